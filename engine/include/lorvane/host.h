@@ -1,0 +1,48 @@
+// What the engine asks of the window that owns it: the picture to draw on and
+// the few controls a routine touches on its way.
+#pragma once
+
+#include "lorvane/canvas.h"
+
+#include <string>
+
+namespace lvx {
+
+class ViewHost {
+public:
+    virtual ~ViewHost() = default;
+
+    // Picture1, the molecule picture.
+    virtual Canvas& Picture1() = 0;
+
+    // Hide the drive list of the floating file browser (end of a parse).
+    virtual void HideDriveList() {}
+    // Close the three floating option panels (BMusic.Click).
+    virtual void ClosePanels() {}
+    // Show the picture as it stands now, without running other events.
+    virtual void RefreshPicture() {}
+    // Bt3_Reset.Click, run by the atom placer after each reload.
+    virtual void ResetButton() {}
+    // ResetView's step 2: set the zoom, direction and pan bars to 0, 1, 0, 0;
+    // each bar that changes runs its change handler at once.
+    virtual void ResetViewBars() {}
+    virtual void Beep() {}
+    // The readout panel P_Dst_Show; measurements write it, a distance call
+    // empties it first.
+    virtual void SetReadout(const std::string& /*text*/) {}
+    // PrepareNewMolecule's control steps: hide the file browser lists, give
+    // P_Auto_Rotate its released look, show the four molecule lists.
+    virtual void PrepareNewMoleculeControls() {}
+};
+
+// A host with nothing behind it but a canvas, for tools, tests and benchmarks.
+class CanvasHost : public ViewHost {
+public:
+    explicit CanvasHost(Canvas& canvas) : canvas_(canvas) {}
+    Canvas& Picture1() override { return canvas_; }
+
+private:
+    Canvas& canvas_;
+};
+
+} // namespace lvx

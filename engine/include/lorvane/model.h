@@ -1,0 +1,175 @@
+// The molecule state owned by the viewer's main window: plain structs, one
+// instance each, grouped in MoleculeModel. Arrays are used from index 1.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "lorvane/templates.h"
+
+namespace lvx {
+
+inline constexpr int kAtomCapacity = 30000;
+
+// Single-precision rounding used where the original arithmetic was single.
+inline float toSingle(double v) {
+    return static_cast<float>(v);
+}
+
+struct Point3 {
+    double X = 0.0;
+    double Y = 0.0;
+    double Z = 0.0;
+};
+
+template <typename T>
+using AtomArray = std::array<T, kAtomCapacity + 1>;
+
+struct MoleculeText {
+    std::string MolText;
+    std::string CurRecord;
+    std::string TitlePrefix;
+    std::string NewRecord;
+    std::string AtomCode;
+    std::string ColourAtomName;
+};
+
+struct AtomTable {
+    std::int16_t AtomCount = 0;
+    AtomArray<double> ModelX{}, ModelY{}, ModelZ{};
+    AtomArray<double> ViewX{}, ViewY{}, ViewZ{};
+    AtomArray<double> ScreenX{}, ScreenY{};
+    AtomArray<std::string> AtomName{};
+    AtomArray<std::string> ResName{};
+    AtomArray<std::int16_t> ResNum{};
+    AtomArray<std::int16_t> RecordMap{};
+};
+
+struct Extents {
+    double MaxX = 0.0, MaxY = 0.0, MaxZ = 0.0;
+    double MinX = 0.0, MinY = 0.0, MinZ = 0.0;
+};
+
+struct BondList {
+    AtomArray<std::int16_t> BondA{};
+    AtomArray<std::int16_t> BondB{};
+    AtomArray<std::int16_t> BondSeq{};
+    std::int16_t BondCount = 0;
+};
+
+struct HBondList {
+    AtomArray<std::int16_t> HBondA{};
+    AtomArray<std::int16_t> HBondB{};
+    std::int16_t HBondCount = 0;
+};
+
+struct PickState {
+    Point3 WorkPt1, WorkPt2, WorkPt3, WorkPt4;
+    std::int16_t PickAtom1 = 0, PickAtom2 = 0, PickAtom3 = 0, PickAtom4 = 0;
+    std::int16_t PickCount = 0;
+    float PressX = 0.0f, PressY = 0.0f;
+    std::int16_t SavedAxisX = 0, SavedAxisY = 0, SavedAxisZ = 0;
+};
+
+struct MeasureState {
+    double LastDistance = 0.0;
+    double LastAngle = 0.0;
+    double LastTorsion = 0.0;
+    std::int16_t ReadoutOn = 0;
+    std::array<double, 4> TorsionWorkX{}, TorsionWorkY{}, TorsionWorkZ{};
+    double TorsionAngX = 0.0, TorsionAngY = 0.0, TorsionAngZ = 0.0;
+    std::int16_t TorsionPtSel = 1;
+};
+
+struct ViewTransform {
+    double RotAngle = 0.0;
+    std::array<std::array<double, 4>, 4> TransformMatrix{};
+    double FitScale = 0.0;
+    double ZoomFactor = 1.0;
+    double SizeValue = 0.0, SizePrev = 0.0;
+    std::int16_t AxisX = 0, AxisY = 1, AxisZ = 0;
+    std::int16_t AutoRotate = 0;
+    std::int16_t RotDirection = 0, RotDirectionPrev = 0;
+    std::int16_t ShiftX = 0, ShiftXPrev = 0, ShiftY = 0, ShiftYPrev = 0;
+    std::int16_t ShiftXTotal = 0, ShiftYTotal = 0;
+    std::int16_t HalfWidth = 180, HalfHeight = 180;
+    Point3 ViewCentre;
+};
+
+struct PlaceFrame {
+    Point3 RefAtomA, RefAtomB, RefAtomC;
+    Point3 PlacedAtom;
+};
+
+struct DisplayFlags {
+    std::int16_t MolReady = 0;
+    std::int16_t BallsOn = 0;
+    std::int16_t CaTraceOn = 0;
+    std::int16_t RibbonOn = 0;
+    std::int16_t CartoonOn = 0;
+    std::int16_t PlanesOn = 0;
+    std::int16_t PlanesOnly = 0;
+    std::int16_t HBondsOn = 0;
+    std::int16_t LabelsOn = 0;
+    std::int16_t DnaRule = 0;
+    std::int16_t PlaneChain = 0;
+    std::int16_t StereoOn = 0;
+    std::int16_t DLPairOn = 0;
+    std::int16_t DLStereo = 0;
+    std::int16_t RedGreenOn = 0;
+    std::int16_t RedGreenPass = 0;
+};
+
+struct DisplayState {
+    std::int16_t BallSize = 3;
+    std::int16_t LineWidth = 1;
+    std::int16_t PlaneWidth = 1;
+    std::int16_t SavedLineWidth = 0, SavedPlaneWidth = 0;
+    std::int16_t BgrIndex = -1;
+    std::int16_t ViewMode = 0;
+    double AtomRadius = 0.0;
+};
+
+// Colours are 0x00BBGGRR, red in the low byte.
+using OleColour = std::uint32_t;
+
+constexpr OleColour rgbColour(unsigned r, unsigned g, unsigned b) {
+    return (b << 16) | (g << 8) | r;
+}
+
+struct ColourState {
+    OleColour MolColour = rgbColour(192, 192, 192);
+    std::int16_t ByElement = 1;
+    std::int16_t SavedByElement = 0;
+    OleColour LabelColour = rgbColour(255, 255, 255);
+    OleColour PlaneColour = rgbColour(0, 128, 128);
+    std::int16_t PaletteTarget = 0;
+    double LineColour = 0.0;
+};
+
+struct AnimationState {
+    std::int16_t Recording = 0;
+    std::int16_t FrameCount = 0;
+    std::string FrameFileName;
+};
+
+// All molecule state of the main window. Large: allocate it on the heap.
+struct MoleculeModel {
+    MoleculeText Text;
+    AtomTable Atoms;
+    Extents Ext;
+    BondList Bonds;
+    HBondList HBonds;
+    PickState Pick;
+    MeasureState Measure;
+    ViewTransform View;
+    PlaceFrame Place;
+    DisplayFlags Flags;
+    DisplayState Display;
+    ColourState Colours;
+    AnimationState Animation;
+    TemplateSet Templates;
+};
+
+} // namespace lvx

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the tests need, only those missing.
+# Usage: scripts/install-deps.sh [build|test]
+set -euo pipefail
+
+mode="${1:-build}"
+
+build_pkgs=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-multimedia-dev libqt6multimedia6
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+    fonts-liberation2 fonts-urw-base35 libgif-dev
+)
+test_pkgs=(
+    libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format
+    xvfb xauth xdotool imagemagick poppler-utils sox
+)
+
+pkgs=("${build_pkgs[@]}")
+if [[ "$mode" == "test" ]]; then
+    pkgs+=("${test_pkgs[@]}")
+fi
+
+missing=()
+for p in "${pkgs[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
+done
+
+if ((${#missing[@]} == 0)); then
+    exit 0
+fi
+
+sudo_cmd=()
+if [[ "$(id -u)" != "0" ]]; then
+    sudo_cmd=(sudo)
+fi
+
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

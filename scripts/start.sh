@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the viewer (or the tutorial).
+# Usage: scripts/start.sh [lorvane|quarvel]
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+program="${1:-lorvane}"
+
+"$root/scripts/install-deps.sh" build
+"$root/scripts/build.sh" release -DLVX_BUILD_TESTS=OFF -DLVX_BUILD_BENCH=OFF
+
+case "$program" in
+lorvane) exe="$root/build/release/viewer/lorvane" ;;
+quarvel) exe="$root/build/release/tutorial/quarvel" ;;
+*)
+    echo "unknown program: $program (lorvane or quarvel)" >&2
+    exit 2
+    ;;
+esac
+if [[ ! -x "$exe" ]]; then
+    echo "Built; $program is not part of this version yet." >&2
+    exit 0
+fi
+exec "$exe"

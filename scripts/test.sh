@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test: an optimised build, a
+# build with AddressSanitizer and UndefinedBehaviorSanitizer, and the engine
+# alone without Qt. Any failure or sanitizer report fails the run.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+
+"$root/scripts/install-deps.sh" test
+
+echo "== format"
+mapfile -t sources < <(git ls-files '*.cpp' '*.h' 2>/dev/null || find engine platform viewer tutorial assets tools tests bench -name '*.cpp' -o -name '*.h')
+if ((${#sources[@]})); then
+    clang-format --dry-run -Werror "${sources[@]}"
+fi
+
+export QT_QPA_PLATFORM=offscreen
+jobs="$(nproc)"
+
+run_ctest() {
+    ctest --test-dir "$1" --output-on-failure -j "$jobs" --timeout 600
+}
+
+echo "== release build"
+"$root/scripts/build.sh" release
+run_ctest build/release
+
+echo "== benchmarks (smoke run)"
+for b in build/release/bench/*_bench; do
+    [[ -x "$b" ]] || continue
+    "$b" --benchmark_min_time=0.01 >/dev/null
+done
+
+echo "== engine alone, without Qt"
+"$root/scripts/build.sh" engine
+run_ctest build/engine
+
+echo "== sanitizer build"
+export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_string_checks=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
+"$root/scripts/build.sh" asan
+run_ctest build/asan
+
+echo "== all test runs passed"
