@@ -9,6 +9,8 @@
 namespace lvx {
 
 inline constexpr int kRecordStride = 55;
+// The most records a text can hold: the parse position is a 16-bit count.
+inline constexpr int kMaxRecords = 595;
 
 // Reads a coordinate field with "." as decimal point whatever the locale;
 // a field with no number reads 0.
