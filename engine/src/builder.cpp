@@ -164,7 +164,7 @@ void findBackbone(MoleculeModel& m, NamedPositions& positions) {
     std::size_t p = 0;
     int k = 0;
     m.Text.CurRecord = "AT";
-    while (startsWithAt(m.Text.CurRecord) && k < kAtomCapacity) {
+    while (startsWithAt(m.Text.CurRecord) && k < kMaxRecords) {
         ++k;
         if (k > 1) {
             p += stride;

@@ -208,6 +208,19 @@ TEST(BuildResidue, TextWithoutTheWholeBackbonePlacesNothing) {
     EXPECT_TRUE(b.host.placed.empty());
 }
 
+TEST(BuildResidue, LooksForTheBackboneOnlyAsFarAsTheParserReads) {
+    // N, CA and C, then filler, with the O as record 596, past the parser's reach.
+    const std::string backbone(lvx::TplBackbone);
+    std::string text = backbone.substr(0, 3 * 55 - 1);
+    for (int k = 4; k <= 595; ++k) {
+        lvx::AppendRecord(text, lvx::PlacedAtomRecord("H9 ", {40.0 + k, 40.0, 40.0}));
+    }
+    lvx::AppendRecord(text, backbone.substr(3 * 55, 54));
+    Built b("ALA", text);
+    EXPECT_EQ(b.m->Atoms.AtomCount, 595);
+    EXPECT_TRUE(b.host.placed.empty());
+}
+
 struct PositionCase {
     const char* code;
     const char* atom;
