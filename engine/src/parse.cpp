@@ -11,6 +11,8 @@ namespace lvx {
 
 namespace {
 
+constexpr double kCoordinateLimit = 1e8;
+
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -53,7 +55,9 @@ double ReadCoordinate(std::string_view field) {
     const char* begin = field.data() + numberStart;
     const auto [end, ec] = std::from_chars(begin, field.data() + field.size(), value);
     (void)end;
-    if (ec != std::errc() || !std::isfinite(value)) {
+    // Eight columns of plain digits stay below 1e8; only an exponent reaches
+    // further, and squares of such values would overflow the geometry.
+    if (ec != std::errc() || !(std::fabs(value) < kCoordinateLimit)) {
         return 0.0;
     }
     return value;

@@ -45,15 +45,19 @@ void pick(lvx::MoleculeModel& m, std::initializer_list<int> atoms) {
     }
 }
 
+double torsionIn(lvx::MoleculeModel& m, Point3 p1, Point3 p2, Point3 p3, Point3 p4) {
+    RecordingHost host;
+    m.Pick.WorkPt1 = p1;
+    m.Pick.WorkPt2 = p2;
+    m.Pick.WorkPt3 = p3;
+    m.Pick.WorkPt4 = p4;
+    lvx::MeasureTorsion(m, host);
+    return m.Measure.LastTorsion;
+}
+
 double torsionOf(Point3 p1, Point3 p2, Point3 p3, Point3 p4) {
     auto m = newModel();
-    RecordingHost host;
-    m->Pick.WorkPt1 = p1;
-    m->Pick.WorkPt2 = p2;
-    m->Pick.WorkPt3 = p3;
-    m->Pick.WorkPt4 = p4;
-    lvx::MeasureTorsion(*m, host);
-    return m->Measure.LastTorsion;
+    return torsionIn(*m, p1, p2, p3, p4);
 }
 
 double angleOf(Point3 p1, Point3 p2, Point3 p3) {
@@ -199,13 +203,14 @@ TEST(MeasureTorsion, SignFollowsTheUsualConvention) {
 TEST(MeasureTorsion, MatchesTheCrossProductFormulaOnRandomPoints) {
     std::mt19937 rng(20261215);
     std::uniform_real_distribution<double> coord(-20.0, 20.0);
+    auto m = newModel();
     for (int n = 0; n < 2000; ++n) {
         const Point3 p[4] = {{coord(rng), coord(rng), coord(rng)},
                              {coord(rng), coord(rng), coord(rng)},
                              {coord(rng), coord(rng), coord(rng)},
                              {coord(rng), coord(rng), coord(rng)}};
         const double expected = referenceDihedral(p[0], p[1], p[2], p[3]) * 57.29588295131;
-        const double t = torsionOf(p[0], p[1], p[2], p[3]);
+        const double t = torsionIn(*m, p[0], p[1], p[2], p[3]);
         double diff = std::fabs(t - expected);
         diff = std::min(diff, std::fabs(diff - 360.0 * 57.29588295131 / (180.0 / M_PI)));
         ASSERT_LT(diff, 1e-7) << n;
