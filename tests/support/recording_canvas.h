@@ -12,7 +12,7 @@
 
 namespace lvx::test {
 
-enum class CallKind { Clear, Line, Circle, Text };
+enum class CallKind { Clear, ResetPicture, Line, Circle, Text };
 
 struct DrawCall {
     CallKind Kind = CallKind::Clear;
@@ -23,6 +23,9 @@ struct DrawCall {
     LineStyle Style = LineStyle::Solid;
     std::optional<OleColour> Fill;
     std::string Label;
+    // ResetPicture: the background picture asked for and the one shown.
+    int RequestedPicture = kNoBackgroundPicture;
+    int Picture = kNoBackgroundPicture;
 };
 
 class RecordingCanvas : public Canvas {
@@ -36,6 +39,16 @@ public:
         DrawCall c;
         c.Kind = CallKind::Clear;
         c.Colour = back_;
+        Calls.push_back(std::move(c));
+    }
+    // Only the indexes listed in AvailablePictures have a picture behind them.
+    void ResetPicture(int bgrIndex) override {
+        SelectPicture(bgrIndex);
+        DrawCall c;
+        c.Kind = CallKind::ResetPicture;
+        c.Colour = back_;
+        c.RequestedPicture = bgrIndex;
+        c.Picture = PictureIndex();
         Calls.push_back(std::move(c));
     }
     OleColour BackColour() const override { return back_; }
@@ -86,7 +99,40 @@ public:
         return n;
     }
 
+    // What the picture shows now: the calls since the last Clear or
+    // ResetPicture (all calls when there was none).
+    std::vector<DrawCall> Image() const {
+        std::size_t first = 0;
+        for (std::size_t i = 0; i < Calls.size(); ++i) {
+            if (Calls[i].Kind == CallKind::Clear || Calls[i].Kind == CallKind::ResetPicture) {
+                first = i + 1;
+            }
+        }
+        return {Calls.begin() + static_cast<std::ptrdiff_t>(first), Calls.end()};
+    }
+
+    std::vector<DrawCall> Only(CallKind kind) const {
+        std::vector<DrawCall> out;
+        for (const DrawCall& c : Calls) {
+            if (c.Kind == kind) {
+                out.push_back(c);
+            }
+        }
+        return out;
+    }
+
     std::vector<DrawCall> Calls;
+    std::vector<int> AvailablePictures{0, 1, 2, 3, 4};
+
+protected:
+    bool HasBackgroundPicture(int index) const override {
+        for (int available : AvailablePictures) {
+            if (available == index) {
+                return true;
+            }
+        }
+        return false;
+    }
 
 private:
     int width_;
@@ -108,6 +154,16 @@ public:
         ++SetReadoutCalls;
     }
     void PrepareNewMoleculeControls() override { ++PrepareControlsCalls; }
+    void CopyPictureToLeftImage() override {
+        LeftImage = Picture.Image();
+        ++LeftImageCopies;
+    }
+    void CopyPictureToRightImage() override {
+        RightImage = Picture.Image();
+        ++RightImageCopies;
+    }
+    OleColour RedSwatchColour() override { return RedSwatch; }
+    OleColour GreenSwatchColour() override { return GreenSwatch; }
 
     RecordingCanvas Picture;
     std::string Readout = "previous readout";
@@ -117,6 +173,12 @@ public:
     int BeepCalls = 0;
     int SetReadoutCalls = 0;
     int PrepareControlsCalls = 0;
+    std::vector<DrawCall> LeftImage;
+    std::vector<DrawCall> RightImage;
+    int LeftImageCopies = 0;
+    int RightImageCopies = 0;
+    OleColour RedSwatch = rgbColour(255, 0, 0);
+    OleColour GreenSwatch = rgbColour(0, 255, 0);
 };
 
 } // namespace lvx::test
