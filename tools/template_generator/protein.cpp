@@ -696,6 +696,45 @@ void numberByResidueSlots(Molecule& m) {
     }
 }
 
+// Strand torsions, the spacing of neighbouring strand axes and the span of
+// the inter-strand N-O distances the viewer counts, for the fit report.
+std::string sheetReport(const SheetDesign& d) {
+    double phiMin = 1e9, phiMax = -1e9, psiMin = 1e9, psiMax = -1e9;
+    for (const auto& s : d.strands) {
+        for (std::size_t r = 1; r + 1 < s.size(); ++r) {
+            const double phi = torsionDeg(s[r - 1].p[2], s[r].p[0], s[r].p[1], s[r].p[2]);
+            const double psi = torsionDeg(s[r].p[0], s[r].p[1], s[r].p[2], s[r + 1].p[0]);
+            phiMin = std::min(phiMin, phi);
+            phiMax = std::max(phiMax, phi);
+            psiMin = std::min(psiMin, psi);
+            psiMax = std::max(psiMax, psi);
+        }
+    }
+    double nearest = 1e9, farthest = 0.0;
+    for (std::size_t a = 0; a < d.strands.size(); ++a) {
+        for (std::size_t b = 0; b < d.strands.size(); ++b) {
+            if (a == b) {
+                continue;
+            }
+            for (const auto& x : d.strands[a]) {
+                for (const auto& y : d.strands[b]) {
+                    const double dist = distance(x.p[0], y.p[3]);
+                    if (dist > 2.7 && dist <= 3.1) {
+                        nearest = std::min(nearest, dist);
+                        farthest = std::max(farthest, dist);
+                    }
+                }
+            }
+        }
+    }
+    std::string out = fmt("strands phi %.1f to %.1f, psi %.1f to %.1f; axis spacing", phiMin,
+                          phiMax, psiMin, psiMax);
+    for (double sp : d.spacingA) {
+        out += fmt(" %.2f", sp);
+    }
+    return out + fmt(" A; counted inter-strand N-O %.2f to %.2f A", nearest, farthest);
+}
+
 // Tries every split of the inter-strand hydrogen bonds between the two pairs
 // and keeps the design that comes nearest the given records.
 SheetDesign bestSheet(const std::vector<StrandSpec>& specs, double phi, double psi,
@@ -838,6 +877,7 @@ ProteinSet buildProteins() {
                                   {0, Slot::N, 2, Slot::O, distance(first, last)});
         const FitReport rep = placeSheet(d, {0, Slot::N, 2, Slot::O, 0.0}, kPbsFirst, kPbsLast);
         std::fprintf(stderr, "%s\n", describe("pbs", rep).c_str());
+        std::fprintf(stderr, "pbs: %s\n", sheetReport(d).c_str());
         out.pbs.mol = toMolecule(d.strands, false, AlphaHContact::CarbonylCarbon, "R").mol;
         numberRecords(out.pbs.mol, {1, 64, 128});
         out.pbs.expectedHBonds = 24;
@@ -870,6 +910,7 @@ ProteinSet buildProteins() {
                                   {0, Slot::N, 2, Slot::CB, distance(first, last)});
         const FitReport rep = placeSheet(d, {0, Slot::N, 2, Slot::CB, 0.0}, kApbsFirst, kApbsLast);
         std::fprintf(stderr, "%s\n", describe("apbs", rep).c_str());
+        std::fprintf(stderr, "apbs: %s\n", sheetReport(d).c_str());
         out.apbs.mol = toMolecule(d.strands, false, AlphaHContact::CarbonylCarbon, "R").mol;
         numberRecords(out.apbs.mol, {1, 66, 132});
         out.apbs.expectedHBonds = 27;
