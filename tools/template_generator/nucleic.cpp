@@ -555,6 +555,36 @@ std::string fitFree(Molecule& m, const std::vector<std::pair<int, Vec>>& given) 
 
 } // namespace
 
+// Rise and twist of the base-pair steps as built, from the C1* atoms of each
+// pair: the rise of the pair midpoints along the helix axis, the twist
+// between the C1*-C1* lines seen down it.
+std::string stepReport(const Molecule& m, const Molecule& fibre) {
+    // The fibre axis is z; carry it onto the fitted model by superposition.
+    std::vector<Vec> from, to;
+    for (std::size_t i = 0; i < m.atoms.size(); ++i) {
+        from.push_back(fibre.atoms[i].p);
+        to.push_back(m.atoms[i].p);
+    }
+    const Rigid g = superpose(from, to);
+    const Vec axis = unit(g.apply(Vec{0, 0, 1}) - g.apply(Vec{}));
+    const std::pair<int, int> pairs[3] = {{2, 20}, {3, 19}, {4, 18}};
+    std::string out = "base-pair steps:";
+    for (int k = 0; k < 2; ++k) {
+        const Vec a1 = atomOf(m, "C1*", pairs[k].first, 'A');
+        const Vec b1 = atomOf(m, "C1*", pairs[k].second, 'B');
+        const Vec a2 = atomOf(m, "C1*", pairs[k + 1].first, 'A');
+        const Vec b2 = atomOf(m, "C1*", pairs[k + 1].second, 'B');
+        const double rise = std::fabs(dot(0.5 * (a2 + b2) - 0.5 * (a1 + b1), axis));
+        const Vec l1 = (b1 - a1) - dot(b1 - a1, axis) * axis;
+        const Vec l2 = (b2 - a2) - dot(b2 - a2, axis) * axis;
+        const double twist = angleDeg(l1, Vec{}, l2);
+        char buf[96];
+        std::snprintf(buf, sizeof buf, " rise %.2f A, twist %.1f deg;", rise, twist);
+        out += buf;
+    }
+    return out;
+}
+
 NucleicSet buildNucleicAcids() {
     NucleicSet out;
     // The double strand: chain A 5'-A2 G3 T4-3', chain B 5'-A18 C19 T20-3'.
@@ -584,6 +614,7 @@ NucleicSet buildNucleicAcids() {
                 m.bond(p2[k - 1].index["O3*"], p2[k].index["P"]);
             }
         }
+        const Molecule fibre = m;
         const std::string note = fitToRecords(m,
                                               {{"P", 2, 'A', -17.690, -9.753, 73.096},
                                                {"P", 3, 'A', -20.731, -14.702, 69.760},
@@ -597,6 +628,7 @@ NucleicSet buildNucleicAcids() {
         out.duplex.dnaRule = true;
         out.duplex.expectedHBonds = 13;
         out.duplex.notes.push_back(note);
+        out.duplex.notes.push_back(stepReport(m, fibre));
         Molecule a, b;
         a.atoms.assign(m.atoms.begin(), m.atoms.begin() + static_cast<long>(strand1Atoms));
         b.atoms.assign(m.atoms.begin() + static_cast<long>(strand1Atoms), m.atoms.end());

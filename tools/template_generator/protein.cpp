@@ -667,6 +667,74 @@ FitReport placeSheet(SheetDesign& d, const SheetEnds& ends, const GivenAtom& fir
     return rep;
 }
 
+// Serial numbers: one after another, each strand starting afresh at the
+// serial listed for it (a jump in residue numbers starts a strand).
+void numberRecords(Molecule& m, const std::vector<int>& strandStarts) {
+    std::size_t strand = 0;
+    int serial = strandStarts[0];
+    for (std::size_t i = 0; i < m.atoms.size(); ++i) {
+        if (i > 0 && m.atoms[i].resNum > m.atoms[i - 1].resNum + 1) {
+            serial = strandStarts[++strand];
+        }
+        m.atoms[i].serial = serial++;
+    }
+}
+
+// Serial numbers of the polyalanine strand: thirteen to a residue, each atom
+// in the place the dipeptide gives it (N 1, CA 2, C 3, O 4, CB 5, H1 6,
+// H4 9, then H5 to H7 at 10 to 12).
+void numberByResidueSlots(Molecule& m) {
+    const std::pair<const char*, int> kSlotSerial[] = {{"N", 1},   {"CA", 2}, {"C", 3},  {"O", 4},
+                                                       {"CB", 5},  {"H1", 6}, {"H4", 9}, {"H5", 10},
+                                                       {"H6", 11}, {"H7", 12}};
+    for (auto& a : m.atoms) {
+        for (const auto& [name, slot] : kSlotSerial) {
+            if (a.name == name) {
+                a.serial = 13 * (a.resNum - 1) + slot;
+            }
+        }
+    }
+}
+
+// Strand torsions, the spacing of neighbouring strand axes and the span of
+// the inter-strand N-O distances the viewer counts, for the fit report.
+std::string sheetReport(const SheetDesign& d) {
+    double phiMin = 1e9, phiMax = -1e9, psiMin = 1e9, psiMax = -1e9;
+    for (const auto& s : d.strands) {
+        for (std::size_t r = 1; r + 1 < s.size(); ++r) {
+            const double phi = torsionDeg(s[r - 1].p[2], s[r].p[0], s[r].p[1], s[r].p[2]);
+            const double psi = torsionDeg(s[r].p[0], s[r].p[1], s[r].p[2], s[r + 1].p[0]);
+            phiMin = std::min(phiMin, phi);
+            phiMax = std::max(phiMax, phi);
+            psiMin = std::min(psiMin, psi);
+            psiMax = std::max(psiMax, psi);
+        }
+    }
+    double nearest = 1e9, farthest = 0.0;
+    for (std::size_t a = 0; a < d.strands.size(); ++a) {
+        for (std::size_t b = 0; b < d.strands.size(); ++b) {
+            if (a == b) {
+                continue;
+            }
+            for (const auto& x : d.strands[a]) {
+                for (const auto& y : d.strands[b]) {
+                    const double dist = distance(x.p[0], y.p[3]);
+                    if (dist > 2.7 && dist <= 3.1) {
+                        nearest = std::min(nearest, dist);
+                        farthest = std::max(farthest, dist);
+                    }
+                }
+            }
+        }
+    }
+    std::string out = fmt("strands phi %.1f to %.1f, psi %.1f to %.1f; axis spacing", phiMin,
+                          phiMax, psiMin, psiMax);
+    for (double sp : d.spacingA) {
+        out += fmt(" %.2f", sp);
+    }
+    return out + fmt(" A; counted inter-strand N-O %.2f to %.2f A", nearest, farthest);
+}
+
 // Tries every split of the inter-strand hydrogen bonds between the two pairs
 // and keeps the design that comes nearest the given records.
 SheetDesign bestSheet(const std::vector<StrandSpec>& specs, double phi, double psi,
@@ -731,9 +799,11 @@ ProteinSet buildProteins() {
                        AlphaHContact::BetaCarbon, "R");
         ChainModel alfa = toMolecule(strands, false, AlphaHContact::BetaCarbon, "R");
         out.alfb.mol = alfb.mol;
+        numberRecords(out.alfb.mol, {1});
         out.alfb.extraBonds = alfb.extra;
         out.alfb.expectedHBonds = 2;
         out.alfa.mol = alfa.mol;
+        numberRecords(out.alfa.mol, {1});
         out.alfa.expectedHBonds = 8;
     }
     {
@@ -755,6 +825,7 @@ ProteinSet buildProteins() {
         const FitReport rep = fitChain(strands, false, AlphaHContact::CarbonylCarbon, {kBetaLast});
         std::fprintf(stderr, "%s\n", describe("beta", rep).c_str());
         out.beta.mol = toMolecule(strands, false, AlphaHContact::CarbonylCarbon, "R").mol;
+        numberRecords(out.beta.mol, {1});
         out.beta.expectedHBonds = 6;
     }
     {
@@ -779,6 +850,7 @@ ProteinSet buildProteins() {
         std::fprintf(stderr, "%s\n", describe("betb", rep).c_str());
         ChainModel m = toMolecule(strands, true, AlphaHContact::CarbonylCarbon, "R");
         out.betb.mol = m.mol;
+        numberByResidueSlots(out.betb.mol);
         out.betb.extraBonds = m.extra;
         out.betb.expectedHBonds = 6;
     }
@@ -805,7 +877,9 @@ ProteinSet buildProteins() {
                                   {0, Slot::N, 2, Slot::O, distance(first, last)});
         const FitReport rep = placeSheet(d, {0, Slot::N, 2, Slot::O, 0.0}, kPbsFirst, kPbsLast);
         std::fprintf(stderr, "%s\n", describe("pbs", rep).c_str());
+        std::fprintf(stderr, "pbs: %s\n", sheetReport(d).c_str());
         out.pbs.mol = toMolecule(d.strands, false, AlphaHContact::CarbonylCarbon, "R").mol;
+        numberRecords(out.pbs.mol, {1, 64, 128});
         out.pbs.expectedHBonds = 24;
     }
     {
@@ -836,7 +910,9 @@ ProteinSet buildProteins() {
                                   {0, Slot::N, 2, Slot::CB, distance(first, last)});
         const FitReport rep = placeSheet(d, {0, Slot::N, 2, Slot::CB, 0.0}, kApbsFirst, kApbsLast);
         std::fprintf(stderr, "%s\n", describe("apbs", rep).c_str());
+        std::fprintf(stderr, "apbs: %s\n", sheetReport(d).c_str());
         out.apbs.mol = toMolecule(d.strands, false, AlphaHContact::CarbonylCarbon, "R").mol;
+        numberRecords(out.apbs.mol, {1, 66, 132});
         out.apbs.expectedHBonds = 27;
     }
     return out;
