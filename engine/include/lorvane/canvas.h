@@ -11,6 +11,9 @@ namespace lvx {
 
 enum class LineStyle { Solid, Dotted };
 
+// No background picture: the box shows its back colour only.
+inline constexpr int kNoBackgroundPicture = -1;
+
 class Canvas {
 public:
     virtual ~Canvas() = default;
@@ -21,15 +24,30 @@ public:
     // Repaint the whole picture with the back colour, then the background
     // picture when one is set.
     virtual void Clear() = 0;
+    // Replace the background picture by picture `bgrIndex` (0 to 4) of the
+    // background holder, or by none for kNoBackgroundPicture, then Clear:
+    // everything drawn before is gone. An index with no picture behind it
+    // counts as none.
+    virtual void ResetPicture(int bgrIndex) = 0;
+    // The index of the background picture shown, kNoBackgroundPicture if none.
+    virtual int PictureIndex() const = 0;
     virtual OleColour BackColour() const = 0;
+    // Takes effect at the next Clear; what is drawn stays.
     virtual void SetBackColour(OleColour colour) = 0;
 
+    // The box's fill colour: it lasts from one circle to the next, so an atom
+    // the style table does not know keeps the previous atom's fill.
+    virtual OleColour FillColour() const = 0;
+    virtual void SetFillColour(OleColour colour) = 0;
+
+    // Width in whole pixels; a dotted line keeps its dots whatever the width.
     virtual void Line(double x1, double y1, double x2, double y2, OleColour colour, int width,
                       LineStyle style) = 0;
     // Outline always drawn; the fill only when given.
     virtual void Circle(double cx, double cy, double radius, OleColour outline, int width,
                         std::optional<OleColour> fill) = 0;
-    // Text with a transparent background, its top-left corner at (x, y).
+    // Text at the current point (x, y), which is the top-left corner of the
+    // text, in Arial 8.25 pt with a transparent background.
     virtual void Text(double x, double y, const std::string& text, OleColour colour) = 0;
 };
 

@@ -33,6 +33,15 @@ public:
     // PrepareNewMolecule's control steps: hide the file browser lists, give
     // P_Auto_Rotate its released look, show the four molecule lists.
     virtual void PrepareNewMoleculeControls() {}
+
+    // The pair views: L_Img and R_Img each take a copy of Picture1's image as
+    // it stands now.
+    virtual void CopyPictureToLeftImage() {}
+    virtual void CopyPictureToRightImage() {}
+    // Back colours of the palette swatches that colour the red-green image,
+    // P_Clr(21) and P_Clr(20), read at each use.
+    virtual OleColour RedSwatchColour() { return rgbColour(255, 0, 0); }
+    virtual OleColour GreenSwatchColour() { return rgbColour(0, 255, 0); }
 };
 
 // A host with nothing behind it but a canvas, for tools, tests and benchmarks.

@@ -1,0 +1,135 @@
+#include "lorvane/perception.h"
+
+#include "lorvane/measure.h"
+
+#include <string>
+
+namespace lvx {
+
+namespace {
+
+// Window edges as single-precision constants; distances are compared after
+// rounding to single precision.
+constexpr float kBondMaxAngstrom = 1.85f;
+constexpr float kBasePairMinAngstrom = 2.0f;
+constexpr float kBasePairMaxAngstrom = 3.3f;
+constexpr float kProteinMinAngstrom = 2.7f;
+constexpr float kProteinMaxAngstrom = 3.1f;
+
+// Watson-Crick donor/acceptor name codes, plus N1-N3 which also pairs inside
+// one purine or pyrimidine ring.
+struct CodePair {
+    char a0, a1, b0, b1;
+};
+constexpr CodePair kBasePairCodes[] = {
+    {'N', '1', 'N', '3'},
+    {'N', '6', 'O', '4'},
+    {'O', '6', 'N', '4'},
+    {'N', '2', 'O', '2'},
+};
+
+// Characters 3 and 4 of a name field; a blank where the field is cut short.
+char nameChar(const std::string& name, std::size_t index) {
+    return index < name.size() ? name[index] : ' ';
+}
+
+bool isBasePairCandidate(const std::string& n1, const std::string& n2) {
+    const char a0 = nameChar(n1, 2), a1 = nameChar(n1, 3);
+    const char b0 = nameChar(n2, 2), b1 = nameChar(n2, 3);
+    for (const CodePair& p : kBasePairCodes) {
+        if ((a0 == p.a0 && a1 == p.a1 && b0 == p.b0 && b1 == p.b1) ||
+            (a0 == p.b0 && a1 == p.b1 && b0 == p.a0 && b1 == p.a1)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isProteinCandidate(const std::string& n1, const std::string& n2) {
+    const char e1 = nameChar(n1, 2), e2 = nameChar(n2, 2);
+    return (e1 == 'N' && e2 == 'O') || (e1 == 'O' && e2 == 'N');
+}
+
+int atomLoopBound(const AtomTable& at) {
+    return at.AtomCount < kAtomCapacity ? at.AtomCount : kAtomCapacity;
+}
+
+std::int16_t mapped(const AtomTable& at, std::int16_t record) {
+    return record >= 0 && record <= kAtomCapacity ? at.RecordMap[record] : 0;
+}
+
+} // namespace
+
+void FindBonds(MoleculeModel& m, ViewHost& host) {
+    const AtomTable& at = m.Atoms;
+    PickState& pick = m.Pick;
+    m.Bonds.BondCount = 0;
+    const int count = atomLoopBound(at);
+    for (int i = 1; i <= count; ++i) {
+        pick.WorkPt1 = {at.ModelX[i], at.ModelY[i], at.ModelZ[i]};
+        pick.PickAtom1 = static_cast<std::int16_t>(i);
+        for (int j = 1; j <= count && j != i; ++j) {
+            pick.WorkPt2 = {at.ModelX[j], at.ModelY[j], at.ModelZ[j]};
+            pick.PickAtom2 = static_cast<std::int16_t>(j);
+            MeasureDistance(m, host);
+            const float d = toSingle(m.Measure.LastDistance);
+            if (d > 0.0f && d <= kBondMaxAngstrom) {
+                AddBond(m);
+                m.Measure.LastDistance = 0.0;
+            }
+        }
+    }
+}
+
+void FindHBonds(MoleculeModel& m, ViewHost& host) {
+    const AtomTable& at = m.Atoms;
+    PickState& pick = m.Pick;
+    m.HBonds.HBondCount = 0;
+    const int count = atomLoopBound(at);
+    for (int i = 1; i <= count; ++i) {
+        pick.WorkPt1 = {at.ViewX[i], at.ViewY[i], at.ViewZ[i]};
+        pick.PickAtom1 = static_cast<std::int16_t>(i);
+        for (int j = 1; j <= count && j != i; ++j) {
+            pick.WorkPt2 = {at.ViewX[j], at.ViewY[j], at.ViewZ[j]};
+            pick.PickAtom2 = static_cast<std::int16_t>(j);
+            if (m.Flags.DnaRule == 1 && isBasePairCandidate(at.AtomName[i], at.AtomName[j])) {
+                MeasureDistance(m, host);
+                const float d = toSingle(m.Measure.LastDistance);
+                if (d > kBasePairMinAngstrom && d <= kBasePairMaxAngstrom) {
+                    AddHBond(m);
+                }
+            }
+            if (m.Flags.DnaRule == 0 && isProteinCandidate(at.AtomName[i], at.AtomName[j])) {
+                MeasureDistance(m, host);
+                const float d = toSingle(m.Measure.LastDistance);
+                if (d > kProteinMinAngstrom && d <= kProteinMaxAngstrom) {
+                    AddHBond(m);
+                }
+            }
+        }
+    }
+}
+
+// A full list keeps its first pairs; no molecule the viewer builds comes near.
+void AddBond(MoleculeModel& m) {
+    BondList& b = m.Bonds;
+    if (b.BondCount >= kAtomCapacity) {
+        return;
+    }
+    b.BondCount = static_cast<std::int16_t>(b.BondCount + 1);
+    b.BondSeq[b.BondCount] = b.BondCount;
+    b.BondA[b.BondCount] = mapped(m.Atoms, m.Pick.PickAtom1);
+    b.BondB[b.BondCount] = mapped(m.Atoms, m.Pick.PickAtom2);
+}
+
+void AddHBond(MoleculeModel& m) {
+    HBondList& h = m.HBonds;
+    if (h.HBondCount >= kAtomCapacity) {
+        return;
+    }
+    h.HBondCount = static_cast<std::int16_t>(h.HBondCount + 1);
+    h.HBondA[h.HBondCount] = mapped(m.Atoms, m.Pick.PickAtom1);
+    h.HBondB[h.HBondCount] = mapped(m.Atoms, m.Pick.PickAtom2);
+}
+
+} // namespace lvx

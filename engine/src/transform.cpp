@@ -1,0 +1,140 @@
+#include "lorvane/transform.h"
+
+#include "lorvane/render.h"
+
+#include <cmath>
+
+namespace lvx {
+
+namespace {
+
+int atomLoopBound(const AtomTable& at) {
+    return at.AtomCount < kAtomCapacity ? at.AtomCount : kAtomCapacity;
+}
+
+} // namespace
+
+void FitMolecule(MoleculeModel& m) {
+    Extents& e = m.Ext;
+    double largest = 0.0;
+    for (const double extent : {e.MaxX - e.MinX, e.MaxY - e.MinY, e.MaxZ - e.MinZ}) {
+        if (extent >= largest) {
+            largest = extent;
+        }
+    }
+    // One atom, or all atoms at one point, has no size to fit: keep scale 1.
+    m.View.FitScale = largest > 0.0 ? 1.0 / largest : 1.0;
+    e.MinX = e.MinX + (e.MaxX - e.MinX) / 2;
+    e.MinY = e.MinY + (e.MaxY - e.MinY) / 2;
+    e.MinZ = e.MinZ + (e.MaxZ - e.MinZ) / 2;
+    m.View.ViewCentre = {e.MinX, e.MinY, e.MinZ};
+}
+
+void ProjectAndDraw(MoleculeModel& m, ViewHost& host) {
+    AtomTable& at = m.Atoms;
+    const ViewTransform& v = m.View;
+    const double halfW = v.HalfWidth;
+    const double halfH = v.HalfHeight;
+    const int count = atomLoopBound(at);
+    for (int i = 1; i <= count; ++i) {
+        at.ScreenX[i] = (((at.ViewX[i] - m.Ext.MinX) * v.FitScale) * halfW) + halfW + v.ShiftXTotal;
+        at.ScreenY[i] = (((at.ViewY[i] - m.Ext.MinY) * v.FitScale) * halfH) + halfH + v.ShiftYTotal;
+    }
+    if (m.Flags.CaTraceOn == 0) {
+        DrawMolecule(m, host);
+    }
+    if (m.Flags.CaTraceOn == 1) {
+        DrawCaTrace(m, host);
+    }
+    if (m.Flags.PlanesOn == 1) {
+        DrawPeptidePlanes(m, host);
+    }
+}
+
+void SetRotationMatrix(MoleculeModel& m) {
+    ViewTransform& v = m.View;
+    const double pi = 4.0 * std::atan(1.0);
+    const double theta = v.RotAngle / (180.0 / pi);
+    auto& r = v.TransformMatrix;
+    double ux = 0.0, uy = 0.0, uz = 0.0;
+    if (v.AxisX == 1) {
+        ux = 1.0;
+    } else if (v.AxisY == 1) {
+        uy = 1.0;
+    } else if (v.AxisZ == 1) {
+        uz = 1.0;
+    } else {
+        // No axis chosen turns nothing (the window always keeps one chosen).
+        for (int row = 0; row < 3; ++row) {
+            for (int col = 0; col < 3; ++col) {
+                r[row][col] = row == col ? 1.0 : 0.0;
+            }
+        }
+        return;
+    }
+    const double c = std::cos(theta);
+    const double s = std::sin(theta);
+    const double t = 1.0 - c;
+    r[0][0] = ux * ux * t + c;
+    r[0][1] = ux * uy * t - uz * s;
+    r[0][2] = ux * uz * t + uy * s;
+    r[1][0] = ux * uy * t + uz * s;
+    r[1][1] = uy * uy * t + c;
+    r[1][2] = uy * uz * t - ux * s;
+    r[2][0] = ux * uz * t - uy * s;
+    r[2][1] = uy * uz * t + ux * s;
+    r[2][2] = uz * uz * t + c;
+}
+
+void TransformPoint(MoleculeModel& m) {
+    Point3& p = m.Pick.WorkPt1;
+    const Point3& centre = m.View.ViewCentre;
+    const auto& r = m.View.TransformMatrix;
+    const double dx = p.X - centre.X;
+    const double dy = p.Y - centre.Y;
+    const double dz = p.Z - centre.Z;
+    p.X = r[0][0] * dx + r[0][1] * dy + r[0][2] * dz + centre.X;
+    p.Y = r[1][0] * dx + r[1][1] * dy + r[1][2] * dz + centre.Y;
+    p.Z = r[2][0] * dx + r[2][1] * dy + r[2][2] * dz + centre.Z;
+}
+
+void SetScaleMatrix(MoleculeModel& m) {
+    auto& r = m.View.TransformMatrix;
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            r[row][col] = row == col ? m.View.ZoomFactor : 0.0;
+        }
+    }
+}
+
+void RotateMolecule(MoleculeModel& m, ViewHost& host) {
+    m.Pick.PickCount = 0;
+    SetRotationMatrix(m);
+    AtomTable& at = m.Atoms;
+    const int count = atomLoopBound(at);
+    for (int i = 1; i <= count; ++i) {
+        m.Pick.WorkPt1 = {at.ViewX[i], at.ViewY[i], at.ViewZ[i]};
+        TransformPoint(m);
+        at.ViewX[i] = m.Pick.WorkPt1.X;
+        at.ViewY[i] = m.Pick.WorkPt1.Y;
+        at.ViewZ[i] = m.Pick.WorkPt1.Z;
+    }
+    ProjectAndDraw(m, host);
+}
+
+void ResetView(MoleculeModel& m, ViewHost& host) {
+    AtomTable& at = m.Atoms;
+    const int count = atomLoopBound(at);
+    for (int i = 1; i <= count; ++i) {
+        at.ViewX[i] = at.ModelX[i];
+        at.ViewY[i] = at.ModelY[i];
+        at.ViewZ[i] = at.ModelZ[i];
+    }
+    host.ResetViewBars();
+    ProjectAndDraw(m, host);
+    if (m.Flags.RedGreenOn == 1) {
+        DrawRedGreenStereo(m, host);
+    }
+}
+
+} // namespace lvx
