@@ -46,6 +46,12 @@ Qt::Alignment qtAlign(Align align) {
         return Qt::AlignLeft | Qt::AlignVCenter;
     case Align::Right:
         return Qt::AlignRight | Qt::AlignVCenter;
+    case Align::LeftTop:
+        return Qt::AlignLeft | Qt::AlignTop;
+    case Align::CentreTop:
+        return Qt::AlignHCenter | Qt::AlignTop;
+    case Align::CentreBottom:
+        return Qt::AlignHCenter | Qt::AlignBottom;
     case Align::Centre:
         break;
     }
@@ -115,8 +121,8 @@ void ThreedPanel::paintEvent(QPaintEvent*) {
     if (!caption_.isEmpty()) {
         const int inset = bevelWidth_ + 2;
         painter.setFont(font());
-        drawCaption(painter, rect().adjusted(inset, 0, -inset, 0), caption_, qtAlign(align_),
-                    ToQColor(fore_), isEnabled());
+        drawCaption(painter, rect().adjusted(inset, inset - 1, -inset, -(inset - 1)), caption_,
+                    qtAlign(align_), ToQColor(fore_), isEnabled());
     }
 }
 
@@ -344,9 +350,12 @@ Label::Label(QWidget* parent) : QLabel(parent) {
 void Label::SetAlignment(Align align) {
     switch (align) {
     case Align::Left:
+    case Align::LeftTop:
         setAlignment(Qt::AlignLeft | Qt::AlignTop);
         break;
     case Align::Centre:
+    case Align::CentreTop:
+    case Align::CentreBottom:
         setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         break;
     case Align::Right:
@@ -494,9 +503,22 @@ void PictureBox::Refresh() {
     repaint();
 }
 
+void PictureBox::SetSource(std::function<const QImage&()> source) {
+    source_ = std::move(source);
+    update();
+}
+
+QImage PictureBox::Shown() const {
+    return source_ ? source_() : image_;
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
-    fitImage();
     QPainter painter(this);
+    if (source_) {
+        painter.drawImage(0, 0, source_());
+        return;
+    }
+    fitImage();
     painter.drawImage(0, 0, image_);
 }
 

@@ -220,6 +220,52 @@ TEST(PictureBox, KeepsItsDrawingAsItsImage) {
     EXPECT_EQ(pixel(box, 3, 4), QColor(255, 255, 255));
 }
 
+TEST(PictureBox, ShowsAnImageKeptElsewhere) {
+    PictureBox box;
+    box.resize(20, 20);
+    QImage kept(20, 20, QImage::Format_RGB32);
+    kept.fill(Qt::blue);
+    box.SetSource([&kept]() -> const QImage& { return kept; });
+    EXPECT_EQ(pixel(box, 5, 5), QColor(Qt::blue));
+    kept.setPixelColor(5, 5, Qt::yellow);
+    EXPECT_EQ(pixel(box, 5, 5), QColor(Qt::yellow));
+    EXPECT_EQ(box.Shown().pixelColor(5, 5), QColor(Qt::yellow));
+}
+
+TEST(ThreedPanel, CaptionAlignmentsPlaceTheText) {
+    struct Case {
+        Align align;
+        int minTop, maxTop;
+    };
+    // Where the first row of text pixels lies in an 80-pixel-high panel.
+    constexpr Case kCases[] = {
+        {Align::CentreTop, 0, 12},
+        {Align::Centre, 25, 40},
+        {Align::CentreBottom, 50, 79},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(static_cast<int>(c.align));
+        ThreedPanel panel;
+        panel.resize(100, 80);
+        panel.SetLook(Look::Flat);
+        panel.setFont(MakeFont({"Arial", 12, true}));
+        panel.SetCaption("Title");
+        panel.SetAlignment(c.align);
+        const QImage image = panel.grab().toImage();
+        int firstRow = -1;
+        for (int y = 0; y < 80 && firstRow < 0; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                if (image.pixelColor(x, y) != QColor(192, 192, 192)) {
+                    firstRow = y;
+                    break;
+                }
+            }
+        }
+        EXPECT_GE(firstRow, c.minTop);
+        EXPECT_LE(firstRow, c.maxTop);
+    }
+}
+
 TEST(ComboBox, ChoosingAnItemClicksEvenTheSameItem) {
     ComboBox list;
     list.AddItem("GLY GLYCINE (GLY G)");

@@ -36,6 +36,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <span>
 #include <stdexcept>
@@ -112,7 +113,9 @@ void ApplyPointer(QWidget& widget, MousePointer pointer);
 // The three looks of Threed panels and buttons.
 enum class Look { Raised, Pressed, Flat };
 
-enum class Align { Left, Centre, Right };
+// Caption placement: left, centre or right of the middle line, or at the top
+// or bottom edge for the *Top and *Bottom values. Labels always start at the top.
+enum class Align { Left, Centre, Right, LeftTop, CentreTop, CentreBottom };
 
 // Threed.SSPanel: a bevelled panel with a caption; also used as a button
 // through its click event, showing the raised, pressed or flat look that the
@@ -310,7 +313,8 @@ private:
 
 // A picture box that keeps what is drawn on it as its image (the persistent
 // drawing of the original). Code draws into Image() and calls Refresh() to
-// show it at once, without running other events.
+// show it at once, without running other events; or the box shows an image
+// kept elsewhere, given by SetSource (a canvas that owns its picture).
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -325,6 +329,10 @@ public:
     // Fill the image with the back colour.
     void Cls();
     void Refresh();
+    // Show the image the function returns instead of the box's own.
+    void SetSource(std::function<const QImage&()> source);
+    // What the box shows now.
+    QImage Shown() const;
 
 signals:
     void Click();
@@ -345,6 +353,7 @@ private:
     void fitImage();
 
     QImage image_;
+    std::function<const QImage&()> source_;
     std::uint32_t back_ = Rgb(0, 0, 0);
     bool pressedInside_ = false;
 };
