@@ -1,5 +1,6 @@
-// Drawing a built-in molecule into the real picture: one full projection and
-// drawing, and one auto-rotation step (turn, project, draw).
+// Drawing the largest built-in molecule, DNA3 (123 atoms, 136 bonds), into the
+// real picture: one full projection and drawing, and one auto-rotation step
+// (turn, project, draw), which must stay under the fastest timer interval.
 #include "lorvane/host.h"
 #include "lorvane/model.h"
 #include "lorvane/parse.h"
@@ -15,14 +16,16 @@
 
 namespace {
 
-// The dipeptide in ball-and-stick with labels, as the viewer shows it after a choice.
-struct BallStickScene {
+// Ball-and-stick with labels and hydrogen bonds, as the viewer shows it.
+struct Dna3Scene {
     std::unique_ptr<lvx::MoleculeModel> m = std::make_unique<lvx::MoleculeModel>();
     lvx::RasterCanvas canvas;
     lvx::CanvasHost host{canvas};
 
-    BallStickScene() {
-        m->Text.MolText = lvx::TplDipeptide;
+    Dna3Scene() {
+        lvx::StoreTemplates(m->Templates);
+        m->Text.MolText = m->Templates.TplDna3;
+        m->Flags.DnaRule = 1;
         lvx::LoadMolecule(*m, host);
         m->Flags.BallsOn = 1;
         m->Flags.LabelsOn = 1;
@@ -30,26 +33,30 @@ struct BallStickScene {
     }
 };
 
-void BM_ProjectAndDraw(benchmark::State& state) {
-    BallStickScene scene;
+void BM_ProjectAndDrawDna3(benchmark::State& state) {
+    Dna3Scene scene;
     for (auto _ : state) {
         lvx::ProjectAndDraw(*scene.m, scene.host);
         benchmark::DoNotOptimize(scene.canvas.Image().constBits());
     }
     state.counters["atoms"] = scene.m->Atoms.AtomCount;
     state.counters["bonds"] = scene.m->Bonds.BondCount;
+    state.counters["hbonds"] = scene.m->HBonds.HBondCount;
 }
-BENCHMARK(BM_ProjectAndDraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProjectAndDrawDna3)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
-void BM_AutoRotationStep(benchmark::State& state) {
-    BallStickScene scene;
+void BM_AutoRotationStepDna3(benchmark::State& state) {
+    Dna3Scene scene;
     for (auto _ : state) {
         scene.m->View.RotAngle = 10.0;
         lvx::RotateMolecule(*scene.m, scene.host);
         benchmark::DoNotOptimize(scene.canvas.Image().constBits());
     }
 }
-BENCHMARK(BM_AutoRotationStep)
+BENCHMARK(BM_AutoRotationStepDna3)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

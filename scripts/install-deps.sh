@@ -13,7 +13,7 @@ build_pkgs=(
 )
 test_pkgs=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format
-    xvfb xauth xdotool imagemagick poppler-utils sox
+    xvfb xauth xdotool imagemagick poppler-utils sox locales-all
 )
 
 pkgs=("${build_pkgs[@]}")

@@ -8,16 +8,21 @@ namespace lvx {
 
 namespace {
 
-// Window edges as single-precision constants; distances are compared after
-// rounding to single precision.
+// Distance windows in angstrom, compared as single-precision values after the
+// distance is rounded to single precision. 1.85 covers every covalent bond of
+// the built-in molecules (C-S, about 1.82, is the longest) and stays below the
+// 2.4 A or more between heavy atoms two bonds apart. 2.7 to 3.1 is the usual
+// N-O donor-acceptor distance of protein hydrogen bonds. 2.0 to 3.3 admits the
+// Watson-Crick donor-acceptor distances (2.8 to 3.0 in B-DNA) and the 2.3 to
+// 2.4 of the N1-N3 pair inside one base ring.
 constexpr float kBondMaxAngstrom = 1.85f;
 constexpr float kBasePairMinAngstrom = 2.0f;
 constexpr float kBasePairMaxAngstrom = 3.3f;
 constexpr float kProteinMinAngstrom = 2.7f;
 constexpr float kProteinMaxAngstrom = 3.1f;
 
-// Watson-Crick donor/acceptor name codes, plus N1-N3 which also pairs inside
-// one purine or pyrimidine ring.
+// Name codes (record columns 14 and 15) that pair under the base-pair rule:
+// N1-N3 (A-T and G-C), N6-O4 (A-T), O6-N4 and N2-O2 (G-C).
 struct CodePair {
     char a0, a1, b0, b1;
 };

@@ -129,7 +129,7 @@ TEST(FindBonds, AFullListKeepsItsFirstPairsAndNeverOverflows) {
     EXPECT_EQ(m->Bonds.BondB[1], 1);
 }
 
-TEST(FindBonds, LeavesTheLastPairInThePickState) {
+TEST(LoadMolecule, LeavesTheLastTestedPairInThePickState) {
     auto m = newModel();
     RecordingHost host;
     m->Text.MolText = std::string(lvx::TplGeneric);
@@ -143,7 +143,7 @@ TEST(FindBonds, LeavesTheLastPairInThePickState) {
     EXPECT_EQ(m->Pick.WorkPt2.Y, at.ViewY[9]);
 }
 
-TEST(FindHBonds, FindHBondsLeavesItsLastTestedPair) {
+TEST(FindHBonds, LeavesItsLastTestedPairInThePickState) {
     auto m = newModel();
     RecordingHost host;
     setAtoms(*m, {{"  N  ", 0.0, 0.0, 0.0}, {"  C  ", 2.0, 0.0, 0.0}, {"  C  ", 4.0, 0.0, 0.0}});

@@ -2,10 +2,13 @@
 
 #include "lorvane/host.h"
 #include "lorvane/model.h"
+#include "lorvane/parse.h"
 #include "lorvane/render.h"
+#include "lorvane/templates.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <set>
 
@@ -322,6 +325,37 @@ TEST(RasterRender, LabelsAreDrawnInTheLabelColour) {
     lvx::CanvasHost host(canvas);
     lvx::DrawMolecule(*mol.m, host);
     EXPECT_EQ(ColoursIn(canvas), (std::set<OleColour>{kBlack, rgbColour(255, 255, 0)}));
+}
+
+TEST(RasterRender, DipeptideInBallAndStickUsesOnlyTheSchemeColours) {
+    auto m = std::make_unique<lvx::MoleculeModel>();
+    lvx::RasterCanvas canvas;
+    lvx::CanvasHost host(canvas);
+    m->Flags.BallsOn = 1;
+    m->Flags.LabelsOn = 1;
+    m->Display.LineWidth = 2;
+    m->Colours.LabelColour = rgbColour(255, 255, 0);
+    m->Text.MolText = std::string(lvx::TplDipeptide);
+    lvx::LoadMolecule(*m, host);
+    const std::set<OleColour> scheme{kBlack,
+                                     kWhite,
+                                     kCarbon,
+                                     kOxygen,
+                                     kNitrogen,
+                                     rgbColour(255, 20, 147),
+                                     rgbColour(255, 255, 0)};
+    const std::set<OleColour> used = ColoursIn(canvas);
+    for (OleColour c : used) {
+        EXPECT_TRUE(scheme.count(c) == 1) << std::hex << c;
+    }
+    EXPECT_GE(used.size(), 6u);
+    // Every atom is covered by its ball or by a bond drawn over it later.
+    for (int i = 1; i <= m->Atoms.AtomCount; ++i) {
+        SCOPED_TRACE(i);
+        const int x = static_cast<int>(std::lround(m->Atoms.ScreenX[i]));
+        const int y = static_cast<int>(std::lround(m->Atoms.ScreenY[i]));
+        EXPECT_NE(PixelAt(canvas, x, y), kBlack);
+    }
 }
 
 } // namespace
