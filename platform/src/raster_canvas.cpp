@@ -61,20 +61,14 @@ void RasterCanvas::Clear() {
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.fillRect(image_.rect(), ToQColor(backColour_));
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    if (pictureIndex_ != kNoBackgroundPicture) {
-        p.drawImage(0, 0, pictures_[static_cast<std::size_t>(pictureIndex_)]);
+    if (PictureIndex() != kNoBackgroundPicture) {
+        p.drawImage(0, 0, pictures_[static_cast<std::size_t>(PictureIndex())]);
     }
 }
 
-void RasterCanvas::ResetPicture(int bgrIndex) {
-    const bool known = bgrIndex >= 0 && bgrIndex < kBackgroundPictureCount &&
-                       !pictures_[static_cast<std::size_t>(bgrIndex)].isNull();
-    pictureIndex_ = known ? bgrIndex : kNoBackgroundPicture;
-    Clear();
-}
-
-int RasterCanvas::PictureIndex() const {
-    return pictureIndex_;
+bool RasterCanvas::HasBackgroundPicture(int index) const {
+    return index >= 0 && index < kBackgroundPictureCount &&
+           !pictures_[static_cast<std::size_t>(index)].isNull();
 }
 
 OleColour RasterCanvas::BackColour() const {
@@ -83,14 +77,6 @@ OleColour RasterCanvas::BackColour() const {
 
 void RasterCanvas::SetBackColour(OleColour colour) {
     backColour_ = colour;
-}
-
-OleColour RasterCanvas::FillColour() const {
-    return fillColour_;
-}
-
-void RasterCanvas::SetFillColour(OleColour colour) {
-    fillColour_ = colour;
 }
 
 void RasterCanvas::Line(double x1, double y1, double x2, double y2, OleColour colour, int width,

@@ -132,6 +132,35 @@ int FindAtom(const lvx::MoleculeModel& m, const char* name, int from = 1) {
     return 0;
 }
 
+// A canvas with no background holder, as tools and frame renderers use.
+class PlainCanvas : public lvx::Canvas {
+public:
+    int Width() const override { return 10; }
+    int Height() const override { return 10; }
+    void Clear() override { ++Clears; }
+    OleColour BackColour() const override { return 0; }
+    void SetBackColour(OleColour) override {}
+    void Line(double, double, double, double, OleColour, int, LineStyle) override {}
+    void Circle(double, double, double, OleColour, int, std::optional<OleColour>) override {}
+    void Text(double, double, const std::string&, OleColour) override {}
+    int Clears = 0;
+};
+
+TEST(Canvas, WithoutABackgroundHolderResetShowsTheBackColour) {
+    PlainCanvas canvas;
+    canvas.ResetPicture(2);
+    EXPECT_EQ(canvas.PictureIndex(), lvx::kNoBackgroundPicture);
+    EXPECT_EQ(canvas.Clears, 1);
+}
+
+TEST(Canvas, FillColourStartsBlackAndLasts) {
+    PlainCanvas canvas;
+    EXPECT_EQ(canvas.FillColour(), kBlack);
+    canvas.SetFillColour(kOxygen);
+    canvas.ResetPicture(lvx::kNoBackgroundPicture);
+    EXPECT_EQ(canvas.FillColour(), kOxygen);
+}
+
 // ---------------------------------------------------------------- DrawMolecule
 
 TEST(DrawMolecule, EmptyTableDrawsOnlyTheBackground) {

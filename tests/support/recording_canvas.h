@@ -43,24 +43,16 @@ public:
     }
     // Only the indexes listed in AvailablePictures have a picture behind them.
     void ResetPicture(int bgrIndex) override {
-        picture_ = kNoBackgroundPicture;
-        for (int available : AvailablePictures) {
-            if (available == bgrIndex) {
-                picture_ = bgrIndex;
-            }
-        }
+        SelectPicture(bgrIndex);
         DrawCall c;
         c.Kind = CallKind::ResetPicture;
         c.Colour = back_;
         c.RequestedPicture = bgrIndex;
-        c.Picture = picture_;
+        c.Picture = PictureIndex();
         Calls.push_back(std::move(c));
     }
-    int PictureIndex() const override { return picture_; }
     OleColour BackColour() const override { return back_; }
     void SetBackColour(OleColour colour) override { back_ = colour; }
-    OleColour FillColour() const override { return fill_; }
-    void SetFillColour(OleColour colour) override { fill_ = colour; }
 
     void Line(double x1, double y1, double x2, double y2, OleColour colour, int width,
               LineStyle style) override {
@@ -132,12 +124,20 @@ public:
     std::vector<DrawCall> Calls;
     std::vector<int> AvailablePictures{0, 1, 2, 3, 4};
 
+protected:
+    bool HasBackgroundPicture(int index) const override {
+        for (int available : AvailablePictures) {
+            if (available == index) {
+                return true;
+            }
+        }
+        return false;
+    }
+
 private:
     int width_;
     int height_;
     OleColour back_ = 0;
-    OleColour fill_ = 0;
-    int picture_ = kNoBackgroundPicture;
 };
 
 // A host over a recording canvas that also records what the engine asks of

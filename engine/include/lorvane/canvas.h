@@ -28,17 +28,20 @@ public:
     // background holder, or by none for kNoBackgroundPicture, then Clear:
     // everything drawn before is gone. An index with no picture behind it
     // counts as none.
-    virtual void ResetPicture(int bgrIndex) = 0;
+    virtual void ResetPicture(int bgrIndex) {
+        SelectPicture(bgrIndex);
+        Clear();
+    }
     // The index of the background picture shown, kNoBackgroundPicture if none.
-    virtual int PictureIndex() const = 0;
+    int PictureIndex() const { return pictureIndex_; }
     virtual OleColour BackColour() const = 0;
     // Takes effect at the next Clear; what is drawn stays.
     virtual void SetBackColour(OleColour colour) = 0;
 
     // The box's fill colour: it lasts from one circle to the next, so an atom
     // the style table does not know keeps the previous atom's fill.
-    virtual OleColour FillColour() const = 0;
-    virtual void SetFillColour(OleColour colour) = 0;
+    OleColour FillColour() const { return fillColour_; }
+    void SetFillColour(OleColour colour) { fillColour_ = colour; }
 
     // Width in whole pixels; a dotted line keeps its dots whatever the width.
     virtual void Line(double x1, double y1, double x2, double y2, OleColour colour, int width,
@@ -49,6 +52,18 @@ public:
     // Text at the current point (x, y), which is the top-left corner of the
     // text, in Arial 8.25 pt with a transparent background.
     virtual void Text(double x, double y, const std::string& text, OleColour colour) = 0;
+
+protected:
+    // Whether the background holder has picture `index`; a canvas without a
+    // holder has none and always shows its back colour.
+    virtual bool HasBackgroundPicture(int /*index*/) const { return false; }
+    void SelectPicture(int bgrIndex) {
+        pictureIndex_ = HasBackgroundPicture(bgrIndex) ? bgrIndex : kNoBackgroundPicture;
+    }
+
+private:
+    int pictureIndex_ = kNoBackgroundPicture;
+    OleColour fillColour_ = 0;
 };
 
 } // namespace lvx

@@ -39,17 +39,16 @@ public:
     int Width() const override;
     int Height() const override;
     void Clear() override;
-    void ResetPicture(int bgrIndex) override;
-    int PictureIndex() const override;
     OleColour BackColour() const override;
     void SetBackColour(OleColour colour) override;
-    OleColour FillColour() const override;
-    void SetFillColour(OleColour colour) override;
     void Line(double x1, double y1, double x2, double y2, OleColour colour, int width,
               LineStyle style) override;
     void Circle(double cx, double cy, double radius, OleColour outline, int width,
                 std::optional<OleColour> fill) override;
     void Text(double x, double y, const std::string& text, OleColour colour) override;
+
+protected:
+    bool HasBackgroundPicture(int index) const override;
 
 private:
     QPainter& Painter();
@@ -59,9 +58,7 @@ private:
     QImage image_;
     std::unique_ptr<QPainter> painter_;
     std::array<QImage, kBackgroundPictureCount> pictures_;
-    int pictureIndex_ = kNoBackgroundPicture;
     OleColour backColour_ = rgbColour(0, 0, 0);
-    OleColour fillColour_ = rgbColour(0, 0, 0);
     QFont font_;
     // Atom labels repeat; laid-out text is kept per string.
     std::unordered_map<std::string, QStaticText> texts_;
