@@ -430,6 +430,7 @@ void ImageBox::paintEvent(QPaintEvent*) {
     const QRect inner = border_ ? rect().adjusted(1, 1, -1, -1) : rect();
     if (!picture_.isNull()) {
         if (stretch_) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawImage(inner, picture_);
         } else {
             painter.drawImage(inner.topLeft(), picture_);

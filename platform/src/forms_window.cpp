@@ -47,6 +47,8 @@ QMenuBar& FormWindow::MenuBar() {
     if (menuBar_ == nullptr) {
         menuBar_ = new QMenuBar(this);
         menuBar_->setNativeMenuBar(false);
+        // Menus take the system's menu face, not the window's font.
+        menuBar_->setFont(MakeFont({"MS Sans Serif", 8.25}));
         static_cast<QVBoxLayout*>(layout())->setMenuBar(menuBar_);
         fixSize();
     }

@@ -40,6 +40,8 @@ private:
 
 enum class Source { Template, Residue };
 
+constexpr double kSlideZoom = 1.5;
+
 struct Slide {
     Source source;
     const char* name; // template name or residue code
@@ -100,8 +102,8 @@ QImage drawSlide(MoleculeModel& m, SlideHost& host, const Slide& slide) {
     m.View.HalfWidth = kSlideSizePixels / 2;
     m.View.HalfHeight = kSlideSizePixels / 2;
     m.Flags.BallsOn = 1;
-    m.Display.LineWidth = 2;
-    m.Display.BallSize = 2;
+    m.Display.LineWidth = 4;
+    m.Display.BallSize = 5;
     host.Picture1().SetBackColour(rgbColour(0, 0, 0));
     PrepareNewMolecule(m, host);
     m.Flags.MolReady = 1;
@@ -112,6 +114,16 @@ QImage drawSlide(MoleculeModel& m, SlideHost& host, const Slide& slide) {
     } else {
         m.Text.MolText = templateText(m.Templates, slide.name);
         LoadMolecule(m, host);
+    }
+    // The fit fills only the middle half; a slide is seen small, so enlarge it.
+    m.View.ZoomFactor = kSlideZoom;
+    SetScaleMatrix(m);
+    for (int i = 1; i <= m.Atoms.AtomCount; ++i) {
+        m.Pick.WorkPt1 = {m.Atoms.ViewX[i], m.Atoms.ViewY[i], m.Atoms.ViewZ[i]};
+        TransformPoint(m);
+        m.Atoms.ViewX[i] = m.Pick.WorkPt1.X;
+        m.Atoms.ViewY[i] = m.Pick.WorkPt1.Y;
+        m.Atoms.ViewZ[i] = m.Pick.WorkPt1.Z;
     }
     m.View.AxisX = 0;
     m.View.AxisY = 1;

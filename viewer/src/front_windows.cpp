@@ -18,6 +18,7 @@ constexpr std::uint32_t kTeal = Rgb(0, 128, 128);
 constexpr std::uint32_t kNavy = Rgb(0, 0, 128);
 constexpr forms::FontSpec kText{"Arial", 9.75};
 constexpr forms::FontSpec kTextBold{"Arial", 9.75, true};
+constexpr forms::FontSpec kSmall{"Arial", 9};
 constexpr forms::FontSpec kHeading{"Times New Roman", 12, true};
 constexpr forms::FontSpec kBigTitle{"Times New Roman", 24, true, true};
 
@@ -264,10 +265,10 @@ constexpr ControlSpec kContentLayout[] = {
      .topTwips = 2640,
      .widthTwips = 6135,
      .heightTwips = 615,
-     .caption = "The structure, conformation and stereochemistry of the twenty amino acids "
-                "(each built atom by atom, with its L and D forms side by side) and of the "
-                "parts of DNA nucleotides.",
-     .font = kText,
+     .caption = "The structure, conformation and stereochemistry of the twenty amino acids, "
+                "built atom by atom, with their L and D forms side by side.",
+     .font = kSmall,
+     .look = Look::Flat,
      .align = Align::Left},
     {.kind = ControlKind::Panel,
      .name = "Panel3D5",
@@ -277,9 +278,9 @@ constexpr ControlSpec kContentLayout[] = {
      .widthTwips = 6135,
      .heightTwips = 615,
      .caption = "The dipeptide and polypeptide structures: the \u03B1-helix, the \u03B2-strand "
-                "and the parallel and antiparallel \u03B2-sheets, with their peptide-bond "
-                "planes and hydrogen bonds.",
-     .font = kText,
+                "and the parallel and antiparallel \u03B2-sheets, with their peptide planes.",
+     .font = kSmall,
+     .look = Look::Flat,
      .align = Align::Left},
     {.kind = ControlKind::Panel,
      .name = "Panel3D6",
@@ -288,10 +289,10 @@ constexpr ControlSpec kContentLayout[] = {
      .topTwips = 4080,
      .widthTwips = 6135,
      .heightTwips = 735,
-     .caption = "DNA step by step: the phosphate, ribose and 2-deoxyribose sugars, the four "
-                "bases, their nucleosides and nucleotides, then single strands and a double "
-                "strand of B-DNA with the hydrogen bonds of its base pairs.",
-     .font = kText,
+     .caption = "DNA step by step: phosphate, ribose and 2-deoxyribose, the four bases, their "
+                "nucleosides and nucleotides, then single strands and a B-DNA double strand.",
+     .font = kSmall,
+     .look = Look::Flat,
      .align = Align::Left},
     {.kind = ControlKind::Panel,
      .name = "Panel3D9",
@@ -314,8 +315,7 @@ constexpr ControlSpec kContentLayout[] = {
      .topTwips = 780,
      .widthTwips = 7095,
      .heightTwips = 270,
-     .caption = "Pick atoms with the mouse to measure distances, bond angles and torsion "
-                "angles;",
+     .caption = "Pick atoms with the mouse to measure distances, bond angles and torsions;",
      .foreColour = kNavy,
      .font = kText,
      .look = Look::Flat,

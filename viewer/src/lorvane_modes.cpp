@@ -7,6 +7,8 @@
 #include "lorvane/transform.h"
 #include "viewer/program.h"
 
+#include <algorithm>
+
 namespace lvx::viewer {
 
 namespace {
@@ -204,6 +206,15 @@ QString Lorvane::moleculeName() const {
     return windowTitle().mid(static_cast<qsizetype>(model_->Text.TitlePrefix.size()));
 }
 
+void Lorvane::showMoleculeName() {
+    AA_Name_->SetCaption("LVX V3.0: " + moleculeName());
+    // The panel grows to its caption (never below its designed width) so the
+    // whole name shows under the pair.
+    const int designed = forms::TwipsToPixels(930);
+    const int needed = AA_Name_->fontMetrics().horizontalAdvance(AA_Name_->Caption()) + 12;
+    AA_Name_->resize(std::max(designed, needed), AA_Name_->height());
+}
+
 void Lorvane::showPair(int topTwips) {
     P_Pic1_->hide();
     P_Sterio_->move(P_Sterio_->x(), forms::TwipsToPixels(topTwips));
@@ -257,7 +268,7 @@ void Lorvane::Bt3_Sterio_Click() {
         R_Form_->hide();
         L_Form_->hide();
         Str_Entm_->SetCaption("Stereo Pair");
-        AA_Name_->SetCaption("LVX V3.0: " + moleculeName());
+        showMoleculeName();
         DrawStereoPair(m, *this);
         showPair(kPairTopTwips);
         P_Sterio_->raise();
@@ -294,7 +305,7 @@ void Lorvane::Bt3_Isomers_Click() {
         R_Form_->show();
         L_Form_->show();
         Str_Entm_->SetCaption("Enantiomers");
-        AA_Name_->SetCaption("LVX V3.0: " + moleculeName());
+        showMoleculeName();
         DrawDLPair(m, *this);
         showPair(kPairTopTwips);
         P_Sterio_b_->hide();

@@ -141,6 +141,7 @@ private:
     void setRamachandran(bool available);
     void hideRamachandran() {}
     void showPair(int topTwips);
+    void showMoleculeName();
     void hidePairs();
 
     ViewerProgram& program_;
