@@ -10,8 +10,8 @@ namespace {
 
 // Distance windows in angstrom, compared as single-precision values after the
 // distance is rounded to single precision. 1.85 covers every covalent bond of
-// the built-in molecules (C-S, about 1.82, is the longest) and stays below the
-// 2.4 A or more between heavy atoms two bonds apart. 2.7 to 3.1 is the usual
+// the built-in molecules (the built cysteine's C-S, 1.847, is the longest) and
+// stays below the 2.4 A or more between heavy atoms two bonds apart. 2.7 to 3.1 is the usual
 // N-O donor-acceptor distance of protein hydrogen bonds. 2.0 to 3.3 admits the
 // Watson-Crick donor-acceptor distances (2.8 to 3.0 in B-DNA) and the 2.3 to
 // 2.4 of the N1-N3 pair inside one base ring.

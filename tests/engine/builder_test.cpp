@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -499,6 +500,108 @@ TEST(ResidueBuildTable, HasItsRowsAndEveryReferenceIsPlacedBeforeUse) {
             atom.erase(atom.find_last_not_of(' ') + 1);
             known.insert(atom);
         }
+    }
+}
+
+struct PinnedRow {
+    int row;
+    const char* atom;
+    double torsion, angle, length;
+    const char* refA;
+    const char* refB;
+    const char* refC;
+};
+
+// Every number of the build table, written out a second time so that an edit
+// of one row cannot pass unnoticed. Two rows differ from the geometry first
+// written for them: ILE CG2 (row 20) takes +124.827, since -124.827 builds
+// allo-isoleucine, and MET SD (row 23) sits at the C-S bond length 1.81.
+TEST(ResidueBuildTable, EveryRowHoldsItsAtomReferencesAndInternalCoordinates) {
+    const PinnedRow pinned[] = {
+        {1, "H2 ", -179.980, 289.000, 1.000, "C", "CA", "N"},
+        {2, "H1 ", 300.000, 289.000, 1.000, "C", "CA", "N"},
+        {3, "H3 ", 60.000, 289.000, 1.000, "C", "CA", "N"},
+        {4, "H4 ", 180.000, 71.000, 1.000, "O", "C", "CA"},
+        {5, "H5 ", 315.000, 69.980, 1.000, "O", "C", "CA"},
+        {6, "CB ", 295.040, 69.980, 1.500, "O", "C", "CA"},
+        {7, "H5 ", 180.000, 109.000, 1.000, "N", "CA", "CB"},
+        {8, "H6 ", 60.000, 109.000, 1.000, "N", "CA", "CB"},
+        {9, "H7 ", 315.000, 110.020, 1.000, "N", "CA", "CB"},
+        {10, "OG ", 53.710, 108.056, 1.422, "N", "CA", "CB"},
+        {11, "SG ", 55.108, 112.323, 1.847, "N", "CA", "CB"},
+        {12, "OG1", 62.344, 115.441, 1.460, "N", "CA", "CB"},
+        {13, "CG2", -123.375, -38.648, 2.381, "CA", "CB", "OG1"},
+        {14, "CG1", -176.403, 110.798, 1.552, "N", "CA", "CB"},
+        {15, "CG2", 128.252, -34.753, 2.512, "CA", "CB", "CG1"},
+        {16, "CG ", -82.085, 116.432, 1.537, "N", "CA", "CB"},
+        {17, "CD1", -57.045, 284.642, 1.521, "CA", "CB", "CG"},
+        {18, "CD2", 66.007, 290.986, 1.505, "CA", "CB", "CG"},
+        {19, "CG1", -52.521, 111.236, 1.552, "N", "CA", "CB"},
+        {20, "CG2", 124.827, 215.139, 2.552, "CA", "CB", "CG1"},
+        {21, "CD1", 335.482, 71.076, 1.561, "CA", "CB", "CG1"},
+        {22, "CG ", -84.696, 112.037, 1.497, "N", "CA", "CB"},
+        {23, "SD ", 131.176, 287.744, 1.810, "CA", "CB", "CG"},
+        {24, "CE ", 80.898, 281.031, 1.800, "CA", "CB", "SD"},
+        {25, "CG ", -13.991, 94.270, 1.500, "N", "CA", "CB"},
+        {26, "CD ", 11.803, 290.632, 1.559, "CA", "CB", "CG"},
+        {27, "CG ", -84.696, 112.037, 1.497, "N", "CA", "CB"},
+        {28, "OD1", -60.859, 307.066, 1.236, "CA", "CB", "CG"},
+        {29, "OD2", 115.216, 296.334, 1.258, "CA", "CB", "CG"},
+        {30, "CG ", -84.696, 112.037, 1.497, "N", "CA", "CB"},
+        {31, "OD1", -60.859, 307.066, 1.209, "CA", "CB", "CG"},
+        {32, "ND2", 115.216, 296.334, 1.305, "CA", "CB", "CG"},
+        {33, "CG ", -161.117, 121.525, 1.535, "N", "CA", "CB"},
+        {34, "CD ", -64.605, 116.308, 1.526, "CA", "CB", "CG"},
+        {35, "OE1", -32.503, 300.987, 1.228, "CA", "CB", "CD"},
+        {36, "OE2", 145.228, 294.453, 1.259, "CA", "CB", "CD"},
+        {37, "CG ", -161.117, 121.525, 1.535, "N", "CA", "CB"},
+        {38, "CD ", -64.605, 116.308, 1.526, "CA", "CB", "CG"},
+        {39, "OE1", -32.503, 300.987, 1.228, "CA", "CB", "CD"},
+        {40, "NE2", 145.228, 294.453, 1.311, "CA", "CB", "CD"},
+        {41, "CG ", -71.117, 112.525, 1.552, "N", "CA", "CB"},
+        {42, "CD ", -154.807, 287.196, 1.534, "CA", "CB", "CG"},
+        {43, "CE ", -132.045, 112.934, 1.513, "CA", "CB", "CD"},
+        {44, "NZ ", 86.984, 107.771, 1.516, "CA", "CB", "CE"},
+        {45, "CG ", -71.117, 112.525, 1.552, "N", "CA", "CB"},
+        {46, "CD ", -154.807, 287.196, 1.534, "CA", "CB", "CG"},
+        {47, "NE ", -154.677, 110.184, 1.473, "CA", "CB", "CD"},
+        {48, "CZ ", -73.756, 124.064, 1.345, "CA", "CB", "NE"},
+        {49, "NH1", 3.532, 300.600, 1.351, "CD", "NE", "CZ"},
+        {50, "NH2", -127.184, 292.231, 1.360, "CD", "NE", "CZ"},
+        {51, "CG ", -165.913, 112.525, 1.509, "N", "CA", "CB"},
+        {52, "CD1", 82.983, 117.566, 1.407, "CA", "CB", "CG"},
+        {53, "CD2", 179.870, 27.976, 2.448, "CB", "CG", "CD1"},
+        {54, "CE1", -179.585, 116.391, 1.394, "CB", "CG", "CD1"},
+        {55, "CZ ", 0.033, 120.656, 1.385, "CG", "CD1", "CE1"},
+        {56, "CE2", -1.838, 60.431, 1.388, "CD1", "CE1", "CZ"},
+        {57, "OH ", 178.205, 60.041, 1.378, "CD1", "CE1", "CZ"},
+        {58, "CG ", 172.024, 113.303, 1.494, "N", "CA", "CB"},
+        {59, "CD1", -104.030, 126.191, 1.372, "CA", "CB", "CG"},
+        {60, "NE1", 177.261, 67.334, 1.379, "CB", "CG", "CD1"},
+        {61, "CD2", -177.682, 141.719, 2.233, "CB", "CG", "CD1"},
+        {62, "CE2", 1.912, 105.699, 1.394, "CG", "CD1", "NE1"},
+        {63, "CZ2", 174.013, 128.260, 1.396, "CD1", "NE1", "CE2"},
+        {64, "CH2", 0.745, 117.291, 1.415, "NE1", "CE2", "CZ2"},
+        {65, "CZ3", 0.989, 120.363, 1.406, "CE2", "CZ2", "CH2"},
+        {66, "CE3", 0.361, 57.899, 1.393, "CZ2", "CH2", "CZ3"},
+        {67, "CG ", 172.024, 112.525, 1.500, "N", "CA", "CB"},
+        {68, "ND1", -104.030, 126.191, 1.372, "CA", "CB", "CG"},
+        {69, "CE1", 177.261, 67.334, 1.379, "CB", "CG", "ND1"},
+        {70, "CD2", -177.682, 141.719, 2.233, "CB", "CG", "ND1"},
+        {71, "NE2", 0.912, 105.699, 1.394, "CG", "ND1", "CE1"},
+    };
+    const auto table = lvx::ResidueBuildTable();
+    ASSERT_EQ(table.size(), std::size(pinned));
+    for (const PinnedRow& p : pinned) {
+        SCOPED_TRACE(p.row);
+        const auto& row = table[static_cast<std::size_t>(p.row - 1)];
+        EXPECT_EQ(row.Atom, p.atom);
+        EXPECT_EQ(row.TorsionDegrees, p.torsion);
+        EXPECT_EQ(row.AngleDegrees, p.angle);
+        EXPECT_EQ(row.LengthAngstrom, p.length);
+        EXPECT_EQ(row.RefA, p.refA);
+        EXPECT_EQ(row.RefB, p.refB);
+        EXPECT_EQ(row.RefC, p.refC);
     }
 }
 

@@ -396,9 +396,20 @@ TEST(MeasurementButtons, TorsionRightAfterALoadUsesWhatTheParseLeft) {
     m->Text.MolText = std::string(lvx::TplGeneric);
     lvx::LoadMolecule(*m, host);
     m->Flags.MolReady = 1;
+    // The parse leaves atoms 10 and 9 in the first two work points, atom 10
+    // and 2 as the first two picks; the last two were never set.
+    const Point3 o2{m->Atoms.ModelX[10], m->Atoms.ModelY[10], m->Atoms.ModelZ[10]};
+    m->Pick.WorkPt3 = {0.0, 1.0, 0.0};
+    m->Pick.WorkPt4 = {1.0, 1.0, 1.0};
     lvx::Bt3_Trg_Click(*m, host);
-    EXPECT_EQ(host.Readout.substr(0, 6), "Tor > ");
-    EXPECT_TRUE(std::isfinite(m->Measure.LastTorsion));
+    const double expected =
+        referenceDihedral(o2, {m->Atoms.ModelX[9], m->Atoms.ModelY[9], m->Atoms.ModelZ[9]},
+                          m->Pick.WorkPt3, m->Pick.WorkPt4) *
+        57.29588295131;
+    EXPECT_NEAR(m->Measure.LastTorsion, expected, 1e-9);
+    EXPECT_EQ(host.Readout,
+              "Tor >   O2  -  CA  - -: " + lvx::FormatReadoutNumber(m->Measure.LastTorsion) +
+                  " Deg \n   GLY 1 - GLY 1 -  0 -  0");
 }
 
 } // namespace

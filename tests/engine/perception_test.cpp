@@ -143,6 +143,22 @@ TEST(LoadMolecule, LeavesTheLastTestedPairInThePickState) {
     EXPECT_EQ(m->Pick.WorkPt2.Y, at.ViewY[9]);
 }
 
+TEST(LoadMolecule, LastDistanceIsTheLastHydrogenBondCandidates) {
+    // Bond perception ends on a pair 10.4 A apart; the hydrogen-bond search
+    // then measures its one N-O candidate, a hydrogen bond, and keeps it.
+    std::string text;
+    lvx::test::appendRecord(text, lvx::test::atomRecord(1, "N", "ALA", 1, 0.0, 0.0, 0.0));
+    lvx::test::appendRecord(text, lvx::test::atomRecord(2, "C", "ALA", 1, 10.0, 0.0, 0.0));
+    lvx::test::appendRecord(text, lvx::test::atomRecord(3, "O", "ALA", 1, 0.0, 0.0, 2.9));
+    auto m = newModel();
+    RecordingHost host;
+    m->Text.MolText = text;
+    lvx::LoadMolecule(*m, host);
+    EXPECT_EQ(m->Bonds.BondCount, 0);
+    ASSERT_EQ(m->HBonds.HBondCount, 1);
+    EXPECT_DOUBLE_EQ(m->Measure.LastDistance, 2.9);
+}
+
 TEST(FindHBonds, LeavesItsLastTestedPairInThePickState) {
     auto m = newModel();
     RecordingHost host;

@@ -15,8 +15,8 @@
 namespace {
 
 struct Entry {
-    const char* name;     // the C++ name of the text
-    bool constant;        // a namespace-level constant rather than a TemplateSet field
+    const char* name; // the C++ name of the text
+    bool constant;    // a namespace-level constant rather than a TemplateSet field
     const tplgen::Built* built;
 };
 
@@ -28,7 +28,8 @@ bool check(const Entry& e, const std::string& text) {
     const bool bondsOk = per.bonds == expected;
     const bool hbondsOk = static_cast<int>(per.hbonds.size()) == b.expectedHBonds;
     const bool apartOk = per.closestPair > 0.9;
-    std::fprintf(stderr, "%-16s atoms %3zu  bonds %3zu%s  hydrogen bonds %2zu%s  closest pair %.3f A\n",
+    std::fprintf(stderr,
+                 "%-16s atoms %3zu  bonds %3zu%s  hydrogen bonds %2zu%s  closest pair %.3f A\n",
                  e.name, b.mol.atoms.size(), per.bonds.size(), bondsOk ? "" : " (WRONG)",
                  per.hbonds.size(), hbondsOk ? "" : " (WRONG)", per.closestPair);
     for (const auto& note : b.notes) {
@@ -86,8 +87,8 @@ int main(int argc, char** argv) {
         const std::string text = tplgen::formatText(e.built->mol, e.built->keepFinalBlank);
         ok = check(e, text) && ok;
         if (e.constant) {
-            constants += "const std::string_view " + std::string(e.name) + " =\n" + literal(text) +
-                         "\n";
+            constants +=
+                "const std::string_view " + std::string(e.name) + " =\n" + literal(text) + "\n";
         } else {
             fields += "constexpr std::string_view k" + std::string(e.name).substr(3) + " =\n" +
                       literal(text) + "\n";
@@ -97,8 +98,8 @@ int main(int argc, char** argv) {
     }
     {
         // The double strand is the two single strands back to back.
-        const std::string dna3 = tplgen::formatText(nuc.strand1.mol, true) +
-                                 tplgen::formatText(nuc.strand2.mol, false);
+        const std::string dna3 =
+            tplgen::formatText(nuc.strand1.mol, true) + tplgen::formatText(nuc.strand2.mol, false);
         const Entry e{"TplDna3", false, &nuc.duplex};
         ok = check(e, dna3) && ok;
     }

@@ -77,8 +77,8 @@ std::vector<std::pair<int, int>> expectedBonds(const Molecule& m,
                                                const std::vector<std::pair<int, int>>& extra);
 
 struct Deviation {
-    double bondA = 0.0;     // largest |length - ideal|
-    double angleDeg = 0.0;  // largest |angle - ideal|
+    double bondA = 0.0;    // largest |length - ideal|
+    double angleDeg = 0.0; // largest |angle - ideal|
 };
 // Deviations of the bonds and bond angles from the ideal model, counting only
 // those that involve at least one atom that is not fixed.

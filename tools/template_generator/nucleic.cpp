@@ -24,26 +24,26 @@ constexpr Cylindrical kBackbone[] = {
     {"C2*", 7.04, 73.2, -0.24}, {"C1*", 5.86, 67.4, 0.47},
 };
 constexpr Cylindrical kAdenine[] = {
-    {"N9", 4.63, 76.6, 0.42}, {"C8", 4.84, 93.0, 0.50}, {"N7", 3.95, 105.4, 0.43},
+    {"N9", 4.63, 76.6, 0.42}, {"C8", 4.84, 93.0, 0.50},  {"N7", 3.95, 105.4, 0.43},
     {"C5", 2.74, 94.0, 0.28}, {"N6", 1.83, 154.0, 0.14}, {"C6", 1.41, 107.2, 0.15},
-    {"N1", 0.86, 40.1, 0.03}, {"C2", 2.17, 30.6, 0.04}, {"N3", 3.24, 47.0, 0.16},
+    {"N1", 0.86, 40.1, 0.03}, {"C2", 2.17, 30.6, 0.04},  {"N3", 3.24, 47.0, 0.16},
     {"C4", 3.33, 70.5, 0.28},
 };
 constexpr Cylindrical kGuanine[] = {
-    {"N9", 4.63, 76.6, 0.42}, {"C8", 4.82, 93.2, 0.50}, {"N7", 3.92, 105.7, 0.42},
+    {"N9", 4.63, 76.6, 0.42}, {"C8", 4.82, 93.2, 0.50},  {"N7", 3.92, 105.7, 0.42},
     {"C5", 2.70, 94.0, 0.28}, {"O6", 1.71, 154.6, 0.13}, {"C6", 1.39, 109.3, 0.15},
-    {"N1", 0.92, 37.9, 0.03}, {"N2", 3.01, 4.2, -0.10}, {"C2", 2.28, 28.7, 0.03},
+    {"N1", 0.92, 37.9, 0.03}, {"N2", 3.01, 4.2, -0.10},  {"C2", 2.28, 28.7, 0.03},
     {"N3", 3.29, 46.7, 0.16}, {"C4", 3.33, 70.3, 0.28},
 };
 constexpr Cylindrical kCytosine[] = {
-    {"N1", 4.63, 76.6, 0.42}, {"C6", 4.99, 92.2, 0.52}, {"C5", 4.35, 107.0, 0.47},
+    {"N1", 4.63, 76.6, 0.42},  {"C6", 4.99, 92.2, 0.52},  {"C5", 4.35, 107.0, 0.47},
     {"N4", 2.76, 136.6, 0.27}, {"C4", 2.94, 110.0, 0.32}, {"N3", 2.31, 83.9, 0.22},
-    {"O2", 3.69, 47.9, 0.18}, {"C2", 3.40, 67.4, 0.27},
+    {"O2", 3.69, 47.9, 0.18},  {"C2", 3.40, 67.4, 0.27},
 };
 constexpr Cylindrical kThymine[] = {
-    {"N1", 4.63, 76.6, 0.42}, {"C6", 5.01, 92.3, 0.52}, {"C5M", 5.40, 119.8, 0.58},
+    {"N1", 4.63, 76.6, 0.42},  {"C6", 5.01, 92.3, 0.52},  {"C5M", 5.40, 119.8, 0.58},
     {"C5", 4.38, 106.9, 0.47}, {"O4", 2.82, 136.3, 0.27}, {"C4", 2.98, 111.9, 0.32},
-    {"N3", 2.36, 85.2, 0.23}, {"O2", 3.64, 47.8, 0.18}, {"C2", 3.42, 67.3, 0.27},
+    {"N3", 2.36, 85.2, 0.23},  {"O2", 3.64, 47.8, 0.18},  {"C2", 3.42, 67.3, 0.27},
 };
 
 // Standard base geometry in the base reference frame: Olson, W. K. et al.
@@ -54,23 +54,23 @@ struct Planar {
     double x, y;
 };
 constexpr Planar kStdAdenine[] = {
-    {"N9", -1.291, 4.498}, {"C8", 0.024, 4.897}, {"N7", 0.877, 3.902}, {"C5", 0.071, 2.771},
-    {"C6", 0.369, 1.398},  {"N6", 1.611, 0.909}, {"N1", -0.668, 0.532}, {"C2", -1.912, 1.023},
+    {"N9", -1.291, 4.498}, {"C8", 0.024, 4.897},  {"N7", 0.877, 3.902},  {"C5", 0.071, 2.771},
+    {"C6", 0.369, 1.398},  {"N6", 1.611, 0.909},  {"N1", -0.668, 0.532}, {"C2", -1.912, 1.023},
     {"N3", -2.320, 2.290}, {"C4", -1.267, 3.124},
 };
 constexpr Planar kStdGuanine[] = {
-    {"N9", -1.289, 4.551}, {"C8", 0.023, 4.962},  {"N7", 0.870, 3.969}, {"C5", 0.071, 2.833},
+    {"N9", -1.289, 4.551}, {"C8", 0.023, 4.962},  {"N7", 0.870, 3.969},  {"C5", 0.071, 2.833},
     {"C6", 0.424, 1.460},  {"O6", 1.554, 0.955},  {"N1", -0.700, 0.641}, {"C2", -1.999, 1.087},
     {"N2", -2.949, 0.139}, {"N3", -2.342, 2.364}, {"C4", -1.265, 3.177},
 };
 constexpr Planar kStdCytosine[] = {
     {"N1", -1.285, 4.542}, {"C2", -1.472, 3.158}, {"O2", -2.628, 2.709}, {"N3", -0.391, 2.344},
-    {"C4", 0.837, 2.868},  {"N4", 1.875, 2.027},  {"C5", 1.056, 4.275}, {"C6", -0.023, 5.068},
+    {"C4", 0.837, 2.868},  {"N4", 1.875, 2.027},  {"C5", 1.056, 4.275},  {"C6", -0.023, 5.068},
 };
 constexpr Planar kStdThymine[] = {
-    {"N1", -1.284, 4.500}, {"C2", -1.462, 3.135}, {"O2", -2.562, 2.608}, {"N3", -0.298, 2.407},
-    {"C4", 0.994, 2.897},  {"O4", 1.944, 2.119},  {"C5", 1.106, 4.338}, {"C6", -0.024, 5.057},
-    {"C5M", 2.466, 4.961},
+    {"N1", -1.284, 4.500}, {"C2", -1.462, 3.135}, {"O2", -2.562, 2.608},
+    {"N3", -0.298, 2.407}, {"C4", 0.994, 2.897},  {"O4", 1.944, 2.119},
+    {"C5", 1.106, 4.338},  {"C6", -0.024, 5.057}, {"C5M", 2.466, 4.961},
 };
 
 enum class Base { A, C, G, T };
@@ -81,33 +81,79 @@ struct BaseInfo {
     std::size_t fibreCount;
     const Planar* standard;
     std::size_t standardCount;
-    std::vector<const char*> chainOrder;     // record order in strands and nucleotides
+    std::vector<const char*> chainOrder;      // record order in strands and nucleotides
     std::vector<const char*> nucleosideOrder; // record order in nucleosides and base texts
     std::vector<std::pair<const char*, const char*>> bonds;
 };
 
-const BaseInfo kInfoA{"A", kAdenine, std::size(kAdenine), kStdAdenine, std::size(kStdAdenine),
-                             {"N9", "C8", "N7", "C5", "C6", "N6", "N1", "C2", "N3", "C4"},
-                             {"N9", "C4", "C8", "N3", "C5", "N7", "C2", "C6", "N6", "N1"},
-                             {{"N9", "C8"}, {"C8", "N7"}, {"N7", "C5"}, {"C5", "C6"}, {"C6", "N6"},
-                              {"C6", "N1"}, {"N1", "C2"}, {"C2", "N3"}, {"N3", "C4"}, {"C4", "C5"},
-                              {"C4", "N9"}}};
-const BaseInfo kInfoG{"G", kGuanine, std::size(kGuanine), kStdGuanine, std::size(kStdGuanine),
-                             {"N9", "C8", "N7", "C5", "C6", "O6", "N1", "C2", "N2", "N3", "C4"},
-                             {"N9", "C4", "C8", "N3", "C5", "N7", "C2", "C6", "O6", "N1", "N2"},
-                             {{"N9", "C8"}, {"C8", "N7"}, {"N7", "C5"}, {"C5", "C6"}, {"C6", "O6"},
-                              {"C6", "N1"}, {"N1", "C2"}, {"C2", "N2"}, {"C2", "N3"}, {"N3", "C4"},
-                              {"C4", "C5"}, {"C4", "N9"}}};
-const BaseInfo kInfoC{"C", kCytosine, std::size(kCytosine), kStdCytosine, std::size(kStdCytosine),
-                             {"N1", "C2", "O2", "N3", "C4", "N4", "C5", "C6"},
-                             {"N1", "C2", "C6", "O2", "N3", "C5", "C4", "N4"},
-                             {{"N1", "C2"}, {"C2", "O2"}, {"C2", "N3"}, {"N3", "C4"}, {"C4", "N4"},
-                              {"C4", "C5"}, {"C5", "C6"}, {"C6", "N1"}}};
-const BaseInfo kInfoT{"T", kThymine, std::size(kThymine), kStdThymine, std::size(kStdThymine),
-                             {"N1", "C2", "O2", "N3", "C4", "O4", "C5", "C5M", "C6"},
-                             {"N1", "C2", "C6", "O2", "N3", "C5", "C4", "C5M", "O4"},
-                             {{"N1", "C2"}, {"C2", "O2"}, {"C2", "N3"}, {"N3", "C4"}, {"C4", "O4"},
-                              {"C4", "C5"}, {"C5", "C5M"}, {"C5", "C6"}, {"C6", "N1"}}};
+const BaseInfo kInfoA{"A",
+                      kAdenine,
+                      std::size(kAdenine),
+                      kStdAdenine,
+                      std::size(kStdAdenine),
+                      {"N9", "C8", "N7", "C5", "C6", "N6", "N1", "C2", "N3", "C4"},
+                      {"N9", "C4", "C8", "N3", "C5", "N7", "C2", "C6", "N6", "N1"},
+                      {{"N9", "C8"},
+                       {"C8", "N7"},
+                       {"N7", "C5"},
+                       {"C5", "C6"},
+                       {"C6", "N6"},
+                       {"C6", "N1"},
+                       {"N1", "C2"},
+                       {"C2", "N3"},
+                       {"N3", "C4"},
+                       {"C4", "C5"},
+                       {"C4", "N9"}}};
+const BaseInfo kInfoG{"G",
+                      kGuanine,
+                      std::size(kGuanine),
+                      kStdGuanine,
+                      std::size(kStdGuanine),
+                      {"N9", "C8", "N7", "C5", "C6", "O6", "N1", "C2", "N2", "N3", "C4"},
+                      {"N9", "C4", "C8", "N3", "C5", "N7", "C2", "C6", "O6", "N1", "N2"},
+                      {{"N9", "C8"},
+                       {"C8", "N7"},
+                       {"N7", "C5"},
+                       {"C5", "C6"},
+                       {"C6", "O6"},
+                       {"C6", "N1"},
+                       {"N1", "C2"},
+                       {"C2", "N2"},
+                       {"C2", "N3"},
+                       {"N3", "C4"},
+                       {"C4", "C5"},
+                       {"C4", "N9"}}};
+const BaseInfo kInfoC{"C",
+                      kCytosine,
+                      std::size(kCytosine),
+                      kStdCytosine,
+                      std::size(kStdCytosine),
+                      {"N1", "C2", "O2", "N3", "C4", "N4", "C5", "C6"},
+                      {"N1", "C2", "C6", "O2", "N3", "C5", "C4", "N4"},
+                      {{"N1", "C2"},
+                       {"C2", "O2"},
+                       {"C2", "N3"},
+                       {"N3", "C4"},
+                       {"C4", "N4"},
+                       {"C4", "C5"},
+                       {"C5", "C6"},
+                       {"C6", "N1"}}};
+const BaseInfo kInfoT{"T",
+                      kThymine,
+                      std::size(kThymine),
+                      kStdThymine,
+                      std::size(kStdThymine),
+                      {"N1", "C2", "O2", "N3", "C4", "O4", "C5", "C5M", "C6"},
+                      {"N1", "C2", "C6", "O2", "N3", "C5", "C4", "C5M", "O4"},
+                      {{"N1", "C2"},
+                       {"C2", "O2"},
+                       {"C2", "N3"},
+                       {"N3", "C4"},
+                       {"C4", "O4"},
+                       {"C4", "C5"},
+                       {"C5", "C5M"},
+                       {"C5", "C6"},
+                       {"C6", "N1"}}};
 const BaseInfo& info(Base b) {
     switch (b) {
     case Base::A:
@@ -170,8 +216,8 @@ struct Placed {
 };
 
 // Appends atoms by name in the order given, with the bonds among them.
-Placed addResidue(Molecule& m, const AtomMap& atoms, const std::vector<std::string>& order,
-                  Base b, const std::string& resName, int resNum, char chain, int& serial) {
+Placed addResidue(Molecule& m, const AtomMap& atoms, const std::vector<std::string>& order, Base b,
+                  const std::string& resName, int resNum, char chain, int& serial) {
     Placed p;
     for (const auto& name : order) {
         Atom a;
@@ -188,10 +234,18 @@ Placed addResidue(Molecule& m, const AtomMap& atoms, const std::vector<std::stri
             m.bond(p.index[x], p.index[y]);
         }
     };
-    for (const auto& [x, y] : std::vector<std::pair<const char*, const char*>>{
-             {"P", "O1P"}, {"P", "O2P"}, {"P", "O3P"}, {"P", "O5*"}, {"O5*", "C5*"},
-             {"C5*", "C4*"}, {"C4*", "O4*"}, {"C4*", "C3*"}, {"C3*", "O3*"}, {"C3*", "C2*"},
-             {"C2*", "C1*"}, {"C1*", "O4*"}}) {
+    for (const auto& [x, y] : std::vector<std::pair<const char*, const char*>>{{"P", "O1P"},
+                                                                               {"P", "O2P"},
+                                                                               {"P", "O3P"},
+                                                                               {"P", "O5*"},
+                                                                               {"O5*", "C5*"},
+                                                                               {"C5*", "C4*"},
+                                                                               {"C4*", "O4*"},
+                                                                               {"C4*", "C3*"},
+                                                                               {"C3*", "O3*"},
+                                                                               {"C3*", "C2*"},
+                                                                               {"C2*", "C1*"},
+                                                                               {"C1*", "O4*"}}) {
         bond(x, y);
     }
     bond("C1*", glycosidicAtom(b));
@@ -246,7 +300,8 @@ std::vector<Restraint> nucleicRestraints(const Molecule& ideal, double networkSi
             const std::string ca = a.name.substr(0, 2), cb = b.name.substr(0, 2);
             bool candidate = false;
             for (const auto& pr : kRulePairs) {
-                candidate = candidate || (ca == pr[0] && cb == pr[1]) || (ca == pr[1] && cb == pr[0]);
+                candidate =
+                    candidate || (ca == pr[0] && cb == pr[1]) || (ca == pr[1] && cb == pr[0]);
             }
             const double d = distance(a.p, b.p);
             const bool sameStrand = a.chain == b.chain;
@@ -414,10 +469,23 @@ Molecule sugar(bool ribose) {
     const int iH5B = add("H5B", c5 + kCH * d5b);
     const int iO4 = add("O4", o4);
     const int iHO4 = add("H4", place(c4, c5, o4, kOH, 109.47, 180.0));
-    for (const auto& [x, y] : std::vector<std::pair<int, int>>{
-             {iO1, iC1}, {iC1, iH1A}, {iC1, iH1B}, {iC1, iC2}, {iC2, iH2A}, {iC2, iC3},
-             {iC3, iH3A}, {iC3, iO3}, {iO3, iH3B}, {iC3, iC4}, {iC4, iH4}, {iC4, iO1},
-             {iC4, iC5}, {iC5, iH5A}, {iC5, iH5B}, {iC5, iO4}, {iO4, iHO4}}) {
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{iO1, iC1},
+                                                               {iC1, iH1A},
+                                                               {iC1, iH1B},
+                                                               {iC1, iC2},
+                                                               {iC2, iH2A},
+                                                               {iC2, iC3},
+                                                               {iC3, iH3A},
+                                                               {iC3, iO3},
+                                                               {iO3, iH3B},
+                                                               {iC3, iC4},
+                                                               {iC4, iH4},
+                                                               {iC4, iO1},
+                                                               {iC4, iC5},
+                                                               {iC5, iH5A},
+                                                               {iC5, iH5B},
+                                                               {iC5, iO4},
+                                                               {iO4, iHO4}}) {
         m.bond(x, y);
     }
     if (ribose) {
@@ -509,22 +577,22 @@ NucleicSet buildNucleicAcids() {
         serial = 764;
         std::vector<Placed> p2;
         for (int k = 0; k < 3; ++k) {
-            p2.push_back(addResidue(m, fibreNucleotide(s2[k], 2 - k, true), chainOrder(s2[k], false),
-                                    s2[k], info(s2[k]).letter, 18 + k, 'B', serial));
+            p2.push_back(addResidue(m, fibreNucleotide(s2[k], 2 - k, true),
+                                    chainOrder(s2[k], false), s2[k], info(s2[k]).letter, 18 + k,
+                                    'B', serial));
             if (k > 0) {
                 m.bond(p2[k - 1].index["O3*"], p2[k].index["P"]);
             }
         }
-        const std::string note = fitToRecords(
-            m,
-            {{"P", 2, 'A', -17.690, -9.753, 73.096},
-             {"P", 3, 'A', -20.731, -14.702, 69.760},
-             {"C4", 3, 'A', -27.047, -12.059, 71.315},
-             {"P", 4, 'A', -26.334, -17.073, 67.612},
-             {"C6", 4, 'A', -28.780, -12.569, 67.948},
-             {"P", 18, 'B', -34.240, -0.804, 72.617},
-             {"C6", 20, 'B', -30.757, -10.858, 78.015}},
-            0.3);
+        const std::string note = fitToRecords(m,
+                                              {{"P", 2, 'A', -17.690, -9.753, 73.096},
+                                               {"P", 3, 'A', -20.731, -14.702, 69.760},
+                                               {"C4", 3, 'A', -27.047, -12.059, 71.315},
+                                               {"P", 4, 'A', -26.334, -17.073, 67.612},
+                                               {"C6", 4, 'A', -28.780, -12.569, 67.948},
+                                               {"P", 18, 'B', -34.240, -0.804, 72.617},
+                                               {"C6", 20, 'B', -30.757, -10.858, 78.015}},
+                                              0.3);
         out.duplex.mol = m;
         out.duplex.dnaRule = true;
         out.duplex.expectedHBonds = 13;
@@ -548,11 +616,9 @@ NucleicSet buildNucleicAcids() {
         out.strand2.expectedHBonds = 3;
         // The nucleotides G 3 and T 4 of the strand, each completed by an O3P
         // on the 3' oxygen before it.
-        out.nucleotideG.mol =
-            nucleotideText(m, 3, 'A', atomOf(m, "O3*", 2, 'A'), 31, Base::G);
+        out.nucleotideG.mol = nucleotideText(m, 3, 'A', atomOf(m, "O3*", 2, 'A'), 31, Base::G);
         out.nucleotideG.expectedHBonds = 1;
-        out.nucleotideT.mol =
-            nucleotideText(m, 4, 'A', atomOf(m, "O3*", 3, 'A'), 52, Base::T);
+        out.nucleotideT.mol = nucleotideText(m, 4, 'A', atomOf(m, "O3*", 3, 'A'), 52, Base::T);
     }
     // C 6 and A 7, a dinucleotide step of a single strand of the fibre model.
     {
@@ -595,7 +661,8 @@ NucleicSet buildNucleicAcids() {
         };
         for (const auto& c : cases) {
             const BaseInfo& bi = info(c.base);
-            std::vector<std::string> order = {"O3*", "C3*", "C4*", "C5*", "O5*", "O4*", "C1*", "C2*"};
+            std::vector<std::string> order = {"O3*", "C3*", "C4*", "C5*",
+                                              "O5*", "O4*", "C1*", "C2*"};
             for (const char* n : bi.nucleosideOrder) {
                 order.push_back(n);
             }
@@ -607,8 +674,7 @@ NucleicSet buildNucleicAcids() {
                 m.atoms[i].serial = static_cast<int>(i) + 4;
             }
             const int last = static_cast<int>(m.atoms.size()) - 1;
-            const std::string note =
-                fitFree(m, {{0, o3}, {8, c.glycosidic}, {last, c.last}});
+            const std::string note = fitFree(m, {{0, o3}, {8, c.glycosidic}, {last, c.last}});
             c.nucleoside->mol = m;
             c.nucleoside->notes.push_back(note);
             c.nucleoside->expectedHBonds = c.base == Base::G ? 1 : 0;

@@ -37,16 +37,15 @@ constexpr GivenAtom kAlfbLast = {"H7", 6, 3.174, 5.357, -4.372};
 
 // N, CA, C, O and R of the generic amino acid.
 constexpr GivenAtom kGenericStart[] = {
-    {"N", 1, 11.140, 8.020, 1.544}, {"CA", 1, 10.466, 6.872, 2.145},
-    {"C", 1, 9.242, 7.306, 2.915},  {"O", 1, 9.355, 7.987, 3.944},
-    {"CB", 1, 11.292, 5.937, 2.978},
+    {"N", 1, 11.140, 8.020, 1.544}, {"CA", 1, 10.466, 6.872, 2.145}, {"C", 1, 9.242, 7.306, 2.915},
+    {"O", 1, 9.355, 7.987, 3.944},  {"CB", 1, 11.292, 5.937, 2.978},
 };
 constexpr GivenAtom kBetaLast = {"CB", 6, -4.484, 4.062, 9.081};
 
 // The dipeptide's N, CA1, C!, O!, R, H1, H4 and N!, CA2, C, O, R', H!, H4.
 constexpr GivenAtom kDipeptideStart[] = {
-    {"N", 1, 11.140, 8.020, 1.544}, {"CA", 1, 10.466, 6.872, 2.145},
-    {"C", 1, 9.485, 7.220, 2.762},  {"O", 1, 9.598, 7.901, 3.791},
+    {"N", 1, 11.140, 8.020, 1.544},  {"CA", 1, 10.466, 6.872, 2.145},
+    {"C", 1, 9.485, 7.220, 2.762},   {"O", 1, 9.598, 7.901, 3.791},
     {"CB", 1, 11.292, 5.937, 2.978}, {"H1", 1, 11.418, 8.650, 2.269},
     {"H4", 1, 10.179, 6.335, 1.351}, {"N", 2, 8.315, 6.826, 2.266},
     {"CA", 2, 7.049, 7.171, 2.906},  {"C", 2, 6.450, 6.177, 3.246},
@@ -132,8 +131,8 @@ struct ChainSpec {
 };
 
 // Fills the atoms of residue i that are not given, from the residue before.
-void completeResidue(std::vector<Residue>& chain, std::size_t i, const ChainSpec& s,
-                     double phi, double psi) {
+void completeResidue(std::vector<Residue>& chain, std::size_t i, const ChainSpec& s, double phi,
+                     double psi) {
     Residue& r = chain[i];
     auto put = [&](Slot slot, Vec v) {
         if (!r.given[static_cast<int>(slot)]) {
@@ -172,8 +171,8 @@ void placeAlphaHydrogens(std::vector<Residue>& chain, const ChainSpec& s) {
         auto at = [&](Slot slot) { return r.p[static_cast<int>(slot)]; };
         const Vec contact = s.contact == AlphaHContact::BetaCarbon ? at(Slot::CB) : at(Slot::C);
         const Vec other = s.contact == AlphaHContact::BetaCarbon ? at(Slot::C) : at(Slot::CB);
-        std::vector<Vec> avoid = {at(Slot::N), other,         at(Slot::O),
-                                  at(Slot::H1), at(Slot::H5), at(Slot::H6), at(Slot::H7)};
+        std::vector<Vec> avoid = {at(Slot::N),  other,        at(Slot::O), at(Slot::H1),
+                                  at(Slot::H5), at(Slot::H6), at(Slot::H7)};
         if (i + 1 < chain.size()) {
             avoid.push_back(chain[i + 1].p[static_cast<int>(Slot::N)]);
             avoid.push_back(chain[i + 1].p[static_cast<int>(Slot::H1)]);
@@ -249,8 +248,8 @@ ChainModel toMolecule(const std::vector<std::vector<Residue>>& strands, bool hyd
                 b(Slot::CB, Slot::H6);
                 b(Slot::CB, Slot::H7);
                 const int h4 = idx[static_cast<int>(Slot::H4)];
-                const int partner =
-                    idx[static_cast<int>(contact == AlphaHContact::BetaCarbon ? Slot::CB : Slot::C)];
+                const int partner = idx[static_cast<int>(
+                    contact == AlphaHContact::BetaCarbon ? Slot::CB : Slot::C)];
                 cm.extra.emplace_back(h4, partner);
                 const int h5 = idx[static_cast<int>(Slot::H5)];
                 const int h6 = idx[static_cast<int>(Slot::H6)];
@@ -290,7 +289,6 @@ void torsionRange(const ChainModel& cm, std::size_t first, std::size_t count, do
         psiMax = std::max(psiMax, psi);
     }
 }
-
 
 // Peptide planes and the tetrahedral centres stay rigid; the torsions take the strain.
 std::vector<Restraint> chainRestraints(const ChainModel& cm) {
@@ -418,12 +416,11 @@ FitReport fitChain(std::vector<std::vector<Residue>>& strands, bool hydrogens,
 
 std::string describe(const char* what, const FitReport& r) {
     return std::string(what) +
-           fmt(": ideal model %.3f A from the given records; largest deviations %.4f A, ", r.endMiss,
-               r.dev.bondA) +
+           fmt(": ideal model %.3f A from the given records; largest deviations %.4f A, ",
+               r.endMiss, r.dev.bondA) +
            fmt("%.2f deg; phi %.1f to %.1f, ", r.dev.angleDeg, r.phiMin, r.phiMax) +
            fmt("psi %.1f to %.1f", r.psiMin, r.psiMax);
 }
-
 
 struct StrandSpec {
     std::vector<std::pair<const char*, int>> residues; // name and number
@@ -503,8 +500,7 @@ struct PairScore {
     double margin = 0.0; // nearest approach of any N-O pair to a window edge
 };
 
-PairScore scoreInterface(const std::vector<Residue>& a, const std::vector<Residue>& b,
-                         int wanted) {
+PairScore scoreInterface(const std::vector<Residue>& a, const std::vector<Residue>& b, int wanted) {
     PairScore s;
     s.margin = 1e9;
     auto test = [&](Vec n, Vec o) {
@@ -584,9 +580,9 @@ SheetDesign designSheet(const std::vector<StrandSpec>& specs, const std::vector<
                 for (int it = 0; it <= 15; ++it) {
                     const double twist = -2.0 * it;
                     const bool flip = antiparallel && (k % 2 == 1);
-                    std::vector<Residue> cand = moved(
-                        canon, strandPlacement(fc, flip, spacing * static_cast<double>(k), shift,
-                                               twist * static_cast<double>(k)));
+                    std::vector<Residue> cand =
+                        moved(canon, strandPlacement(fc, flip, spacing * static_cast<double>(k),
+                                                     shift, twist * static_cast<double>(k)));
                     const PairScore sc = scoreInterface(prev, cand, wantedPerInterface[k - 1]);
                     if (sc.count != wantedPerInterface[k - 1] || sc.margin < 0.0) {
                         continue;
@@ -598,9 +594,9 @@ SheetDesign designSheet(const std::vector<StrandSpec>& specs, const std::vector<
                             continue;
                         }
                         d.strands[order[k]] = cand;
-                        const double got =
-                            distance(d.strands[ends.firstStrand].front().p[static_cast<int>(ends.firstSlot)],
-                                     d.strands[ends.lastStrand].back().p[static_cast<int>(ends.lastSlot)]);
+                        const double got = distance(
+                            d.strands[ends.firstStrand].front().p[static_cast<int>(ends.firstSlot)],
+                            d.strands[ends.lastStrand].back().p[static_cast<int>(ends.lastSlot)]);
                         score = -std::fabs(got - ends.distanceA) + 0.1 * score;
                     }
                     if (score > bestScore) {
@@ -654,8 +650,9 @@ FitReport placeSheet(SheetDesign& d, const SheetEnds& ends, const GivenAtom& fir
         strand = moved(strand, g);
     }
     FitReport rep{};
-    rep.endMiss = std::max(distance(d.strands[ends.firstStrand].front().p[static_cast<int>(ends.firstSlot)], ga),
-                           distance(d.strands[ends.lastStrand].back().p[static_cast<int>(ends.lastSlot)], gb));
+    rep.endMiss = std::max(
+        distance(d.strands[ends.firstStrand].front().p[static_cast<int>(ends.firstSlot)], ga),
+        distance(d.strands[ends.lastStrand].back().p[static_cast<int>(ends.lastSlot)], gb));
     ChainModel ideal = toMolecule(d.strands, false, AlphaHContact::CarbonylCarbon, "R");
     d.strands[ends.firstStrand].front().p[static_cast<int>(ends.firstSlot)] = ga;
     d.strands[ends.firstStrand].front().given[static_cast<int>(ends.firstSlot)] = true;
@@ -672,22 +669,21 @@ FitReport placeSheet(SheetDesign& d, const SheetEnds& ends, const GivenAtom& fir
 
 // Tries every split of the inter-strand hydrogen bonds between the two pairs
 // and keeps the design that comes nearest the given records.
-SheetDesign bestSheet(const std::vector<StrandSpec>& specs,
-                      double phi, double psi, bool antiparallel, int interStrandBonds,
-                      const SheetEnds& ends) {
+SheetDesign bestSheet(const std::vector<StrandSpec>& specs, double phi, double psi,
+                      bool antiparallel, int interStrandBonds, const SheetEnds& ends) {
     SheetDesign best;
-    const std::vector<std::vector<std::size_t>> orders = {{1, 0, 2}, {2, 0, 1}, {0, 2, 1}, {1, 2, 0}};
+    const std::vector<std::vector<std::size_t>> orders = {
+        {1, 0, 2}, {2, 0, 1}, {0, 2, 1}, {1, 2, 0}};
     for (const auto& order : orders) {
         for (int a = 1; a < interStrandBonds; ++a) {
-            SheetDesign d = designSheet(specs, order, phi, psi, antiparallel,
-                                        {interStrandBonds - a, a}, ends);
+            SheetDesign d =
+                designSheet(specs, order, phi, psi, antiparallel, {interStrandBonds - a, a}, ends);
             // Near enough is what the final fit can absorb; then the more even split wins.
             d.endMissA = std::max(d.endMissA, 0.0);
             d.imbalance = std::abs(2 * a - interStrandBonds);
-            const bool better =
-                best.strands.empty() ||
-                (d.endMissA < 0.02 && best.endMissA < 0.02 ? d.imbalance < best.imbalance
-                                                           : d.endMissA < best.endMissA);
+            const bool better = best.strands.empty() || (d.endMissA < 0.02 && best.endMissA < 0.02
+                                                             ? d.imbalance < best.imbalance
+                                                             : d.endMissA < best.endMissA);
             if (better) {
                 best = d;
             }
@@ -727,11 +723,12 @@ ProteinSet buildProteins() {
             hbonds.push_back({i, Slot::O, i + 4, Slot::N, 2.98});
             hbonds.push_back({i, Slot::O, i + 3, Slot::N, 3.28});
         }
-        const FitReport rep = fitChain(strands, true, AlphaHContact::BetaCarbon,
-                                       {kAlfaLast, kAlfbLast}, hbonds);
+        const FitReport rep =
+            fitChain(strands, true, AlphaHContact::BetaCarbon, {kAlfaLast, kAlfbLast}, hbonds);
         std::fprintf(stderr, "%s\n", describe("helix", rep).c_str());
-        ChainModel alfb = toMolecule({std::vector<Residue>(strands[0].begin(), strands[0].begin() + 6)},
-                                     true, AlphaHContact::BetaCarbon, "R");
+        ChainModel alfb =
+            toMolecule({std::vector<Residue>(strands[0].begin(), strands[0].begin() + 6)}, true,
+                       AlphaHContact::BetaCarbon, "R");
         ChainModel alfa = toMolecule(strands, false, AlphaHContact::BetaCarbon, "R");
         out.alfb.mol = alfb.mol;
         out.alfb.extraBonds = alfb.extra;
@@ -787,32 +784,56 @@ ProteinSet buildProteins() {
     }
     {
         const std::vector<StrandSpec> specs = {
-            {{{"ALA", 47}, {"ALA", 48}, {"ALA", 49}, {"VAL", 50}, {"ILE", 51}, {"MET", 52},
+            {{{"ALA", 47},
+              {"ALA", 48},
+              {"ALA", 49},
+              {"VAL", 50},
+              {"ILE", 51},
+              {"MET", 52},
               {"GLY", 53}}},
             {{{"ARG", 70}, {"ILE", 71}, {"ASN", 72}, {"ILE", 73}, {"VAL", 74}, {"LEU", 75}}},
-            {{{"ASP", 110}, {"MET", 111}, {"VAL", 112}, {"TRP", 113}, {"ILE", 114}, {"VAL", 115},
+            {{{"ASP", 110},
+              {"MET", 111},
+              {"VAL", 112},
+              {"TRP", 113},
+              {"ILE", 114},
+              {"VAL", 115},
               {"GLY", 116}}}};
         const Vec first{kPbsFirst.x, kPbsFirst.y, kPbsFirst.z};
         const Vec last{kPbsLast.x, kPbsLast.y, kPbsLast.z};
         SheetDesign d = bestSheet(specs, -119.0, 113.0, false, 4,
-                                    {0, Slot::N, 2, Slot::O, distance(first, last)});
+                                  {0, Slot::N, 2, Slot::O, distance(first, last)});
         const FitReport rep = placeSheet(d, {0, Slot::N, 2, Slot::O, 0.0}, kPbsFirst, kPbsLast);
         std::fprintf(stderr, "%s\n", describe("pbs", rep).c_str());
         out.pbs.mol = toMolecule(d.strands, false, AlphaHContact::CarbonylCarbon, "R").mol;
         out.pbs.expectedHBonds = 24;
     }
     {
-        const std::vector<StrandSpec> specs = {
-            {{{"THR", 112}, {"LEU", 113}, {"LEU", 114}, {"VAL", 115}, {"THR", 116}, {"ARG", 117},
-              {"LEU", 118}}},
-            {{{"VAL", 139}, {"SER", 140}, {"SER", 141}, {"ARG", 142}, {"THR", 143}, {"VAL", 144},
-              {"GLU", 145}}},
-            {{{"THR", 152}, {"HIS", 153}, {"THR", 154}, {"TYR", 155}, {"GLU", 156}, {"VAL", 157},
-              {"TRP", 158}}}};
+        const std::vector<StrandSpec> specs = {{{{"THR", 112},
+                                                 {"LEU", 113},
+                                                 {"LEU", 114},
+                                                 {"VAL", 115},
+                                                 {"THR", 116},
+                                                 {"ARG", 117},
+                                                 {"LEU", 118}}},
+                                               {{{"VAL", 139},
+                                                 {"SER", 140},
+                                                 {"SER", 141},
+                                                 {"ARG", 142},
+                                                 {"THR", 143},
+                                                 {"VAL", 144},
+                                                 {"GLU", 145}}},
+                                               {{{"THR", 152},
+                                                 {"HIS", 153},
+                                                 {"THR", 154},
+                                                 {"TYR", 155},
+                                                 {"GLU", 156},
+                                                 {"VAL", 157},
+                                                 {"TRP", 158}}}};
         const Vec first{kApbsFirst.x, kApbsFirst.y, kApbsFirst.z};
         const Vec last{kApbsLast.x, kApbsLast.y, kApbsLast.z};
         SheetDesign d = bestSheet(specs, -139.0, 135.0, true, 6,
-                                    {0, Slot::N, 2, Slot::CB, distance(first, last)});
+                                  {0, Slot::N, 2, Slot::CB, distance(first, last)});
         const FitReport rep = placeSheet(d, {0, Slot::N, 2, Slot::CB, 0.0}, kApbsFirst, kApbsLast);
         std::fprintf(stderr, "%s\n", describe("apbs", rep).c_str());
         out.apbs.mol = toMolecule(d.strands, false, AlphaHContact::CarbonylCarbon, "R").mol;
