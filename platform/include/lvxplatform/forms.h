@@ -1,0 +1,595 @@
+// The forms layer both programs build their windows with: twips units, the
+// Threed look-alike panels, command buttons and frames, the relative scroll
+// bar, picture and image boxes, labels, lists, message and input boxes, the
+// beep, centring and fixed-size windows.
+//
+// A window describes its controls once, as a constexpr table of ControlSpec
+// rows (kind, name, container, place in twips, caption, colours, font), and
+// builds them with BuildControls. Handlers are then connected to the
+// controls' signals, which carry the events of the original toolkit:
+//
+//   Click()        button released over the control (or, for a list, an item chosen)
+//   DblClick()     second click of a double click (no Click or MouseDown for it)
+//   MouseDown(button, shift, x, y)   any press; x and y in pixels of the control
+//   MouseMove(button, shift, x, y)   every move over the control, buttons held
+//   MouseUp(button, shift, x, y)
+//   Change()       (scroll bars) the value changed, by the user or by SetValue
+//   Scroll()       (scroll bars) the thumb is being dragged
+//   GotFocus()     the control received the keyboard focus
+//
+// Button is the mask of MouseButton values (1 left, 2 right, 4 middle), shift
+// the mask of ShiftKey values (1 shift, 2 control, 4 alt).
+//
+// Modal prompts and the beep go through the Dialogs interface so windows can
+// be driven headless in tests: QtDialogs shows real boxes, a test passes its
+// own recording implementation.
+#pragma once
+
+#include <QComboBox>
+#include <QFont>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+class QMenuBar;
+
+namespace lvx::forms {
+
+// ---------------------------------------------------------------------------
+// Units
+
+inline constexpr int kTwipsPerPixel = 15;
+
+// Nearest whole number, halves to even (the rounding of the original layout).
+int RoundHalfEven(double value);
+// Twips to pixels: divide by 15, nearest whole number, halves to even.
+int TwipsToPixels(double twips);
+// A rectangle in twips (left, top, width, height) as pixels, each part
+// converted on its own.
+QRect TwipsRect(int leftTwips, int topTwips, int widthTwips, int heightTwips);
+
+// ---------------------------------------------------------------------------
+// Colours and fonts
+
+// Colours in tables are 0x00BBGGRR like the engine's OleColour.
+inline constexpr std::uint32_t kDefaultColour = 0xFFFFFFFFu;
+constexpr std::uint32_t Rgb(unsigned r, unsigned g, unsigned b) {
+    return (b << 16) | (g << 8) | r;
+}
+QColor ToQColor(std::uint32_t oleColour);
+std::uint32_t FromQColor(const QColor& colour);
+
+// The grey of the original 3D controls and the two bevel colours.
+inline constexpr std::uint32_t kButtonFace = Rgb(192, 192, 192);
+inline constexpr std::uint32_t kButtonShadow = Rgb(128, 128, 128);
+inline constexpr std::uint32_t kButtonHighlight = Rgb(255, 255, 255);
+
+struct FontSpec {
+    std::string_view family = {}; // empty: the container's font
+    double points = 8.25;
+    bool bold = false;
+    bool italic = false;
+};
+
+// "MS Sans Serif" and "MS Serif" become Liberation Sans and Liberation Serif.
+// Call once at program start, after the QApplication exists.
+void InstallFontSubstitutions();
+// The font at a pixel size of points x 96 / 72, so layouts in twips keep their
+// proportions whatever the screen's DPI. "Symbol" becomes a serif face that
+// has Greek letters; give its text through SymbolText.
+QFont MakeFont(const FontSpec& spec);
+// Latin letters as the Greek letters the Symbol font draws for them
+// ("a" alpha, "b" beta, "f" phi, "j" the variant phi, ...).
+QString SymbolText(std::string_view latin);
+bool IsSymbolFamily(std::string_view family);
+
+// ---------------------------------------------------------------------------
+// Mouse
+
+enum MouseButton : int { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
+enum ShiftKey : int { kShiftKey = 1, kCtrlKey = 2, kAltKey = 4 };
+int ButtonCode(Qt::MouseButtons buttons);
+int ShiftCode(Qt::KeyboardModifiers modifiers);
+
+// The window pointers the programs use.
+enum class MousePointer { Default = 0, Crosshair = 2, Hourglass = 11, PointingHand = 99 };
+void ApplyPointer(QWidget& widget, MousePointer pointer);
+
+// ---------------------------------------------------------------------------
+// Controls
+
+// The three looks of Threed panels and buttons.
+enum class Look { Raised, Pressed, Flat };
+
+// Caption placement: left, centre or right of the middle line, or at the top
+// or bottom edge for the *Top and *Bottom values. Labels always start at the top.
+enum class Align { Left, Centre, Right, LeftTop, CentreTop, CentreBottom };
+
+// Threed.SSPanel: a bevelled panel with a caption; also used as a button
+// through its click event, showing the raised, pressed or flat look that the
+// handler gives it.
+class ThreedPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit ThreedPanel(QWidget* parent = nullptr);
+
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+    Look GetLook() const { return look_; }
+    void SetLook(Look look);
+    void SetBevelWidth(int pixels);
+    void SetAlignment(Align align);
+    void SetBackColour(std::uint32_t oleColour);
+    void SetForeColour(std::uint32_t oleColour);
+    std::uint32_t BackColour() const { return back_; }
+
+signals:
+    void Click();
+    void DblClick();
+    void MouseDown(int button, int shift, float x, float y);
+    void MouseMove(int button, int shift, float x, float y);
+    void MouseUp(int button, int shift, float x, float y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QString caption_;
+    Look look_ = Look::Raised;
+    int bevelWidth_ = 1;
+    Align align_ = Align::Centre;
+    std::uint32_t back_ = kButtonFace;
+    std::uint32_t fore_ = Rgb(0, 0, 0);
+    bool pressedInside_ = false;
+};
+
+// Threed.SSCommand: a bevelled push button, raised at rest, pressed while the
+// left button is held over it, flat when so set; Click on the release of the
+// left button over it. A disabled button draws its caption etched and raises
+// no events.
+class ThreedCommand : public QWidget {
+    Q_OBJECT
+public:
+    explicit ThreedCommand(QWidget* parent = nullptr);
+
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+    // The look at rest: Raised (the default) or Flat.
+    void SetRestLook(Look look);
+    // The look drawn now: Pressed while held down.
+    Look CurrentLook() const;
+    void SetBackColour(std::uint32_t oleColour);
+    void SetForeColour(std::uint32_t oleColour);
+
+signals:
+    void Click();
+    void DblClick();
+    void MouseDown(int button, int shift, float x, float y);
+    void MouseMove(int button, int shift, float x, float y);
+    void MouseUp(int button, int shift, float x, float y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QString caption_;
+    Look restLook_ = Look::Raised;
+    bool down_ = false;
+    std::uint32_t back_ = kButtonFace;
+    std::uint32_t fore_ = Rgb(0, 0, 0);
+};
+
+// Threed.SSFrame: an etched frame with a caption at its top left that groups
+// other controls.
+class ThreedFrame : public QWidget {
+    Q_OBJECT
+public:
+    explicit ThreedFrame(QWidget* parent = nullptr);
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+    void SetBackColour(std::uint32_t oleColour);
+    void SetForeColour(std::uint32_t oleColour);
+
+signals:
+    void Click();
+    void DblClick();
+    void MouseDown(int button, int shift, float x, float y);
+    void MouseMove(int button, int shift, float x, float y);
+    void MouseUp(int button, int shift, float x, float y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QString caption_;
+    std::uint32_t back_ = kButtonFace;
+    std::uint32_t fore_ = Rgb(0, 0, 0);
+    bool pressedInside_ = false;
+};
+
+// The plain command button, with a mouse-down event for any button.
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit CommandButton(QWidget* parent = nullptr);
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption) { setText(caption); }
+
+signals:
+    void Click();
+    void MouseDown(int button, int shift, float x, float y);
+    void MouseMove(int button, int shift, float x, float y);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+};
+
+// A caption on the window's colours; word-wrapped like the original, so a
+// narrow label shows one letter per line.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr);
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption) { setText(caption); }
+    void SetAlignment(Align align);
+    void SetBackColour(std::uint32_t oleColour);
+    void SetForeColour(std::uint32_t oleColour);
+    // A transparent label draws no background.
+    void SetTransparent(bool transparent);
+
+signals:
+    void Click();
+    void DblClick();
+    void MouseDown(int button, int shift, float x, float y);
+    void MouseMove(int button, int shift, float x, float y);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool pressedInside_ = false;
+};
+
+// An image control: shows a picture, stretched to its size or at its natural
+// size from the top left; optionally with a one-pixel border.
+class ImageBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit ImageBox(QWidget* parent = nullptr);
+    const QImage& Picture() const { return picture_; }
+    void SetPicture(const QImage& picture);
+    void SetStretch(bool stretch);
+    void SetBorder(bool border);
+
+signals:
+    void Click();
+    void DblClick();
+    void MouseDown(int button, int shift, float x, float y);
+    void MouseMove(int button, int shift, float x, float y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QImage picture_;
+    bool stretch_ = true;
+    bool border_ = false;
+    bool pressedInside_ = false;
+};
+
+// A picture box that keeps what is drawn on it as its image (the persistent
+// drawing of the original). Code draws into Image() and calls Refresh() to
+// show it at once, without running other events; or the box shows an image
+// kept elsewhere, given by SetSource (a canvas that owns its picture).
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+    // The image, kept at the box's size.
+    QImage& Image();
+    // Inner drawing area in pixels.
+    int ScaleWidth() const { return width(); }
+    int ScaleHeight() const { return height(); }
+    void SetBackColour(std::uint32_t oleColour);
+    std::uint32_t BackColour() const { return back_; }
+    // Fill the image with the back colour.
+    void Cls();
+    void Refresh();
+    // Show the image the function returns instead of the box's own.
+    void SetSource(std::function<const QImage&()> source);
+    // What the box shows now.
+    QImage Shown() const;
+
+signals:
+    void Click();
+    void DblClick();
+    void MouseDown(int button, int shift, float x, float y);
+    void MouseMove(int button, int shift, float x, float y);
+    void MouseUp(int button, int shift, float x, float y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void fitImage();
+
+    QImage image_;
+    std::function<const QImage&()> source_;
+    std::uint32_t back_ = Rgb(0, 0, 0);
+    bool pressedInside_ = false;
+};
+
+// A drop-down list the user picks from; Click when an item is chosen (also
+// the item already shown).
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ComboBox(QWidget* parent = nullptr);
+    void AddItem(const QString& item);
+    QString Text() const { return currentText(); }
+    void SetForeColour(std::uint32_t oleColour);
+    void SetBackColour(std::uint32_t oleColour);
+
+signals:
+    void Click();
+    void GotFocus();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+// A one-line text box.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+    QString Text() const { return text(); }
+    void SetText(const QString& text) { setText(text); }
+
+signals:
+    void Change();
+    void GotFocus();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+// The scroll bar the handlers rely on:
+// - Change() follows every change of the value: an arrow or page click at
+//   once, the release of a dragged thumb, a key, the wheel, or SetValue from
+//   code, synchronously and nested inside the caller; nothing when SetValue
+//   gives the value the bar already has;
+// - Scroll() is raised for every move of the dragged thumb, with Value()
+//   giving the thumb's position, and Change() follows once at the release
+//   when the value differs.
+// Left and Home keys decrease a horizontal bar, Right and End increase it.
+class ScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    explicit ScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr);
+    void SetRange(int minimum, int maximum, int smallStep, int largeStep);
+    // The thumb's position: the value, or during a drag where the thumb is.
+    int Value() const { return sliderPosition(); }
+    void SetValue(int value);
+
+signals:
+    void Change();
+    void Scroll();
+    void GotFocus();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool settingFromCode_ = false;
+};
+
+// A line between two points of its container; never takes the mouse.
+class LineShape : public QWidget {
+    Q_OBJECT
+public:
+    explicit LineShape(QWidget* parent = nullptr);
+    // Points in pixels of the container.
+    void SetPoints(QPoint from, QPoint to);
+    void SetColour(std::uint32_t oleColour);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPoint from_, to_;
+    std::uint32_t colour_ = kButtonShadow;
+};
+
+// ---------------------------------------------------------------------------
+// Layout tables
+
+enum class ControlKind {
+    Panel,     // ThreedPanel
+    Command,   // ThreedCommand
+    Frame,     // ThreedFrame
+    Button,    // CommandButton
+    Label,     // Label
+    Image,     // ImageBox
+    Picture,   // PictureBox
+    Combo,     // ComboBox
+    Text,      // TextBox
+    HScroll,   // ScrollBar, horizontal
+    VScroll,   // ScrollBar, vertical
+    Line,      // LineShape: left, top, width, height hold x1, y1, x2, y2
+    Container, // a plain QWidget grouping others, drawing nothing
+};
+
+// One control of a window's layout. The container must come earlier in the
+// table; places are relative to it (or to the window's client area when the
+// container is empty).
+struct ControlSpec {
+    ControlKind kind = ControlKind::Panel;
+    std::string_view name = {};
+    int index = -1; // member of a control array when >= 0
+    std::string_view container = {};
+    int leftTwips = 0, topTwips = 0, widthTwips = 0, heightTwips = 0;
+    std::string_view caption = {};
+    std::uint32_t backColour = kDefaultColour;
+    std::uint32_t foreColour = kDefaultColour;
+    FontSpec font = {};
+    bool visible = true;
+    Look look = Look::Raised;     // panels and Threed buttons
+    Align align = Align::Centre;  // panels and labels
+    int minimum = 0, maximum = 0; // scroll bars
+    int value = 0;                // scroll bars
+    int smallStep = 1, largeStep = 1;
+    bool stretch = true; // images
+    bool border = false; // images and pictures
+};
+
+// The controls a table built, by name ("X_Tag(1)" for array members).
+class Controls {
+public:
+    void Add(std::string key, QWidget* widget) { widgets_[std::move(key)] = widget; }
+    bool Has(std::string_view name, int index = -1) const;
+    QWidget& Widget(std::string_view name, int index = -1) const;
+
+    // The control of that name as the class its kind builds; a missing name or
+    // a wrong class is a programming error and throws std::logic_error.
+    template <typename T>
+    T& Get(std::string_view name, int index = -1) const {
+        T* typed = qobject_cast<T*>(&Widget(name, index));
+        if (typed == nullptr) {
+            throw std::logic_error("control of another kind: " + std::string(name));
+        }
+        return *typed;
+    }
+
+    static std::string Key(std::string_view name, int index);
+
+private:
+    std::map<std::string, QWidget*, std::less<>> widgets_;
+};
+
+// Builds the controls of a table inside client (which owns them). The font of
+// a row with no family is the client's font.
+Controls BuildControls(QWidget& client, std::span<const ControlSpec> table);
+
+// ---------------------------------------------------------------------------
+// Windows
+
+struct WindowSpec {
+    std::string_view caption = {};
+    int clientWidthTwips = 0, clientHeightTwips = 0;
+    std::uint32_t backColour = kButtonFace;
+    FontSpec font = {"MS Sans Serif", 8.25};
+    bool titleBar = true; // false: no border and no title bar
+    bool maximiseButton = false;
+};
+
+// A top-level window of fixed size: an optional menu bar over a client area
+// of the given twips size. The window cannot be resized by the user.
+class FormWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormWindow(const WindowSpec& spec, QWidget* parent = nullptr);
+
+    QWidget& Client() { return *client_; }
+    // Created on first use, above the client area.
+    QMenuBar& MenuBar();
+
+    // Centre on the primary screen: ((screen - window) / 2) in twips, turned
+    // into pixels.
+    void CentreOnScreen();
+    // Keep the window at this place (twips): every resize in the normal state
+    // puts it back there at its fixed size.
+    void HoldAt(int leftTwips, int topTwips);
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+
+signals:
+    void MouseMove(int button, int shift, float x, float y);
+    // The user closes the window (the Unload of the original).
+    void Unload();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fixSize();
+
+    QWidget* client_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    bool hold_ = false;
+    QPoint holdPixels_;
+};
+
+// ---------------------------------------------------------------------------
+// Prompts
+
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum class MsgResult { Ok, Cancel, Yes, No, Retry };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // A modal message box; lines are joined by "\n" in text.
+    virtual MsgResult MsgBox(QWidget* parent, const QString& text, MsgButtons buttons, MsgIcon icon,
+                             const QString& title) = 0;
+    // A modal input box; an empty text when the user cancels.
+    virtual QString InputBox(QWidget* parent, const QString& prompt, const QString& title,
+                             const QString& defaultText) = 0;
+    // The system beep.
+    virtual void Beep() = 0;
+};
+
+// Real boxes over QMessageBox and QInputDialog, and QApplication::beep.
+class QtDialogs : public Dialogs {
+public:
+    MsgResult MsgBox(QWidget* parent, const QString& text, MsgButtons buttons, MsgIcon icon,
+                     const QString& title) override;
+    QString InputBox(QWidget* parent, const QString& prompt, const QString& title,
+                     const QString& defaultText) override;
+    void Beep() override;
+};
+
+} // namespace lvx::forms

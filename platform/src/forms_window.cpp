@@ -1,0 +1,108 @@
+#include "lvxplatform/forms.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace lvx::forms {
+
+FormWindow::FormWindow(const WindowSpec& spec, QWidget* parent) : QWidget(parent) {
+    Qt::WindowFlags flags = Qt::Window;
+    if (spec.titleBar) {
+        flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint;
+        if (spec.maximiseButton) {
+            flags |= Qt::WindowMaximizeButtonHint;
+        }
+    } else {
+        flags |= Qt::FramelessWindowHint;
+    }
+    setWindowFlags(flags);
+    setWindowTitle(
+        QString::fromUtf8(spec.caption.data(), static_cast<qsizetype>(spec.caption.size())));
+    setFont(MakeFont(spec.font));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    // The window takes the size of its menu bar and client area, and keeps it.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    client_ = new QWidget(this);
+    client_->setFixedSize(TwipsToPixels(spec.clientWidthTwips),
+                          TwipsToPixels(spec.clientHeightTwips));
+    client_->setAutoFillBackground(true);
+    QPalette p = client_->palette();
+    p.setColor(QPalette::Window, ToQColor(spec.backColour));
+    client_->setPalette(p);
+    client_->setMouseTracking(true);
+    client_->installEventFilter(this);
+    layout->addWidget(client_);
+    fixSize();
+}
+
+QMenuBar& FormWindow::MenuBar() {
+    if (menuBar_ == nullptr) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setNativeMenuBar(false);
+        // Menus take the system's menu face, not the window's font.
+        menuBar_->setFont(MakeFont({"MS Sans Serif", 8.25}));
+        static_cast<QVBoxLayout*>(layout())->setMenuBar(menuBar_);
+        fixSize();
+    }
+    return *menuBar_;
+}
+
+void FormWindow::fixSize() {
+    layout()->activate();
+}
+
+void FormWindow::CentreOnScreen() {
+    const QScreen* screen =
+        this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect area = screen->geometry();
+    const double screenW = area.width() * kTwipsPerPixel;
+    const double screenH = area.height() * kTwipsPerPixel;
+    const double w = width() * kTwipsPerPixel;
+    const double h = height() * kTwipsPerPixel;
+    move(area.left() + TwipsToPixels((screenW - w) / 2),
+         area.top() + TwipsToPixels((screenH - h) / 2));
+}
+
+void FormWindow::HoldAt(int leftTwips, int topTwips) {
+    hold_ = true;
+    holdPixels_ = QPoint(TwipsToPixels(leftTwips), TwipsToPixels(topTwips));
+    move(holdPixels_);
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const bool normal =
+        (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) == 0;
+    if (hold_ && normal) {
+        fixSize();
+        move(holdPixels_);
+    }
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    emit Unload();
+    event->accept();
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == QEvent::MouseMove) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPointF p = mouse->position();
+        emit MouseMove(ButtonCode(mouse->buttons()), ShiftCode(mouse->modifiers()),
+                       static_cast<float>(p.x()), static_cast<float>(p.y()));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace lvx::forms

@@ -1,0 +1,224 @@
+#include "lvxplatform/forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontInfo>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace lvx::forms {
+namespace {
+
+constexpr std::array<ControlSpec, 7> kTable{{
+    {.kind = ControlKind::Panel,
+     .name = "Holder",
+     .leftTwips = 720,
+     .topTwips = 360,
+     .widthTwips = 5535,
+     .heightTwips = 5535,
+     .look = Look::Pressed},
+    {.kind = ControlKind::Picture,
+     .name = "Picture1",
+     .container = "Holder",
+     .leftTwips = 60,
+     .topTwips = 60,
+     .widthTwips = 5400,
+     .heightTwips = 5400,
+     .backColour = Rgb(0, 0, 0)},
+    {.kind = ControlKind::Panel,
+     .name = "X_Tag",
+     .index = 0,
+     .leftTwips = 60,
+     .topTwips = 3780,
+     .widthTwips = 240,
+     .heightTwips = 255,
+     .caption = "X",
+     .font = {"Arial", 8.25}},
+    {.kind = ControlKind::Panel,
+     .name = "X_Tag",
+     .index = 1,
+     .leftTwips = 60,
+     .topTwips = 4080,
+     .widthTwips = 240,
+     .heightTwips = 255,
+     .caption = "Y",
+     .font = {"Arial", 8.25}},
+    {.kind = ControlKind::VScroll,
+     .name = "VScroll1",
+     .leftTwips = 360,
+     .topTwips = 3360,
+     .widthTwips = 255,
+     .heightTwips = 2500,
+     .minimum = 0,
+     .maximum = 360,
+     .value = 1,
+     .smallStep = 10,
+     .largeStep = 36},
+    {.kind = ControlKind::Label,
+     .name = "Greek",
+     .leftTwips = 0,
+     .topTwips = 0,
+     .widthTwips = 600,
+     .heightTwips = 300,
+     .caption = "ab",
+     .font = {"Symbol", 12},
+     .visible = false},
+    {.kind = ControlKind::Line,
+     .name = "Line1",
+     .index = 0,
+     .leftTwips = 6320,
+     .topTwips = 700,
+     .widthTwips = 6320,
+     .heightTwips = 3750},
+}};
+
+TEST(BuildControls, PlacesEachControlInPixelsOfItsContainer) {
+    QWidget client;
+    const Controls c = BuildControls(client, kTable);
+    EXPECT_EQ(c.Widget("Holder").geometry(), QRect(48, 24, 369, 369));
+    auto& picture = c.Get<PictureBox>("Picture1");
+    EXPECT_EQ(picture.parentWidget(), &c.Widget("Holder"));
+    EXPECT_EQ(picture.geometry(), QRect(4, 4, 360, 360));
+    EXPECT_EQ(picture.BackColour(), Rgb(0, 0, 0));
+    EXPECT_EQ(c.Get<ThreedPanel>("Holder").GetLook(), Look::Pressed);
+    EXPECT_EQ(c.Widget("X_Tag", 1).geometry(), QRect(4, 272, 16, 17));
+    EXPECT_EQ(c.Get<LineShape>("Line1", 0).geometry(), QRect(421, 47, 1, 204));
+}
+
+TEST(BuildControls, CaptionsFontsAndVisibility) {
+    QWidget client;
+    const Controls c = BuildControls(client, kTable);
+    EXPECT_EQ(c.Get<ThreedPanel>("X_Tag", 0).Caption(), QString("X"));
+    EXPECT_EQ(c.Widget("X_Tag", 0).font().pixelSize(), 11);
+    EXPECT_EQ(c.Get<Label>("Greek").Caption(), QString::fromUtf16(u"\u03B1\u03B2"));
+    EXPECT_TRUE(c.Widget("Greek").isHidden());
+    EXPECT_FALSE(c.Widget("Holder").isHidden());
+    EXPECT_EQ(c.Widget("X_Tag", 1).objectName(), QString("X_Tag(1)"));
+}
+
+TEST(BuildControls, ScrollBarsTakeTheirRangeAndValueWithoutAnEvent) {
+    QWidget client;
+    const Controls c = BuildControls(client, kTable);
+    auto& bar = c.Get<ScrollBar>("VScroll1");
+    EXPECT_EQ(bar.minimum(), 0);
+    EXPECT_EQ(bar.maximum(), 360);
+    EXPECT_EQ(bar.Value(), 1);
+    EXPECT_EQ(bar.singleStep(), 10);
+    EXPECT_EQ(bar.pageStep(), 36);
+    EXPECT_EQ(bar.orientation(), Qt::Vertical);
+}
+
+TEST(BuildControls, UnknownNamesAndWrongKindsAreErrors) {
+    QWidget client;
+    const Controls c = BuildControls(client, kTable);
+    EXPECT_THROW(c.Widget("Nothing"), std::logic_error);
+    EXPECT_THROW(c.Widget("X_Tag", 5), std::logic_error);
+    EXPECT_THROW(c.Get<ScrollBar>("Holder"), std::logic_error);
+    EXPECT_TRUE(c.Has("X_Tag", 0));
+    EXPECT_FALSE(c.Has("X_Tag"));
+}
+
+constexpr WindowSpec kWindow{.caption = "Test window",
+                             .clientWidthTwips = 8385,
+                             .clientHeightTwips = 6465,
+                             .backColour = Rgb(192, 192, 192),
+                             .font = {"Times New Roman", 12}};
+
+TEST(FormWindow, ClientAreaHasItsTwipsSizeAndTheWindowIsFixed) {
+    FormWindow w(kWindow);
+    EXPECT_EQ(w.Client().size(), QSize(559, 431));
+    EXPECT_EQ(w.size(), QSize(559, 431));
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    w.MenuBar().addMenu("&Options");
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.Client().size(), QSize(559, 431));
+    EXPECT_EQ(w.height(), 431 + w.MenuBar().sizeHint().height());
+    EXPECT_EQ(w.Caption(), QString("Test window"));
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+TEST(FormWindow, CentresOnTheScreen) {
+    FormWindow w(kWindow);
+    w.CentreOnScreen();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const int expectedX =
+        screen.left() + TwipsToPixels((screen.width() * 15.0 - w.width() * 15.0) / 2);
+    const int expectedY =
+        screen.top() + TwipsToPixels((screen.height() * 15.0 - w.height() * 15.0) / 2);
+    EXPECT_EQ(w.pos(), QPoint(expectedX, expectedY));
+}
+
+TEST(FormWindow, HeldWindowReturnsToItsPlaceAfterAResize) {
+    FormWindow w(kWindow);
+    w.HoldAt(525, 15);
+    w.show();
+    EXPECT_EQ(w.pos(), QPoint(35, 1));
+    w.move(200, 200);
+    w.showMinimized();
+    w.showNormal();
+    QApplication::processEvents();
+    QResizeEvent resize(w.size(), w.size());
+    QApplication::sendEvent(&w, &resize);
+    EXPECT_EQ(w.pos(), QPoint(35, 1));
+    EXPECT_EQ(w.Client().size(), QSize(559, 431));
+}
+
+TEST(FormWindow, ClosingRaisesUnload) {
+    FormWindow w(kWindow);
+    int unloads = 0;
+    QObject::connect(&w, &FormWindow::Unload, [&] { ++unloads; });
+    w.show();
+    w.close();
+    EXPECT_EQ(unloads, 1);
+}
+
+TEST(FormWindow, FramelessWindowsHaveNoTitleBar) {
+    WindowSpec spec = kWindow;
+    spec.titleBar = false;
+    FormWindow w(spec);
+    EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
+}
+
+TEST(QtDialogs, MessageBoxShowsTheTextAndAnswersWithTheButtonPressed) {
+    QtDialogs dialogs;
+    QString seen;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen = box->text();
+        box->button(QMessageBox::No)->click();
+    });
+    const MsgResult r =
+        dialogs.MsgBox(nullptr, "line one\nline two", MsgButtons::YesNo, MsgIcon::Question, "T");
+    EXPECT_EQ(r, MsgResult::No);
+    EXPECT_EQ(seen, QString("line one\nline two"));
+}
+
+TEST(QtDialogs, InputBoxGivesTheTextOrNothingWhenCancelled) {
+    QtDialogs dialogs;
+    QTimer::singleShot(0, [] {
+        auto* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        auto* edit = dialog->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        edit->setText("picture");
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    EXPECT_EQ(dialogs.InputBox(nullptr, "Type in file name", "Save", ""), QString("picture"));
+    QTimer::singleShot(0, [] {
+        auto* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        QMetaObject::invokeMethod(dialog, "reject");
+    });
+    EXPECT_EQ(dialogs.InputBox(nullptr, "Type in file name", "Save", "x"), QString());
+}
+
+} // namespace
+} // namespace lvx::forms

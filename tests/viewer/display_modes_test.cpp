@@ -1,0 +1,312 @@
+#include "viewer_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace lvx::viewer::testing {
+namespace {
+
+struct PairState {
+    const char* stereo;
+    const char* isomers;
+    int stereoOn, dlPairOn, viewMode;
+    bool picShown, pairShown, resetEnabled, redGreenEnabled;
+};
+
+constexpr PairState kSingle{"Stereo Off", "D / L Off", 0, 0, 0, true, false, true, true};
+constexpr PairState kStereo{"Stereo On", "D / L Off", 1, 0, 1, false, true, false, false};
+constexpr PairState kDL{"Stereo Off", "D / L On", 0, 1, 1, false, true, false, true};
+
+void expectState(ViewerFixture& f, const PairState& s) {
+    EXPECT_EQ(f.CommandCaption("Bt3_Sterio"), s.stereo);
+    EXPECT_EQ(f.CommandCaption("Bt3_Isomers"), s.isomers);
+    const auto& m = f.Model();
+    EXPECT_EQ(m.Flags.StereoOn, s.stereoOn);
+    EXPECT_EQ(m.Flags.DLPairOn, s.dlPairOn);
+    EXPECT_EQ(m.Display.ViewMode, s.viewMode);
+    EXPECT_EQ(!f.main.Controls().Widget("P_Pic1").isHidden(), s.picShown);
+    EXPECT_EQ(!f.main.Controls().Widget("P_Sterio").isHidden(), s.pairShown);
+    EXPECT_EQ(f.Control<forms::ThreedCommand>("Bt3_Reset").isEnabled(), s.resetEnabled);
+    EXPECT_EQ(f.Control<forms::ThreedCommand>("R_G_Stereo").isEnabled(), s.redGreenEnabled);
+}
+
+struct TransitionCase {
+    const char* name;
+    std::vector<const char*> presses;
+    const PairState* end;
+};
+
+TEST(PairViews, EveryTransitionOfTheStateTable) {
+    const TransitionCase kCases[] = {
+        {"single to stereo", {"Bt3_Sterio"}, &kStereo},
+        {"stereo back to single", {"Bt3_Sterio", "Bt3_Sterio"}, &kSingle},
+        {"single to D/L", {"Bt3_Isomers"}, &kDL},
+        {"D/L back to single", {"Bt3_Isomers", "Bt3_Isomers"}, &kSingle},
+        {"stereo straight to D/L", {"Bt3_Sterio", "Bt3_Isomers"}, &kDL},
+        {"D/L straight to stereo", {"Bt3_Isomers", "Bt3_Sterio"}, &kStereo},
+        {"stereo, D/L, D/L", {"Bt3_Sterio", "Bt3_Isomers", "Bt3_Isomers"}, &kSingle},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ViewerFixture f;
+        f.EnterMainWindow();
+        f.Choose("AA_Lst", 1);
+        expectState(f, kSingle);
+        for (const char* press : c.presses) {
+            // The reset button is disabled in a pair; the handler is reached directly.
+            if (press == std::string("Bt3_Sterio")) {
+                f.main.Bt3_Sterio_Click();
+            } else {
+                f.ClickCommand(press);
+            }
+        }
+        expectState(f, *c.end);
+    }
+}
+
+TEST(PairViews, PanelTitlesAndMoleculeName) {
+    ViewerFixture f;
+    f.EnterMainWindow();
+    f.Choose("AA_Lst", 1);
+    f.ClickCommand("Bt3_Sterio");
+    auto panel = [&](const char* name) { return f.Control<forms::ThreedPanel>(name).Caption(); };
+    EXPECT_EQ(panel("Str_Entm"), QString("Stereo Pair"));
+    EXPECT_EQ(panel("AA_Name"), QString("LVX V3.0: GLYCINE (GLY G)"));
+    EXPECT_TRUE(f.main.Controls().Widget("L_Form").isHidden());
+    EXPECT_EQ(f.main.Controls().Widget("P_Sterio").y(), 128); // 1920 twips
+    f.ClickCommand("Bt3_Isomers");
+    EXPECT_EQ(panel("Str_Entm"), QString("Enantiomers"));
+    EXPECT_FALSE(f.main.Controls().Widget("L_Form").isHidden());
+    EXPECT_FALSE(f.Control<forms::ImageBox>("L_Img").Picture().isNull());
+    EXPECT_FALSE(f.Control<forms::ImageBox>("R_Img").Picture().isNull());
+}
+
+TEST(PairViews, StereoWithoutAMoleculeMakesTheButtonsAct) {
+    ViewerFixture f;
+    f.EnterMainWindow();
+    f.ClickCommand("Bt3_Sterio");
+    EXPECT_EQ(f.Model().Flags.MolReady, 1);
+    EXPECT_EQ(f.Control<forms::ThreedPanel>("AA_Name").Caption(), QString("LVX V3.0: "));
+    f.ClickCommand("Bt3_HBD");
+    EXPECT_EQ(f.dialogs.beeps, 0);
+}
+
+struct WidthCase {
+    int line, plane;
+    int inPairLine, inPairPlane;
+};
+
+TEST(PairViews, WidthsRaisedToTwoInAPairAndPutBackAfter) {
+    constexpr WidthCase kCases[] = {{1, 1, 2, 2}, {3, 4, 3, 4}, {1, 5, 2, 5}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.line) + "," + std::to_string(c.plane));
+        for (const char* button : {"Bt3_Sterio", "Bt3_Isomers"}) {
+            SCOPED_TRACE(button);
+            ViewerFixture f;
+            f.EnterMainWindow();
+            f.Choose("AA_Lst", 1);
+            auto& d = f.Model().Display;
+            d.LineWidth = static_cast<std::int16_t>(c.line);
+            d.PlaneWidth = static_cast<std::int16_t>(c.plane);
+            f.ClickCommand(button);
+            EXPECT_EQ(d.LineWidth, c.inPairLine);
+            EXPECT_EQ(d.PlaneWidth, c.inPairPlane);
+            f.ClickCommand(button);
+            EXPECT_EQ(d.LineWidth, c.line);
+            EXPECT_EQ(d.PlaneWidth, c.plane);
+        }
+    }
+}
+
+TEST(PairViews, HiddenDLStereoButtonWritesItsOddCaptions) {
+    ViewerFixture f;
+    f.EnterMainWindow();
+    f.Choose("AA_Lst", 1);
+    f.main.Bt3_D_L_Str_Click();
+    EXPECT_EQ(f.CommandCaption("Bt3_D_L_Str"), "D/L Str");
+    EXPECT_EQ(f.CommandCaption("Bt3_Sterio"), "Sterio Off");
+    EXPECT_EQ(f.CommandCaption("Bt3_Isomers"), "D/L Off");
+    EXPECT_EQ(f.Model().Flags.DLStereo, 1);
+    EXPECT_FALSE(f.main.Controls().Widget("P_Sterio_b").isHidden());
+    EXPECT_EQ(f.main.Controls().Widget("P_Sterio").y(), 32); // 480 twips
+    // "D/L Off" is not "D / L Off": the D/L button takes its switching-off branch.
+    f.ClickCommand("Bt3_Isomers");
+    EXPECT_EQ(f.CommandCaption("Bt3_Isomers"), "D / L Off");
+    EXPECT_EQ(f.CommandCaption("Bt3_D_L_Str"), "D / L Nst");
+    EXPECT_EQ(f.Model().Flags.DLPairOn, 0);
+}
+
+TEST(RedGreen, TogglesCaptionColoursAndTheStereoButton) {
+    ViewerFixture f;
+    f.EnterMainWindow();
+    f.Choose("AA_Lst", 1);
+    auto& m = f.Model();
+    m.Colours.MolColour = rgbColour(10, 20, 30);
+    f.ClickCommand("R_G_Stereo");
+    EXPECT_EQ(f.CommandCaption("R_G_Stereo"), "Red-Green Stereo On");
+    EXPECT_EQ(m.Flags.RedGreenOn, 1);
+    EXPECT_EQ(m.Colours.ByElement, 0);
+    EXPECT_FALSE(f.Control<forms::ThreedCommand>("Bt3_Sterio").isEnabled());
+    f.ClickCommand("R_G_Stereo");
+    EXPECT_EQ(f.CommandCaption("R_G_Stereo"), "Red-Green Stereo Off");
+    EXPECT_EQ(m.Flags.RedGreenOn, 0);
+    EXPECT_EQ(m.Colours.ByElement, 1);
+    EXPECT_EQ(m.Colours.MolColour, rgbColour(10, 20, 30));
+    EXPECT_TRUE(f.Control<forms::ThreedCommand>("Bt3_Sterio").isEnabled());
+}
+
+TEST(RedGreen, StaysUsableWithTheDLPair) {
+    ViewerFixture f;
+    f.EnterMainWindow();
+    f.Choose("AA_Lst", 1);
+    f.ClickCommand("Bt3_Isomers");
+    f.ClickCommand("R_G_Stereo");
+    EXPECT_EQ(f.Model().Flags.RedGreenOn, 1);
+    f.ClickCommand("Bt3_Isomers");
+    EXPECT_EQ(f.Model().Flags.DLPairOn, 0);
+    EXPECT_EQ(f.Model().Flags.RedGreenOn, 1);
+}
+
+struct ModeCase {
+    const char* command;
+    void (Lorvane::*handler)();
+    int caTrace, ribbon, cartoon, planes, planesOnly, balls, lineWidth;
+};
+
+TEST(DrawIn, EachCommandSetsItsFlags) {
+    constexpr ModeCase kCases[] = {
+        {"D_Wf", &Lorvane::D_Wf_Click, 0, 0, 0, 0, 0, 0, 1},
+        {"M_Stk", &Lorvane::M_Stk_Click, 0, 1, 0, 0, 0, 0, 3},
+        {"M_Rbn", &Lorvane::M_Rbn_Click, 1, 1, 0, 0, 0, 1, 2},
+        {"D_Ca", &Lorvane::D_Ca_Click, 1, 0, 0, 0, 0, 1, 2},
+        {"D_StB", &Lorvane::D_StB_Click, 0, 1, 0, 0, 0, 1, 2},
+        {"Cartn", &Lorvane::Cartn_Click, 1, 0, 1, 0, 0, 1, 2},
+        {"OPB", &Lorvane::OPB_Click, 0, 0, 0, 1, 1, 1, 2},
+        {"PPB_SB", &Lorvane::PPB_SB_Click, 0, 0, 0, 1, 0, 1, 2},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.command);
+        ViewerFixture f;
+        f.EnterMainWindow();
+        f.Choose("Pro_Lst", 2);
+        auto& m = f.Model();
+        // Start from every flag on, so each command shows what it sets and keeps.
+        m.Flags.RibbonOn = 1;
+        m.Flags.BallsOn = 1;
+        m.Flags.CartoonOn = 1;
+        m.Flags.PlanesOn = 1;
+        m.Display.LineWidth = 2;
+        (f.main.*c.handler)();
+        EXPECT_EQ(m.Flags.CaTraceOn, c.caTrace);
+        EXPECT_EQ(m.Flags.RibbonOn, c.ribbon);
+        EXPECT_EQ(m.Flags.CartoonOn, c.cartoon);
+        EXPECT_EQ(m.Flags.PlanesOn, c.planes);
+        EXPECT_EQ(m.Flags.PlanesOnly, c.planesOnly);
+        EXPECT_EQ(m.Flags.BallsOn, c.balls);
+        EXPECT_EQ(m.Display.LineWidth, c.lineWidth);
+    }
+}
+
+TEST(DrawIn, CartoonAfterPlanesOnlyLeavesBothPlaneFlagsOff) {
+    ViewerFixture f;
+    f.EnterMainWindow();
+    f.Choose("Pro_Lst", 2);
+    ASSERT_TRUE(f.main.MenuItem("OPB").isEnabled());
+    f.main.MenuItem("OPB").trigger();
+    ASSERT_EQ(f.Model().Flags.PlanesOnly, 1);
+    f.main.MenuItem("Cartn").trigger();
+    EXPECT_EQ(f.Model().Flags.PlanesOn, 0);
+    EXPECT_EQ(f.Model().Flags.PlanesOnly, 0);
+    EXPECT_EQ(f.Model().Flags.CartoonOn, 1);
+}
+
+TEST(DrawIn, UnavailableItemsDoNothing) {
+    ViewerFixture f;
+    f.EnterMainWindow();
+    f.Choose("AA_Lst", 1);
+    ASSERT_FALSE(f.main.MenuItem("D_Ca").isEnabled());
+    f.main.MenuItem("D_Ca").trigger();
+    EXPECT_EQ(f.Model().Flags.CaTraceOn, 0);
+}
+
+TEST(ToggleButtons, HBondAndLabelCaptionsFollowTheirFlags) {
+    ViewerFixture f;
+    f.EnterMainWindow();
+    f.Choose("AA_Lst", 1);
+    f.ClickCommand("Bt3_HBD");
+    EXPECT_EQ(f.CommandCaption("Bt3_HBD"), "H-bond On");
+    EXPECT_EQ(f.Model().Flags.HBondsOn, 1);
+    f.ClickCommand("Bt3_HBD");
+    EXPECT_EQ(f.CommandCaption("Bt3_HBD"), "H-bond Off");
+    f.ClickCommand("Bt3_Label");
+    EXPECT_EQ(f.CommandCaption("Bt3_Label"), "Label On");
+    EXPECT_EQ(f.Model().Flags.LabelsOn, 1);
+    EXPECT_TRUE(f.dialogs.boxes.empty());
+}
+
+TEST(ToggleButtons, LabelOnAWhiteBackgroundWarnsOnce) {
+    struct Case {
+        OleColour back;
+        OleColour label;
+        std::size_t boxes;
+    };
+    constexpr Case kCases[] = {
+        {rgbColour(255, 255, 255), rgbColour(255, 255, 255), 1},
+        {rgbColour(255, 255, 255), rgbColour(0, 0, 0), 1},
+        {rgbColour(0, 0, 255), rgbColour(0, 0, 255), 0},
+    };
+    for (const auto& c : kCases) {
+        ViewerFixture f;
+        f.EnterMainWindow();
+        f.Choose("AA_Lst", 1);
+        f.main.Picture1().SetBackColour(c.back);
+        f.Model().Colours.LabelColour = c.label;
+        f.ClickCommand("Bt3_Label");
+        ASSERT_EQ(f.dialogs.boxes.size(), c.boxes);
+        if (c.boxes == 1) {
+            EXPECT_EQ(f.dialogs.boxes[0].text.toStdString(),
+                      "To see the labels, you need to change the colour\n"
+                      "of either the Labels or the background.\nUse the Options menu");
+            EXPECT_EQ(f.dialogs.boxes[0].icon, forms::MsgIcon::None);
+        }
+        f.ClickCommand("Bt3_Label");
+        EXPECT_EQ(f.dialogs.boxes.size(), c.boxes);
+    }
+}
+
+TEST(Measurements, DistanceOfTwoPicksInTheReadoutThenClickEmptiesIt) {
+    ViewerFixture f;
+    f.EnterMainWindow();
+    f.Choose("AA_Lst", 1);
+    auto& m = f.Model();
+    auto& picture = f.Control<forms::PictureBox>("Picture1");
+    for (int atom : {1, 2}) {
+        const QPoint p(static_cast<int>(m.Atoms.ScreenX[atom]),
+                       static_cast<int>(m.Atoms.ScreenY[atom]));
+        QTest::mouseClick(&picture, Qt::LeftButton, {}, p);
+    }
+    ASSERT_EQ(m.Pick.PickCount, 2);
+    f.ClickCommand("Bt3_Dts");
+    const QString readout = f.Control<forms::ThreedPanel>("P_Dst_Show").Caption();
+    EXPECT_TRUE(readout.contains(" Angs \n")) << readout.toStdString();
+    EXPECT_TRUE(readout.contains("GLY 1 - GLY 1")) << readout.toStdString();
+    EXPECT_EQ(m.Pick.PickCount, 0);
+    EXPECT_EQ(m.Flags.LabelsOn, 0);
+    f.ClickPanel("P_Dst_Show");
+    EXPECT_TRUE(f.Control<forms::ThreedPanel>("P_Dst_Show").Caption().isEmpty());
+}
+
+TEST(Measurements, AngleAndTorsionWriteTheirReadouts) {
+    ViewerFixture f;
+    f.EnterMainWindow();
+    f.Choose("AA_Lst", 1);
+    f.ClickCommand("Bt3_Ang");
+    EXPECT_TRUE(f.Control<forms::ThreedPanel>("P_Dst_Show").Caption().contains(" Deg "));
+    f.ClickCommand("Bt3_Trg");
+    EXPECT_TRUE(f.Control<forms::ThreedPanel>("P_Dst_Show").Caption().contains(" > "));
+}
+
+} // namespace
+} // namespace lvx::viewer::testing

@@ -1,0 +1,110 @@
+// A bounded run of random user actions over every control of the main
+// window: it must end without a crash (and, in the sanitizer build, without
+// a report), with the model's invariants kept.
+#include "viewer_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace lvx::viewer::testing {
+namespace {
+
+constexpr int kActions = 1500;
+constexpr unsigned kSeed = 20261215;
+
+TEST(Exerciser, RandomActionsNeverEndTheProgram) {
+    ViewerFixture f;
+    f.EnterMainWindow();
+    std::mt19937 random(kSeed);
+    auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+
+    std::vector<QWidget*> widgets;
+    for (QWidget* w : f.main.Client().findChildren<QWidget*>()) {
+        widgets.push_back(w);
+    }
+    std::vector<QAction*> actions;
+    for (const char* name : {"D_Wf", "M_Stk", "M_Rbn", "D_Ca", "D_StB", "Cartn", "OPB", "PPB_SB",
+                             "RCDP", "MlClr", "S_Gif", "PrImg"}) {
+        actions.push_back(&f.main.MenuItem(name));
+    }
+    const char* lists[] = {"AA_Lst", "Pro_Lst", "Nuc_Lst", "DNA_Lst"};
+    const char* bars[] = {"VScroll1", "VS_Size", "X_TRANS", "Y_TRANS", "Rt_speed"};
+    const Qt::Key keys[] = {Qt::Key_Up,     Qt::Key_Down, Qt::Key_Left,  Qt::Key_Right,
+                            Qt::Key_PageUp, Qt::Key_End,  Qt::Key_Space, Qt::Key_Return};
+    const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+
+    int choices = 0;
+    int redraws = 0;
+    for (int step = 0; step < kActions; ++step) {
+        SCOPED_TRACE(step);
+        QWidget* w = widgets[pick(static_cast<int>(widgets.size()))];
+        const QPoint at(pick(std::max(1, w->width())), pick(std::max(1, w->height())));
+        switch (pick(9)) {
+        case 0:
+            QTest::mouseClick(w, buttons[pick(3)], {}, at);
+            break;
+        case 1: {
+            QTest::mousePress(w, buttons[pick(3)], {}, at);
+            const QPoint to(pick(400) - 20, pick(400) - 20);
+            QMouseEvent move(QEvent::MouseMove, QPointF(to), w->mapToGlobal(QPointF(to)),
+                             Qt::NoButton, pick(2) ? Qt::RightButton : Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(w, &move);
+            QTest::mouseRelease(w, Qt::RightButton, {}, to);
+            break;
+        }
+        case 2:
+            QTest::mouseDClick(w, Qt::LeftButton, {}, at);
+            break;
+        case 3: {
+            const char* list = lists[pick(4)];
+            f.Choose(list, pick(f.Control<forms::ComboBox>(list).count()));
+            ++choices;
+            break;
+        }
+        case 4: {
+            auto& bar = f.Control<forms::ScrollBar>(bars[pick(5)]);
+            bar.SetValue(bar.minimum() + pick(bar.maximum() - bar.minimum() + 1));
+            break;
+        }
+        case 5:
+            QTest::keyClick(w, keys[pick(8)]);
+            break;
+        case 6:
+            actions[pick(static_cast<int>(actions.size()))]->trigger();
+            break;
+        case 7:
+            f.main.Timer1_Timer();
+            ++redraws;
+            break;
+        default:
+            if (pick(20) == 0) {
+                f.main.MenuItem("WatN").trigger();
+                f.program.WhatsNew().Get_in_Click();
+            } else {
+                QTest::mouseMove(w, at);
+            }
+            break;
+        }
+        const auto& m = f.Model();
+        ASSERT_GE(m.Atoms.AtomCount, 0);
+        ASSERT_GE(m.Display.BallSize, 1);
+        ASSERT_LE(m.Display.BallSize, 6);
+        ASSERT_GE(m.Display.LineWidth, 1);
+        ASSERT_LE(m.Display.LineWidth, 6);
+        ASSERT_GE(m.Pick.PickCount, 0);
+        ASSERT_LE(m.Pick.PickCount, 3);
+        ASSERT_EQ(m.View.AxisX + m.View.AxisY + m.View.AxisZ, 1);
+    }
+    // The run did reach the handlers: molecules were chosen and built.
+    EXPECT_GT(choices, kActions / 20);
+    EXPECT_GT(redraws, kActions / 20);
+    EXPECT_GT(f.Model().Atoms.AtomCount, 0);
+    EXPECT_EQ(f.quits, 0);
+    EXPECT_TRUE(f.dialogs.prompts.empty());
+}
+
+} // namespace
+} // namespace lvx::viewer::testing

@@ -1,0 +1,182 @@
+#include "viewer_fixture.h"
+
+#include "viewer/artwork.h"
+
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace lvx::viewer::testing {
+namespace {
+
+QPoint centred(const QWidget& w) {
+    const QRect s = QGuiApplication::primaryScreen()->geometry();
+    return {s.left() + forms::TwipsToPixels((s.width() * 15.0 - w.width() * 15.0) / 2),
+            s.top() + forms::TwipsToPixels((s.height() * 15.0 - w.height() * 15.0) / 2)};
+}
+
+TEST(FrontWindow, LoadsCentredWithTheProgramIconAndItsSlides) {
+    ViewerFixture f;
+    auto& front = f.program.Front();
+    EXPECT_EQ(front.pos(), centred(front));
+    EXPECT_FALSE(f.main.windowIcon().isNull());
+    EXPECT_TRUE(front.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(front.Client().size(), QSize(528, 457));
+    EXPECT_TRUE(front.Timer1().isActive());
+    EXPECT_EQ(front.Timer1().interval(), 500);
+    for (int i = 0; i < kSlideCount; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(front.Slides().protein[i].size(), QSize(400, 400));
+        EXPECT_EQ(front.Slides().dna[i].size(), QSize(400, 400));
+    }
+}
+
+TEST(FrontWindow, SlidesAreDrawnMoleculesAndDifferFromEachOther) {
+    ViewerFixture f;
+    const auto& slides = f.program.Front().Slides();
+    for (int i = 0; i < kSlideCount; ++i) {
+        SCOPED_TRACE(i);
+        // Something besides the black background is drawn.
+        const QImage& p = slides.protein[i];
+        int coloured = 0;
+        for (int y = 0; y < p.height(); y += 4) {
+            for (int x = 0; x < p.width(); x += 4) {
+                coloured += p.pixelColor(x, y) != QColor(0, 0, 0) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(coloured, 20);
+        EXPECT_NE(slides.protein[i], slides.dna[i]);
+    }
+    EXPECT_NE(slides.protein[0], slides.protein[1]);
+}
+
+TEST(FrontWindow, FirstTickShowsPictureOneAndZeroFollowsNine) {
+    ViewerFixture f;
+    auto& front = f.program.Front();
+    auto& left = front.Controls().Get<forms::ImageBox>("Image1", 0);
+    auto& right = front.Controls().Get<forms::ImageBox>("Image1", 1);
+    EXPECT_TRUE(left.Picture().isNull());
+    front.Timer1_Timer();
+    EXPECT_EQ(front.SlideCounter(), 1);
+    EXPECT_EQ(left.Picture(), front.Slides().protein[1]);
+    EXPECT_EQ(right.Picture(), front.Slides().dna[1]);
+    for (int k = 0; k < 9; ++k) {
+        front.Timer1_Timer();
+    }
+    EXPECT_EQ(front.SlideCounter(), 0);
+    EXPECT_EQ(left.Picture(), front.Slides().protein[0]);
+}
+
+TEST(FrontWindow, GetInStopsTheSlidesAndLeadsThroughWhatsNewToTheMainWindow) {
+    ViewerFixture f;
+    auto& front = f.program.Front();
+    auto& getIn = front.Controls().Get<forms::ImageBox>("Get_in");
+    QTest::mouseClick(&getIn, Qt::LeftButton, {}, getIn.rect().center());
+    EXPECT_FALSE(front.isVisible());
+    EXPECT_FALSE(front.Timer1().isActive());
+    auto& content = f.program.WhatsNew();
+    EXPECT_TRUE(content.isVisible());
+    EXPECT_EQ(content.pos(), centred(content));
+    auto& next = content.Controls().Get<forms::ImageBox>("Get_in");
+    QTest::mouseClick(&next, Qt::LeftButton, {}, next.rect().center());
+    EXPECT_FALSE(content.isVisible());
+    EXPECT_TRUE(f.main.isVisible());
+    EXPECT_EQ(f.main.pos(), centred(f.main));
+}
+
+TEST(WhatsNew, FromTheMainWindowAndBackCentredAgain) {
+    ViewerFixture f;
+    f.EnterMainWindow();
+    f.main.move(5, 5);
+    f.main.Controls().Widget("P_Clr_Holder").show();
+    f.main.MenuItem("WatN").trigger();
+    EXPECT_FALSE(f.main.isVisible());
+    EXPECT_TRUE(f.main.Controls().Widget("P_Clr_Holder").isHidden());
+    EXPECT_TRUE(f.program.WhatsNew().isVisible());
+    f.program.WhatsNew().Get_in_Click();
+    EXPECT_TRUE(f.main.isVisible());
+    EXPECT_EQ(f.main.pos(), centred(f.main));
+}
+
+struct AuthorCase {
+    const char* name;
+    std::vector<std::function<void(ViewerFixture&)>> steps;
+    bool frontAfter;
+    bool mainAfter;
+};
+
+void openAuthorFromFront(ViewerFixture& f) {
+    auto& author = f.program.Front().Controls().Get<forms::ThreedPanel>("Author");
+    QTest::mouseClick(&author, Qt::LeftButton, {}, author.rect().center());
+}
+void leaveAuthor(ViewerFixture& f) {
+    auto& getIn = f.program.Author().Controls().Get<forms::ImageBox>("Get_in");
+    QTest::mouseClick(&getIn, Qt::LeftButton, {}, getIn.rect().center());
+}
+void enterMain(ViewerFixture& f) {
+    f.EnterMainWindow();
+}
+void authorFromMain(ViewerFixture& f) {
+    f.main.MenuItem("Cprt").trigger();
+}
+
+TEST(AuthorWindow, ReturnsWhereItWasOpenedFrom) {
+    const AuthorCase kCases[] = {
+        {"from the front", {openAuthorFromFront, leaveAuthor}, true, false},
+        {"from the main window", {enterMain, authorFromMain, leaveAuthor}, false, true},
+        {"front, back, in, then from the main window",
+         {openAuthorFromFront, leaveAuthor, enterMain, authorFromMain, leaveAuthor},
+         false,
+         true},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ViewerFixture f;
+        for (const auto& step : c.steps) {
+            step(f);
+        }
+        EXPECT_FALSE(f.program.Author().isVisible());
+        EXPECT_EQ(f.program.Front().isVisible(), c.frontAfter);
+        EXPECT_EQ(f.main.isVisible(), c.mainAfter);
+    }
+}
+
+TEST(AuthorWindow, FromTheFrontTheSlideShowGoesOn) {
+    ViewerFixture f;
+    openAuthorFromFront(f);
+    EXPECT_EQ(f.program.CameFromFront, -1);
+    EXPECT_TRUE(f.program.Author().isVisible());
+    EXPECT_TRUE(f.program.Front().isVisible());
+    EXPECT_TRUE(f.program.Front().Timer1().isActive());
+    leaveAuthor(f);
+    f.program.Front().Get_in_Click();
+    EXPECT_EQ(f.program.CameFromFront, 0);
+    EXPECT_TRUE(f.program.WhatsNew().isVisible());
+}
+
+TEST(AuthorWindow, LoadsCentredAndShowsNeutralPlaceholders) {
+    ViewerFixture f;
+    openAuthorFromFront(f);
+    auto& author = f.program.Author();
+    EXPECT_EQ(author.pos(), centred(author));
+    EXPECT_EQ(author.Controls().Get<forms::ThreedPanel>("Title").Caption(),
+              QString("Author in brief"));
+    EXPECT_EQ(author.Controls().Get<forms::ThreedPanel>("Author").Caption(),
+              QString("The Lorvane authors"));
+    for (int i = 1; i <= 9; ++i) {
+        EXPECT_FALSE(author.Controls().Get<forms::ImageBox>("Image1", i).Picture().isNull());
+    }
+}
+
+TEST(Artwork, IconsHaveTheirSizes) {
+    EXPECT_EQ(ProgramIconImage().size(), QSize(32, 32));
+    EXPECT_EQ(EntryImage().size(), QSize(32, 32));
+    EXPECT_EQ(BulletImage().size(), QSize(20, 15));
+    EXPECT_EQ(PortraitImage(208, 286).size(), QSize(208, 286));
+}
+
+} // namespace
+} // namespace lvx::viewer::testing

@@ -1,0 +1,196 @@
+// The viewer's main window: the molecule picture, the four molecule lists,
+// the view controls, the display-mode commands and the measurement buttons.
+// It owns the one molecule model of the run and is the engine's ViewHost.
+#pragma once
+
+#include "lorvane/host.h"
+#include "lorvane/model.h"
+#include "lvxplatform/forms.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTimer>
+
+#include <array>
+#include <memory>
+
+namespace lvx::viewer {
+
+class ViewerProgram;
+class PictureCanvas;
+
+class Lorvane : public forms::FormWindow, public lvx::ViewHost {
+    Q_OBJECT
+public:
+    explicit Lorvane(ViewerProgram& program);
+    ~Lorvane() override;
+
+    MoleculeModel& Model() { return *model_; }
+    const forms::Controls& Controls() const { return controls_; }
+    forms::MousePointer Pointer() const { return pointer_; }
+    QTimer& Timer1() { return timer1_; }
+
+    // Menu entries by their control names (DWn, D_Wf, RCDP, ...).
+    QAction& MenuItem(std::string_view name) const;
+    // The availability the molecule lists give "&Ramachandran"; the command
+    // itself stays greyed until the plot window exists.
+    bool RamachandranAvailable() const { return rcdpAvailable_; }
+
+    // ViewHost
+    Canvas& Picture1() override;
+    void HideDriveList() override {}
+    void ClosePanels() override { BMusic_Click(); }
+    void RefreshPicture() override;
+    void ResetButton() override;
+    void ResetViewBars() override;
+    void Beep() override;
+    void SetReadout(const std::string& text) override;
+    void PrepareNewMoleculeControls() override;
+    void CopyPictureToLeftImage() override;
+    void CopyPictureToRightImage() override;
+
+    // Window events
+    void Form_Load();
+    void Form_Unload();
+    void Form_MouseMove();
+
+    // Shell
+    void BMusic_Click();
+    void HidePanelsInPlace();
+    void PointerReset();
+    void Mn_Exit_Click();
+    void WatN_Click();
+    void Cprt_Click();
+    void Panel3D_Click();
+    void P_Dst_Show_Click();
+
+    // Molecule lists
+    void FillAminoAcidList();
+    void FillProteinList();
+    void FillNucleotideList();
+    void FillDnaList();
+    void AA_Lst_Click();
+    void Pro_Lst_Click();
+    void Nuc_Lst_Click();
+    void DNA_Lst_Click();
+
+    // Mouse on the picture and the axis buttons
+    void Picture1_Click();
+    void Picture1_DblClick();
+    void Picture1_MouseDown(int button, int shift, float x, float y);
+    void Picture1_MouseMove(int button, int shift, float x, float y);
+    void Picture1_MouseUp();
+    void X_Tag_Click(int index);
+
+    // Auto-rotation, zoom, pan, sizes, reset
+    void P_Auto_Rotate_Click();
+    void Timer1_Timer();
+    void Rt_speed_Change();
+    void VScroll1_Change();
+    void VScroll1_Scroll();
+    void VS_Size_Change();
+    void VS_Size_Scroll();
+    void X_TRANS_Change();
+    void X_TRANS_Scroll();
+    void Y_TRANS_Change();
+    void Y_TRANS_Scroll();
+    void Sz_Balls_MouseDown(int index, int button);
+    void Bt3_Reset_Click();
+    void AutoRotateStep();
+    void ZoomMolecule();
+    void TranslateX();
+    void TranslateY();
+
+    // Measurements
+    void Bt3_Dts_Click();
+    void Bt3_Ang_Click();
+    void Bt3_Trg_Click();
+
+    // Display modes
+    void Redraw();
+    void D_Wf_Click();
+    void M_Stk_Click();
+    void M_Rbn_Click();
+    void D_Ca_Click();
+    void D_StB_Click();
+    void Cartn_Click();
+    void OPB_Click();
+    void PPB_SB_Click();
+    void Bt3_HBD_Click();
+    void Bt3_Label_Click();
+    void Bt3_Sterio_Click();
+    void Bt3_Isomers_Click();
+    void Bt3_D_L_Str_Click();
+    void Bt_BlS_Click();
+    void Bt_CA_Trace_Click();
+    void R_G_Stereo_Click();
+
+private:
+    void buildMenus();
+    void connectHandlers();
+    void setPointer(forms::MousePointer pointer);
+    bool anyPanelOpen() const;
+    void beep();
+    // DrawMolecule or DrawCaTrace by CaTraceOn, then the planes when on.
+    void redrawWithoutProjection();
+    // Stereo pair, D/L pair and red-green image, each when its flag is on.
+    void overlayTail();
+    void setCaptionTail(const QString& item, int from);
+    QString moleculeName() const;
+    void setMenu(std::string_view name, bool available);
+    void setRamachandran(bool available);
+    void hideRamachandran() {}
+    void showPair(int topTwips);
+    void showMoleculeName();
+    void hidePairs();
+
+    ViewerProgram& program_;
+    std::unique_ptr<MoleculeModel> model_;
+    forms::Controls controls_;
+    std::unique_ptr<PictureCanvas> canvas_;
+    QTimer timer1_;
+    forms::MousePointer pointer_ = forms::MousePointer::Default;
+    bool rcdpAvailable_ = true;
+    OleColour redGreenSavedColour_ = 0;
+    std::map<std::string, QAction*, std::less<>> menu_;
+
+    // The controls the handlers use most, from controls_.
+    forms::PictureBox* picture1_ = nullptr;
+    forms::ThreedPanel* P_Pic1_ = nullptr;
+    forms::ThreedPanel* P_Sterio_ = nullptr;
+    forms::ThreedPanel* P_Sterio_b_ = nullptr;
+    forms::ThreedPanel* P_Dst_Show_ = nullptr;
+    forms::ThreedPanel* P_Auto_Rotate_ = nullptr;
+    forms::ThreedPanel* P_Clr_Holder_ = nullptr;
+    forms::ThreedPanel* V_RGB_H_ = nullptr;
+    forms::ThreedPanel* P_Dir_Holder_ = nullptr;
+    forms::ScrollBar* Rt_speed_ = nullptr;
+    forms::ScrollBar* VScroll1_ = nullptr;
+    forms::ScrollBar* VS_Size_ = nullptr;
+    forms::ScrollBar* X_TRANS_ = nullptr;
+    forms::ScrollBar* Y_TRANS_ = nullptr;
+    std::array<forms::ThreedPanel*, 3> X_Tag_{};
+    std::array<forms::ComboBox*, 4> lists_{};
+    std::array<forms::ThreedPanel*, 5> listPanels_{};
+    forms::ThreedCommand* Bt3_Label_ = nullptr;
+    forms::ThreedCommand* Bt3_HBD_ = nullptr;
+    forms::ThreedCommand* Bt3_Isomers_ = nullptr;
+    forms::ThreedCommand* Bt3_Sterio_ = nullptr;
+    forms::ThreedCommand* Bt3_D_L_Str_ = nullptr;
+    forms::ThreedCommand* Bt3_Reset_ = nullptr;
+    forms::ThreedCommand* R_G_Stereo_ = nullptr;
+    forms::CommandButton* Bt_BlS_ = nullptr;
+    forms::CommandButton* Bt_CA_Trace_ = nullptr;
+    forms::ThreedPanel* Str_Entm_ = nullptr;
+    forms::ThreedPanel* AA_Name_ = nullptr;
+    forms::ThreedPanel* L_Form_ = nullptr;
+    forms::ThreedPanel* R_Form_ = nullptr;
+    forms::ImageBox* L_Img_ = nullptr;
+    forms::ImageBox* R_Img_ = nullptr;
+};
+
+// The caption the main window has until a molecule is chosen.
+inline constexpr const char* kMainCaption = "Lorvane (LVX) V3.0";
+inline constexpr const char* kTitlePrefix = "Lorvane (LVX) v2.0: ";
+
+} // namespace lvx::viewer

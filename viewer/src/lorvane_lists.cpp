@@ -1,0 +1,260 @@
+// The four molecule lists and the molecule choice.
+#include "viewer/lorvane.h"
+
+#include "lorvane/builder.h"
+#include "lorvane/parse.h"
+#include "lorvane/templates.h"
+
+namespace lvx::viewer {
+
+namespace {
+
+constexpr const char* kAminoAcidItems[] = {
+    "Gen General Amino Acid Conformation",
+    "GLY GLYCINE (GLY G)",
+    "ALA ALANINE (ALA A)",
+    "ASP ASPARTIC (ASP D)",
+    "ASN ASPARAGINE (ASN N)",
+    "GLU GLUTAMIC (GLU E)",
+    "GLN GLUTAMINE (GLN Q)",
+    "TRP TRIPTOPHANE (TRP W)",
+    "PHE PHENYLALANINE (PHE F)",
+    "TYR TYROSINE (TYR Y)",
+    "HIS HISTIDINE (HIS H)",
+    "PRO PROLINE (PRO P)",
+    "MET METHIONINE (MET M)",
+    "THR THREONINE (THR T)",
+    "VAL VALINE (VAL V)",
+    "ILE ISOLEUCINE (ILE I)",
+    "LEU LEUCINE (LEU L)",
+    "CYS CYSTEINE (CYS C)",
+    "SER SERINE (SER S)",
+    "ARG ARGENINE (ARG R)",
+    "LYS LYSINE (LYS K)",
+};
+
+// The order the amino-acid codes are tested in; the first match decides.
+constexpr const char* kAminoAcidCodes[] = {
+    "GLY", "ALA", "VAL", "ILE", "LEU", "ASP", "ASN", "GLU", "GLN", "ARG",
+    "LYS", "TRP", "CYS", "THR", "MET", "SER", "HIS", "PRO", "TYR", "PHE",
+};
+
+constexpr const char* kProteinItems[] = {
+    "PEP Dipeptide",
+    "Alfa Alpha helix structure (polypeptide)",
+    "Alfb Alpha helix structure (polyalanine)",
+    "Beta Beta strand structure (polypeptide)",
+    "Betb Beta strand structure (polyalanine)",
+    "PBS Parallel Beta Sheet structure",
+    "APBS Anti-Parallel Beta Sheet structure",
+};
+
+constexpr const char* kNucleotideItems[] = {
+    "PHS Phosphate",
+    "RIB Ribose",
+    "DRB 2-deoxyRibose",
+    "dA  Adenine (dA)",
+    "As  DeoxyAdenosine (Nucleoside A)",
+    "A   DeoxyAdenosine (Nucleotide A)",
+    "dC  Cytosine (dC)",
+    "Cs  DeoxyCytidine (Nucleoside C)",
+    "C   DeoxyCytidine (Nucleotide C)",
+    "dT  Thymine (dT)",
+    "Ts  DeoxyThymidine (Nucleoside T)",
+    "T   DeoxyThymidine (Nucleotide T)",
+    "dG  Guanine (dG)",
+    "Gs  DeoxyGuanosine (Nucleoside G)",
+    "G   DeoxyGuanosine (Nucleotide G)",
+};
+
+constexpr const char* kDnaItems[] = {
+    "S1DNA Single stranded DNA",
+    "S2DNA Single stranded DNA",
+    "DNA3 Double stranded DNA",
+};
+
+// Characters 1 to n of a list item, in capitals (shorter items give less).
+std::string codeOf(const QString& item, int n) {
+    return item.left(n).toUpper().toStdString();
+}
+
+} // namespace
+
+void Lorvane::FillAminoAcidList() {
+    for (const char* item : kAminoAcidItems) {
+        lists_[0]->AddItem(QString::fromLatin1(item));
+    }
+}
+
+void Lorvane::FillProteinList() {
+    for (const char* item : kProteinItems) {
+        lists_[1]->AddItem(QString::fromLatin1(item));
+    }
+}
+
+void Lorvane::FillNucleotideList() {
+    for (const char* item : kNucleotideItems) {
+        lists_[2]->AddItem(QString::fromLatin1(item));
+    }
+}
+
+void Lorvane::FillDnaList() {
+    for (const char* item : kDnaItems) {
+        lists_[3]->AddItem(QString::fromLatin1(item));
+    }
+}
+
+void Lorvane::setCaptionTail(const QString& item, int from) {
+    SetCaption(QString::fromStdString(model_->Text.TitlePrefix) + item.mid(from - 1));
+}
+
+void Lorvane::AA_Lst_Click() {
+    auto& m = *model_;
+    const QString item = lists_[0]->Text();
+    Bt3_Isomers_->setEnabled(true);
+    BMusic_Click();
+    m.Flags.PlaneChain = 0;
+    m.Flags.DnaRule = 0;
+    setMenu("DWn", true);
+    setMenu("D_Ca", false);
+    setMenu("Ppt", false);
+    setMenu("M_Rbn", false);
+    setMenu("OPB", false);
+    hideRamachandran();
+    setRamachandran(false);
+    PrepareNewMolecule(m, *this);
+    setCaptionTail(item, 5);
+    m.Flags.MolReady = 1;
+    const std::string code = codeOf(item, 3);
+    if (code == "GEN") {
+        m.Text.MolText = std::string(TplGeneric);
+        LoadMolecule(m, *this);
+    } else {
+        for (const char* aminoAcid : kAminoAcidCodes) {
+            if (code == aminoAcid) {
+                m.Text.MolText = std::string(TplBackbone);
+                LoadMolecule(m, *this);
+                BuildResidue(m, *this, aminoAcid);
+                break;
+            }
+        }
+    }
+    Bt3_Reset_Click();
+}
+
+void Lorvane::DNA_Lst_Click() {
+    auto& m = *model_;
+    const QString item = lists_[3]->Text();
+    Bt3_Isomers_->setEnabled(false);
+    BMusic_Click();
+    m.Flags.PlaneChain = 0;
+    m.Flags.DnaRule = 1;
+    setMenu("DWn", true);
+    setMenu("D_Ca", false);
+    setMenu("Ppt", false);
+    setMenu("M_Rbn", false);
+    setMenu("OPB", false);
+    hideRamachandran();
+    setRamachandran(false);
+    PrepareNewMolecule(m, *this);
+    const std::string code = codeOf(item, 5);
+    if (code == "S1DNA") {
+        m.Text.MolText = m.Templates.TplS1Dna;
+    } else if (code == "S2DNA") {
+        m.Text.MolText = m.Templates.TplS2Dna;
+    } else if (code == "DNA3 ") {
+        m.Text.MolText = m.Templates.TplDna3;
+    }
+    setCaptionTail(item, 6);
+    m.Flags.MolReady = 1;
+    LoadMolecule(m, *this);
+    Bt3_Reset_Click();
+}
+
+void Lorvane::Nuc_Lst_Click() {
+    auto& m = *model_;
+    const QString item = lists_[2]->Text();
+    Bt3_Isomers_->setEnabled(false);
+    BMusic_Click();
+    m.Flags.PlaneChain = 0;
+    m.Flags.DnaRule = 0;
+    setMenu("DWn", true);
+    setMenu("D_Ca", false);
+    setMenu("Ppt", false);
+    setMenu("M_Rbn", false);
+    setMenu("OPB", false);
+    hideRamachandran();
+    setRamachandran(false);
+    PrepareNewMolecule(m, *this);
+    struct Choice {
+        const char* code;
+        std::string_view text;
+    };
+    const auto& t = m.Templates;
+    // The codes in the order they are tested.
+    const Choice choices[] = {
+        {"DA", TplBaseA},       {"AS", TplNucleosideA}, {"A ", t.TplA},         {"DC", TplBaseC},
+        {"CS", TplNucleosideC}, {"C ", t.TplC},         {"DG", TplBaseG},       {"GS", t.TplGs},
+        {"G ", t.TplG},         {"DT", TplBaseT},       {"TS", TplNucleosideT}, {"T ", t.TplT},
+        {"PH", TplPhosphate},   {"DR", TplDeoxyribose}, {"RI", t.TplRib},
+    };
+    const std::string code = codeOf(item, 2);
+    for (const auto& choice : choices) {
+        if (code == choice.code) {
+            m.Text.MolText = std::string(choice.text);
+            break;
+        }
+    }
+    setCaptionTail(item, 4);
+    m.Flags.MolReady = 1;
+    LoadMolecule(m, *this);
+    Bt3_Reset_Click();
+}
+
+void Lorvane::Pro_Lst_Click() {
+    auto& m = *model_;
+    const QString item = lists_[1]->Text();
+    Bt3_Isomers_->setEnabled(false);
+    BMusic_Click();
+    m.Flags.PlaneChain = 0;
+    m.Flags.DnaRule = 0;
+    setMenu("DWn", true);
+    setMenu("D_Ca", true);
+    setMenu("Ppt", true);
+    setMenu("M_Rbn", true);
+    PrepareNewMolecule(m, *this);
+    const auto& t = m.Templates;
+    const std::string code = codeOf(item, 4);
+    bool matched = true;
+    if (code == "PEP ") {
+        m.Text.MolText = std::string(TplDipeptide);
+        setMenu("D_Ca", false);
+        setMenu("M_Rbn", false);
+        setRamachandran(false);
+    } else if (code == "ALFA" || code == "BETA" || code == "PBS " || code == "APBS") {
+        m.Text.MolText = code == "ALFA"   ? t.TplAlfa
+                         : code == "BETA" ? t.TplBeta
+                         : code == "PBS " ? t.TplPbs
+                                          : t.TplApbs;
+        setMenu("Ppt", false);
+        setRamachandran(true);
+    } else if (code == "ALFB" || code == "BETB") {
+        m.Text.MolText = code == "ALFB" ? t.TplAlfb : t.TplBetb;
+        setMenu("OPB", true);
+        setMenu("D_Ca", false);
+        setMenu("M_Rbn", false);
+        m.Flags.PlaneChain = 1;
+        setRamachandran(false);
+    } else {
+        matched = false;
+    }
+    if (matched) {
+        hideRamachandran();
+    }
+    setCaptionTail(item, 5);
+    m.Flags.MolReady = 1;
+    LoadMolecule(m, *this);
+    Bt3_Reset_Click();
+}
+
+} // namespace lvx::viewer

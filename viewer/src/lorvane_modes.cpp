@@ -1,0 +1,396 @@
+// The redraw dispatcher, the Draw in commands, the toggle buttons with their
+// pair views, the red-green image and the measurement buttons.
+#include "viewer/lorvane.h"
+
+#include "lorvane/measure.h"
+#include "lorvane/render.h"
+#include "lorvane/transform.h"
+#include "viewer/program.h"
+
+#include <algorithm>
+
+namespace lvx::viewer {
+
+namespace {
+
+constexpr const char* kLabelMessage = "To see the labels, you need to change the colour\n"
+                                      "of either the Labels or the background.\n"
+                                      "Use the Options menu";
+
+constexpr int kPairTopTwips = 1920;
+constexpr int kPairStrTopTwips = 480;
+
+} // namespace
+
+// --- Measurements ------------------------------------------------------------------
+
+void Lorvane::Bt3_Dts_Click() {
+    lvx::Bt3_Dts_Click(*model_, *this);
+}
+
+void Lorvane::Bt3_Ang_Click() {
+    lvx::Bt3_Ang_Click(*model_, *this);
+}
+
+void Lorvane::Bt3_Trg_Click() {
+    lvx::Bt3_Trg_Click(*model_, *this);
+}
+
+// --- Redraw ------------------------------------------------------------------------
+
+void Lorvane::Redraw() {
+    auto& m = *model_;
+    const auto& f = m.Flags;
+    if (f.CaTraceOn == 0 && f.RedGreenOn == 0) {
+        DrawMolecule(m, *this);
+    }
+    if (f.CaTraceOn == 1 && f.RedGreenOn == 0) {
+        DrawCaTrace(m, *this);
+    }
+    if (f.PlanesOn == 1) {
+        DrawPeptidePlanes(m, *this);
+    }
+    if (f.StereoOn == 1) {
+        DrawStereoPair(m, *this);
+    }
+    if (f.DLPairOn == 1) {
+        DrawDLPair(m, *this);
+    }
+    if (f.RedGreenOn == 1) {
+        DrawRedGreenStereo(m, *this);
+    }
+}
+
+// --- Draw in -----------------------------------------------------------------------
+
+void Lorvane::D_Wf_Click() {
+    auto& m = *model_;
+    if (m.Flags.MolReady != 1) {
+        return;
+    }
+    auto& f = m.Flags;
+    f.CaTraceOn = f.RibbonOn = f.CartoonOn = f.PlanesOn = f.PlanesOnly = f.BallsOn = 0;
+    m.Display.LineWidth = 1;
+    DrawMolecule(m, *this);
+    overlayTail();
+}
+
+void Lorvane::M_Stk_Click() {
+    auto& m = *model_;
+    if (m.Flags.MolReady != 1) {
+        return;
+    }
+    auto& f = m.Flags;
+    f.CaTraceOn = f.CartoonOn = f.PlanesOn = f.PlanesOnly = f.BallsOn = 0;
+    m.Display.LineWidth = 3;
+    DrawMolecule(m, *this);
+    overlayTail();
+}
+
+void Lorvane::M_Rbn_Click() {
+    auto& m = *model_;
+    auto& f = m.Flags;
+    f.CaTraceOn = 1;
+    f.RibbonOn = 1;
+    f.CartoonOn = f.PlanesOn = f.PlanesOnly = 0;
+    DrawCaTrace(m, *this);
+    if (f.StereoOn == 1) {
+        DrawStereoPair(m, *this);
+    }
+    if (f.DLPairOn == 1) {
+        DrawDLPair(m, *this);
+    }
+}
+
+void Lorvane::D_Ca_Click() {
+    auto& m = *model_;
+    auto& f = m.Flags;
+    f.CaTraceOn = 1;
+    f.RibbonOn = f.CartoonOn = f.PlanesOn = f.PlanesOnly = 0;
+    DrawCaTrace(m, *this);
+    overlayTail();
+}
+
+void Lorvane::D_StB_Click() {
+    auto& m = *model_;
+    if (m.Flags.MolReady != 1) {
+        return;
+    }
+    auto& f = m.Flags;
+    f.CaTraceOn = f.CartoonOn = f.PlanesOn = f.PlanesOnly = 0;
+    f.BallsOn = 1;
+    DrawMolecule(m, *this);
+    overlayTail();
+}
+
+void Lorvane::Cartn_Click() {
+    auto& m = *model_;
+    auto& f = m.Flags;
+    f.CaTraceOn = 1;
+    f.RibbonOn = 0;
+    f.CartoonOn = 1;
+    f.PlanesOn = f.PlanesOnly = 0;
+    DrawCaTrace(m, *this);
+}
+
+void Lorvane::OPB_Click() {
+    auto& m = *model_;
+    auto& f = m.Flags;
+    f.CaTraceOn = f.RibbonOn = f.CartoonOn = 0;
+    f.PlanesOn = 1;
+    f.PlanesOnly = 1;
+    DrawPeptidePlanes(m, *this);
+    overlayTail();
+}
+
+void Lorvane::PPB_SB_Click() {
+    auto& m = *model_;
+    auto& f = m.Flags;
+    f.CaTraceOn = f.RibbonOn = f.CartoonOn = 0;
+    f.PlanesOn = 1;
+    f.PlanesOnly = 0;
+    f.BallsOn = 1;
+    DrawMolecule(m, *this);
+    DrawPeptidePlanes(m, *this);
+    overlayTail();
+}
+
+// --- Toggle buttons ------------------------------------------------------------------
+
+void Lorvane::Bt3_HBD_Click() {
+    auto& m = *model_;
+    BMusic_Click();
+    if (m.Flags.MolReady != 1) {
+        beep();
+        return;
+    }
+    if (m.Flags.HBondsOn == 0) {
+        m.Flags.HBondsOn = 1;
+        Bt3_HBD_->SetCaption("H-bond On");
+    } else {
+        m.Flags.HBondsOn = 0;
+        Bt3_HBD_->SetCaption("H-bond Off");
+    }
+    redrawWithoutProjection();
+    overlayTail();
+}
+
+void Lorvane::Bt3_Label_Click() {
+    auto& m = *model_;
+    BMusic_Click();
+    if (m.Flags.MolReady != 1) {
+        beep();
+        return;
+    }
+    if (m.Flags.LabelsOn == 0) {
+        m.Flags.LabelsOn = 1;
+        Bt3_Label_->SetCaption("Label On");
+        if (Picture1().BackColour() == rgbColour(255, 255, 255)) {
+            program_.Dialogs().MsgBox(this, kLabelMessage, forms::MsgButtons::Ok,
+                                      forms::MsgIcon::None, windowTitle());
+        }
+    } else {
+        m.Flags.LabelsOn = 0;
+        Bt3_Label_->SetCaption("Label Off");
+    }
+    redrawWithoutProjection();
+    if (m.Flags.StereoOn == 1) {
+        DrawStereoPair(m, *this);
+    }
+    if (m.Flags.DLPairOn == 1) {
+        DrawDLPair(m, *this);
+    }
+}
+
+QString Lorvane::moleculeName() const {
+    return windowTitle().mid(static_cast<qsizetype>(model_->Text.TitlePrefix.size()));
+}
+
+void Lorvane::showMoleculeName() {
+    AA_Name_->SetCaption("LVX V3.0: " + moleculeName());
+    // The panel grows to its caption (never below its designed width) so the
+    // whole name shows under the pair.
+    const int designed = forms::TwipsToPixels(930);
+    const int needed = AA_Name_->fontMetrics().horizontalAdvance(AA_Name_->Caption()) + 12;
+    AA_Name_->resize(std::max(designed, needed), AA_Name_->height());
+}
+
+void Lorvane::showPair(int topTwips) {
+    P_Pic1_->hide();
+    P_Sterio_->move(P_Sterio_->x(), forms::TwipsToPixels(topTwips));
+    P_Sterio_->show();
+}
+
+void Lorvane::hidePairs() {
+    P_Sterio_->hide();
+    P_Sterio_b_->hide();
+}
+
+void Lorvane::Bt3_Sterio_Click() {
+    auto& m = *model_;
+    auto& d = m.Display;
+    BMusic_Click();
+    m.Flags.MolReady = 1;
+    m.Flags.DLPairOn = 0;
+    m.Flags.DLStereo = 0;
+    if (Bt3_Isomers_->Caption() == "D / L On") {
+        d.LineWidth = d.SavedLineWidth;
+        d.PlaneWidth = d.SavedPlaneWidth;
+    }
+    Bt3_Isomers_->SetCaption("D / L Off");
+    Bt3_D_L_Str_->SetCaption("D/L Nst");
+    hidePairs();
+    if (Bt3_Sterio_->Caption() == "Stereo On") {
+        Bt3_Reset_->setEnabled(true);
+        R_G_Stereo_->setEnabled(true);
+        d.LineWidth = d.SavedLineWidth;
+        d.PlaneWidth = d.SavedPlaneWidth;
+        ProjectAndDraw(m, *this);
+        m.Flags.StereoOn = 0;
+        d.ViewMode = 0;
+        Bt3_Sterio_->SetCaption("Stereo Off");
+        P_Sterio_->hide();
+        P_Pic1_->show();
+    } else {
+        Bt3_Sterio_->SetCaption("Stereo On");
+        Bt3_Reset_->setEnabled(false);
+        R_G_Stereo_->setEnabled(false);
+        d.SavedLineWidth = d.LineWidth;
+        d.SavedPlaneWidth = d.PlaneWidth;
+        if (d.LineWidth < 2) {
+            d.LineWidth = 2;
+        }
+        if (d.PlaneWidth < 2) {
+            d.PlaneWidth = 2;
+        }
+        m.Flags.StereoOn = 1;
+        d.ViewMode = 1;
+        R_Form_->hide();
+        L_Form_->hide();
+        Str_Entm_->SetCaption("Stereo Pair");
+        showMoleculeName();
+        DrawStereoPair(m, *this);
+        showPair(kPairTopTwips);
+        P_Sterio_->raise();
+    }
+}
+
+void Lorvane::Bt3_Isomers_Click() {
+    auto& m = *model_;
+    auto& d = m.Display;
+    BMusic_Click();
+    R_G_Stereo_->setEnabled(true);
+    m.Flags.StereoOn = 0;
+    m.Flags.DLStereo = 0;
+    if (Bt3_Sterio_->Caption() == "Stereo On") {
+        d.LineWidth = d.SavedLineWidth;
+        d.PlaneWidth = d.SavedPlaneWidth;
+    }
+    Bt3_Sterio_->SetCaption("Stereo Off");
+    Bt3_D_L_Str_->SetCaption("D / L Nst");
+    hidePairs();
+    if (Bt3_Isomers_->Caption() == "D / L Off") {
+        Bt3_Isomers_->SetCaption("D / L On");
+        Bt3_Reset_->setEnabled(false);
+        d.SavedLineWidth = d.LineWidth;
+        d.SavedPlaneWidth = d.PlaneWidth;
+        if (d.LineWidth < 2) {
+            d.LineWidth = 2;
+        }
+        if (d.PlaneWidth < 2) {
+            d.PlaneWidth = 2;
+        }
+        m.Flags.DLPairOn = 1;
+        d.ViewMode = 1;
+        R_Form_->show();
+        L_Form_->show();
+        Str_Entm_->SetCaption("Enantiomers");
+        showMoleculeName();
+        DrawDLPair(m, *this);
+        showPair(kPairTopTwips);
+        P_Sterio_b_->hide();
+    } else {
+        Bt3_Isomers_->SetCaption("D / L Off");
+        Bt3_Reset_->setEnabled(true);
+        d.LineWidth = d.SavedLineWidth;
+        d.PlaneWidth = d.SavedPlaneWidth;
+        ProjectAndDraw(m, *this);
+        m.Flags.DLPairOn = 0;
+        d.ViewMode = 0;
+        if (m.Flags.RedGreenOn == 1) {
+            DrawRedGreenStereo(m, *this);
+        }
+        hidePairs();
+        P_Pic1_->show();
+    }
+}
+
+void Lorvane::Bt3_D_L_Str_Click() {
+    auto& m = *model_;
+    m.Display.LineWidth = 2;
+    DrawMolecule(m, *this);
+    m.Flags.StereoOn = 0;
+    Bt3_Sterio_->SetCaption("Sterio Off");
+    Bt3_Isomers_->SetCaption("D/L Off");
+    hidePairs();
+    if (Bt3_D_L_Str_->Caption() == "D/L Nst") {
+        Bt3_D_L_Str_->SetCaption("D/L Str");
+        m.Flags.DLStereo = 1;
+        m.Flags.DLPairOn = 1;
+        DrawDLPair(m, *this);
+        showPair(kPairStrTopTwips);
+        P_Sterio_b_->show();
+        P_Sterio_->raise();
+        P_Sterio_b_->raise();
+    } else {
+        Bt3_D_L_Str_->SetCaption("D/L Nst");
+        m.Flags.DLStereo = 0;
+        m.Flags.DLPairOn = 0;
+        hidePairs();
+        P_Pic1_->show();
+    }
+}
+
+void Lorvane::Bt_BlS_Click() {
+    auto& m = *model_;
+    if (m.Flags.MolReady != 1) {
+        beep();
+        return;
+    }
+    if (Bt_BlS_->Caption() == "Ball-Stick") {
+        Bt_BlS_->SetCaption("Wire-Frame");
+        m.Display.LineWidth = 2;
+        m.Flags.BallsOn = 1;
+    } else {
+        Bt_BlS_->SetCaption("Ball-Stick");
+        m.Display.LineWidth = 1;
+        m.Flags.BallsOn = 0;
+    }
+    DrawMolecule(m, *this);
+}
+
+void Lorvane::Bt_CA_Trace_Click() {
+    auto& m = *model_;
+    if (m.Flags.CaTraceOn == 1) {
+        m.Flags.CaTraceOn = 0;
+        Bt_CA_Trace_->SetCaption("Ca-trace OFF");
+        DrawMolecule(m, *this);
+    } else {
+        m.Flags.CaTraceOn = 1;
+        Bt_CA_Trace_->SetCaption("Ca-trace ON");
+        DrawCaTrace(m, *this);
+    }
+}
+
+// --- The red-green image ---------------------------------------------------------------
+
+void Lorvane::R_G_Stereo_Click() {
+    BMusic_Click();
+    RedGreenStereoClick(*model_, *this, redGreenSavedColour_,
+                        Bt3_Isomers_->Caption() == "D / L On");
+    const bool on = model_->Flags.RedGreenOn == 1;
+    R_G_Stereo_->SetCaption(on ? "Red-Green Stereo On" : "Red-Green Stereo Off");
+    Bt3_Sterio_->setEnabled(!on);
+}
+
+} // namespace lvx::viewer
