@@ -1,4 +1,6 @@
+#include "lorvane/templates.h"
 #include "tutorial/page_overlays.h"
+#include "tutorial/slides.h"
 #include "tutorial/windows.h"
 
 #include <QApplication>
@@ -333,6 +335,32 @@ TEST(ProgramEnd, ExitAndClosingEndTheProgram) {
     EXPECT_EQ(p.ended, 2);
     p.contents().close();
     EXPECT_EQ(p.ended, 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST(FrontSlides, ProteinSlidesAreTurningEngineDrawings) {
+    const std::array<QImage, 10> slides = TurningSlides(lvx::TplDipeptide);
+    for (std::size_t k = 0; k < slides.size(); ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(slides[k].size(), QSize(kSlideSizePx, kSlideSizePx));
+        int lit = 0;
+        for (int y = 0; y < kSlideSizePx; y += 2) {
+            for (int x = 0; x < kSlideSizePx; x += 2) {
+                lit += (slides[k].pixel(x, y) & 0xFFFFFF) != 0 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(lit, 50);
+    }
+    EXPECT_NE(slides[0], slides[1]);
+}
+
+TEST(FrontSlides, FirstTickShowsSlideOne) {
+    Program p;
+    p.quarvel.Front->Timer1_Timer();
+    EXPECT_EQ(p.quarvel.Front->Image1[0]->Picture(), p.quarvel.Front->Pro_Image[1]);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "tutorial/windows.h"
 
 #include "tutorial/pictures.h"
+#include "tutorial/slides.h"
+
+#include "lorvane/templates.h"
 
 namespace tutorial {
 
@@ -86,6 +89,7 @@ QV_Front::QV_Front(Quarvel& program)
     Get_in->SetPicture(EnterPicture(32));
     Get_in->setCursor(Qt::PointingHandCursor);
 
+    Pro_Image = TurningSlides(lvx::TplDipeptide);
     Timer1.setInterval(500);
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     connect(Get_in, &forms::ImageBox::Click, this, [this] { Get_in_Click(); });

@@ -118,7 +118,8 @@ public:
     int SlideCounter = 0;
     QTimer Timer1;
     std::array<forms::ImageBox*, 2> Image1{};
-    // The slide stores; empty pictures until the engine renders them.
+    // The slide stores: a turning dipeptide drawn by the engine; the DNA
+    // store stays empty until the DNA molecules are built in.
     std::array<QImage, 10> Pro_Image;
     std::array<QImage, 10> DNA_Image;
     forms::ThreedPanel* Title = nullptr;
