@@ -364,3 +364,16 @@ TEST(FrontSlides, FirstTickShowsSlideOne) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PrintButton, DoubleClickShowsAndHidesIt) {
+    Program p;
+    p.openFromContents("Panel3D3");
+    QTest::mouseDClick(&p.main().Client(), Qt::LeftButton, {}, QPoint(700, 20));
+    EXPECT_TRUE(p.main().Print_Doc->isVisible());
+    QTest::mouseDClick(&p.main().Client(), Qt::LeftButton, {}, QPoint(700, 20));
+    EXPECT_FALSE(p.main().Print_Doc->isVisible());
+}
+
+} // namespace

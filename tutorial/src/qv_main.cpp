@@ -3,6 +3,7 @@
 #include "tutorial/pictures.h"
 
 #include <QApplication>
+#include <QEvent>
 
 namespace tutorial {
 
@@ -158,6 +159,12 @@ QV_main::QV_main(Quarvel& program)
     Note6->SetCaption(
         QStringLiteral("Some amino acids have more than one amino group (see Basic amino acids)."));
 
+    Print_Doc = new forms::ThreedCommand(&c);
+    Print_Doc->SetCaption(QStringLiteral("Print Document"));
+    Print_Doc->setFont(forms::MakeFont({"Arial", 8.25, true}));
+    Place(*Print_Doc, 5160, 120, 1575, 375);
+    Print_Doc->hide();
+
     Timer1.setInterval(200);
 
     connect(this, &forms::FormWindow::MouseMove, this, [this] { Show_Key_Panels(); });
@@ -200,6 +207,9 @@ void QV_main::buildPages() {
 }
 
 bool QV_main::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &Client() && event->type() == QEvent::MouseButtonDblClick) {
+        Print_Doc->setVisible(!Print_Doc->isVisible());
+    }
     if (event->type() == QEvent::MouseMove) {
         for (const PageControls& page : Frame1) {
             if (watched == page.frame) {

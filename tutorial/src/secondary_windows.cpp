@@ -5,6 +5,8 @@
 
 #include "lorvane/templates.h"
 
+#include <QEvent>
+
 namespace tutorial {
 
 namespace {
@@ -88,6 +90,12 @@ QV_Front::QV_Front(Quarvel& program)
     Place(*Get_in, 7360, 6280, 480, 480);
     Get_in->SetPicture(EnterPicture(32));
     Get_in->setCursor(Qt::PointingHandCursor);
+    Print_Doc = new forms::ThreedCommand(cover);
+    Print_Doc->SetCaption(QStringLiteral("Print Document"));
+    Place(*Print_Doc, 3000, 240, 1575, 375);
+    Print_Doc->hide();
+    connect(cover, &forms::ThreedPanel::DblClick, this,
+            [this] { Print_Doc->setVisible(!Print_Doc->isVisible()); });
 
     Pro_Image = TurningSlides(lvx::TplDipeptide);
     Timer1.setInterval(500);
@@ -185,7 +193,18 @@ Content::Content(Quarvel& program)
     for (const char* passive : {"P_HowTS"}) {
         disconnect(&Cell(passive), &forms::ThreedPanel::MouseMove, this, nullptr);
     }
+    Print_Doc = new forms::ThreedCommand(&c);
+    Print_Doc->SetCaption(QStringLiteral("Print Document"));
+    Place(*Print_Doc, 3960, 120, 1575, 375);
+    Print_Doc->hide();
     connect(this, &forms::FormWindow::Unload, this, [this] { C_Exit_Click(); });
+}
+
+bool Content::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &Client() && event->type() == QEvent::MouseButtonDblClick) {
+        Print_Doc->setVisible(!Print_Doc->isVisible());
+    }
+    return forms::FormWindow::eventFilter(watched, event);
 }
 
 forms::ThreedPanel& Content::Cell(std::string_view name) const {

@@ -83,6 +83,9 @@ public:
     forms::ThreedCommand* Go_Back = nullptr;
     forms::ThreedFrame* Key_Panel = nullptr;
     forms::TextBox* USENot = nullptr;
+    // The print button a double click on the window shows or hides; printing
+    // itself comes with the printing of windows.
+    forms::ThreedCommand* Print_Doc = nullptr;
     // The hover notes ALPHA(5) and ALPHA(6).
     forms::Label* Note5 = nullptr;
     forms::Label* Note6 = nullptr;
@@ -127,6 +130,7 @@ public:
     forms::ImageBox* QV_Icon = nullptr;
     forms::ThreedPanel* Author_Lb = nullptr;
     forms::ImageBox* Get_in = nullptr;
+    forms::ThreedCommand* Print_Doc = nullptr;
 
 private:
     Quarvel& program_;
@@ -163,6 +167,10 @@ public:
     std::map<std::string, forms::ThreedPanel*, std::less<>> PageCells;
     forms::ThreedPanel& Cell(std::string_view name) const;
     forms::ThreedPanel& PageCell(std::string_view name) const;
+    forms::ThreedCommand* Print_Doc = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Quarvel& program_;
