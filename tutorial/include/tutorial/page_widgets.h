@@ -1,0 +1,55 @@
+// The label kinds of a tutorial page: the body, painted from the same line
+// layout the overlay check reads, and the overlay labels laid over it.
+#pragma once
+
+#include "tutorial/page_overlays.h"
+
+#include <QWidget>
+
+namespace tutorial {
+
+class PageBody : public QWidget {
+    Q_OBJECT
+public:
+    explicit PageBody(const PageContent& page, QWidget* parent = nullptr);
+    QString Caption() const { return text_; }
+    void SetCaption(const QString& text);
+
+signals:
+    void Click();
+    void MouseMove();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString text_;
+    std::vector<BodyLine> lines_;
+};
+
+class OverlayLabel : public QWidget {
+    Q_OBJECT
+public:
+    OverlayLabel(const Overlay& overlay, QWidget* parent = nullptr);
+    const Overlay& Spec() const { return overlay_; }
+    QString Shown() const { return shown_; }
+    const OverlayLook& Look() const { return look_; }
+
+signals:
+    void Click();
+    void MouseMove();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    Overlay overlay_;
+    OverlayLook look_;
+    QString shown_;
+};
+
+} // namespace tutorial

@@ -1,0 +1,19 @@
+// The small pictures of the tutorial's windows, drawn by code: the icon, the
+// page arrows, the enter picture, bullets, a portrait placeholder and the
+// light-bulb mouse pointer.
+#pragma once
+
+#include <QCursor>
+#include <QImage>
+
+namespace tutorial {
+
+QImage IconPicture(int sizePx);
+// Direction +1: a right arrow (next page), -1: a left arrow.
+QImage ArrowPicture(int sizePx, int direction);
+QImage EnterPicture(int sizePx);
+QImage BulletPicture(int widthPx, int heightPx);
+QImage PortraitPlaceholder(int widthPx, int heightPx);
+QCursor LightBulbCursor();
+
+} // namespace tutorial
