@@ -361,6 +361,9 @@ TEST(FrontSlides, FirstTickShowsSlideOne) {
     Program p;
     p.quarvel.Front->Timer1_Timer();
     EXPECT_EQ(p.quarvel.Front->Image1[0]->Picture(), p.quarvel.Front->Pro_Image[1]);
+    EXPECT_EQ(p.quarvel.Front->Image1[1]->Picture(), p.quarvel.Front->DNA_Image[1]);
+    EXPECT_FALSE(p.quarvel.Front->DNA_Image[1].isNull());
+    EXPECT_NE(p.quarvel.Front->DNA_Image[1], p.quarvel.Front->Pro_Image[1]);
 }
 
 } // namespace

@@ -97,7 +97,10 @@ QV_Front::QV_Front(Quarvel& program)
     connect(cover, &forms::ThreedPanel::DblClick, this,
             [this] { Print_Doc->setVisible(!Print_Doc->isVisible()); });
 
-    Pro_Image = TurningSlides(lvx::TplDipeptide);
+    lvx::TemplateSet templates;
+    lvx::StoreTemplates(templates);
+    Pro_Image = TurningSlides(templates.TplAlfa);
+    DNA_Image = TurningSlides(templates.TplDna3);
     Timer1.setInterval(500);
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     connect(Get_in, &forms::ImageBox::Click, this, [this] { Get_in_Click(); });

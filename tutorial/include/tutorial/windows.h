@@ -121,8 +121,8 @@ public:
     int SlideCounter = 0;
     QTimer Timer1;
     std::array<forms::ImageBox*, 2> Image1{};
-    // The slide stores: a turning dipeptide drawn by the engine; the DNA
-    // store stays empty until the DNA molecules are built in.
+    // The slide stores: the built-in alpha helix and double-stranded DNA,
+    // turning, drawn by the engine.
     std::array<QImage, 10> Pro_Image;
     std::array<QImage, 10> DNA_Image;
     forms::ThreedPanel* Title = nullptr;
