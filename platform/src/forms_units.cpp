@@ -89,19 +89,19 @@ bool IsSymbolFamily(std::string_view family) {
     return family == "Symbol";
 }
 
-QFont MakeFont(const FontSpec& spec) {
+QFont MakeFont(const FontSpec& desc) {
     QFont font;
-    if (!spec.family.empty()) {
+    if (!desc.family.empty()) {
         const QString family =
-            IsSymbolFamily(spec.family)
+            IsSymbolFamily(desc.family)
                 ? QString::fromLatin1(kGreekFace)
-                : QString::fromUtf8(spec.family.data(), static_cast<qsizetype>(spec.family.size()));
+                : QString::fromUtf8(desc.family.data(), static_cast<qsizetype>(desc.family.size()));
         font.setFamilies({family});
     }
     // Pixel sizes keep text in proportion with the twips layout at any DPI.
-    font.setPixelSize(std::max(1, RoundHalfEven(spec.points * 96.0 / 72.0)));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    font.setPixelSize(std::max(1, RoundHalfEven(desc.points * 96.0 / 72.0)));
+    font.setBold(desc.bold);
+    font.setItalic(desc.italic);
     font.setStyleStrategy(QFont::PreferDefault);
     return font;
 }

@@ -9,12 +9,12 @@
 
 namespace lvx::forms {
 
-FormWindow::FormWindow(const WindowSpec& spec, QWidget* parent) : QWidget(parent) {
+FormWindow::FormWindow(const WindowSpec& desc, QWidget* parent) : QWidget(parent) {
     Qt::WindowFlags flags = Qt::Window;
-    if (spec.titleBar) {
+    if (desc.titleBar) {
         flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint;
-        if (spec.maximiseButton) {
+        if (desc.maximiseButton) {
             flags |= Qt::WindowMaximizeButtonHint;
         }
     } else {
@@ -22,8 +22,8 @@ FormWindow::FormWindow(const WindowSpec& spec, QWidget* parent) : QWidget(parent
     }
     setWindowFlags(flags);
     setWindowTitle(
-        QString::fromUtf8(spec.caption.data(), static_cast<qsizetype>(spec.caption.size())));
-    setFont(MakeFont(spec.font));
+        QString::fromUtf8(desc.caption.data(), static_cast<qsizetype>(desc.caption.size())));
+    setFont(MakeFont(desc.font));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -31,11 +31,11 @@ FormWindow::FormWindow(const WindowSpec& spec, QWidget* parent) : QWidget(parent
     // The window takes the size of its menu bar and client area, and keeps it.
     layout->setSizeConstraint(QLayout::SetFixedSize);
     client_ = new QWidget(this);
-    client_->setFixedSize(TwipsToPixels(spec.clientWidthTwips),
-                          TwipsToPixels(spec.clientHeightTwips));
+    client_->setFixedSize(TwipsToPixels(desc.clientWidthTwips),
+                          TwipsToPixels(desc.clientHeightTwips));
     client_->setAutoFillBackground(true);
     QPalette p = client_->palette();
-    p.setColor(QPalette::Window, ToQColor(spec.backColour));
+    p.setColor(QPalette::Window, ToQColor(desc.backColour));
     client_->setPalette(p);
     client_->setMouseTracking(true);
     client_->installEventFilter(this);

@@ -180,9 +180,9 @@ TEST(FormWindow, ClosingRaisesUnload) {
 }
 
 TEST(FormWindow, FramelessWindowsHaveNoTitleBar) {
-    WindowSpec spec = kWindow;
-    spec.titleBar = false;
-    FormWindow w(spec);
+    WindowSpec desc = kWindow;
+    desc.titleBar = false;
+    FormWindow w(desc);
     EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
 }
 

@@ -427,14 +427,14 @@ struct StrandSpec {
 };
 
 // A straight strand with repeating phi and psi, started in a fixed frame.
-std::vector<Residue> canonicalStrand(const StrandSpec& spec, double phi, double psi) {
+std::vector<Residue> canonicalStrand(const StrandSpec& desc, double phi, double psi) {
     ChainSpec cs;
     cs.phi = phi;
     cs.psi = psi;
-    std::vector<Residue> chain(spec.residues.size());
+    std::vector<Residue> chain(desc.residues.size());
     for (std::size_t i = 0; i < chain.size(); ++i) {
-        chain[i].name = spec.residues[i].first;
-        chain[i].number = spec.residues[i].second;
+        chain[i].name = desc.residues[i].first;
+        chain[i].number = desc.residues[i].second;
         chain[i].glycine = chain[i].name == "GLY";
     }
     Residue& r0 = chain[0];
@@ -768,7 +768,7 @@ ProteinSet buildProteins() {
     // of them, ALFA keeps the heavy atoms of all twelve. The fit holds every
     // i+4 N-O pair near 2.98 A and every i+3 pair near 3.28 A.
     {
-        ChainSpec spec;
+        ChainSpec desc;
         std::vector<Residue> chain(12);
         for (int i = 0; i < 12; ++i) {
             chain[i].number = i + 1;
@@ -778,12 +778,12 @@ ProteinSet buildProteins() {
         }
         const Residue& r1 = chain[0];
         for (int k = 0; k < 3; ++k) {
-            spec.methylTorsions[k] = torsionDeg(r1.p[0], r1.p[1], r1.p[4], r1.p[7 + k]);
+            desc.methylTorsions[k] = torsionDeg(r1.p[0], r1.p[1], r1.p[4], r1.p[7 + k]);
         }
         for (std::size_t i = 0; i < chain.size(); ++i) {
-            completeResidue(chain, i, spec, spec.phi, spec.psi);
+            completeResidue(chain, i, desc, desc.phi, desc.psi);
         }
-        placeAlphaHydrogens(chain, spec);
+        placeAlphaHydrogens(chain, desc);
         turnMethylToward(chain[5], Slot::H7, {kAlfbLast.x, kAlfbLast.y, kAlfbLast.z});
         std::vector<std::vector<Residue>> strands{chain};
         std::vector<PairTarget> hbonds;
@@ -807,9 +807,9 @@ ProteinSet buildProteins() {
         out.alfa.expectedHBonds = 8;
     }
     {
-        ChainSpec spec;
-        spec.phi = -119.0;
-        spec.psi = 113.0;
+        ChainSpec desc;
+        desc.phi = -119.0;
+        desc.psi = 113.0;
         std::vector<Residue> chain(6);
         for (int i = 0; i < 6; ++i) {
             chain[i].number = i + 1;
@@ -818,9 +818,9 @@ ProteinSet buildProteins() {
             setGiven(chain, g);
         }
         for (std::size_t i = 0; i < chain.size(); ++i) {
-            completeResidue(chain, i, spec, spec.phi, spec.psi);
+            completeResidue(chain, i, desc, desc.phi, desc.psi);
         }
-        placeAlphaHydrogens(chain, spec);
+        placeAlphaHydrogens(chain, desc);
         std::vector<std::vector<Residue>> strands{chain};
         const FitReport rep = fitChain(strands, false, AlphaHContact::CarbonylCarbon, {kBetaLast});
         std::fprintf(stderr, "%s\n", describe("beta", rep).c_str());
@@ -829,10 +829,10 @@ ProteinSet buildProteins() {
         out.beta.expectedHBonds = 6;
     }
     {
-        ChainSpec spec;
-        spec.phi = -119.0;
-        spec.psi = 113.0;
-        spec.contact = AlphaHContact::CarbonylCarbon;
+        ChainSpec desc;
+        desc.phi = -119.0;
+        desc.psi = 113.0;
+        desc.contact = AlphaHContact::CarbonylCarbon;
         std::vector<Residue> chain(6);
         for (int i = 0; i < 6; ++i) {
             chain[i].number = i + 1;
@@ -841,9 +841,9 @@ ProteinSet buildProteins() {
             setGiven(chain, g);
         }
         for (std::size_t i = 0; i < chain.size(); ++i) {
-            completeResidue(chain, i, spec, spec.phi, spec.psi);
+            completeResidue(chain, i, desc, desc.phi, desc.psi);
         }
-        placeAlphaHydrogens(chain, spec);
+        placeAlphaHydrogens(chain, desc);
         turnMethylToward(chain[5], Slot::H7, {kBetbLast.x, kBetbLast.y, kBetbLast.z});
         std::vector<std::vector<Residue>> strands{chain};
         const FitReport rep = fitChain(strands, true, AlphaHContact::CarbonylCarbon, {kBetbLast});

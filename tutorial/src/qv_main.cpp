@@ -233,7 +233,7 @@ double QV_main::NoteFontSize(const forms::Label& note) const {
 OverlayLabel* QV_main::FindOverlay(OverlayArray array, int index) const {
     for (const PageControls& page : Frame1) {
         for (OverlayLabel* label : page.overlays) {
-            if (label->Spec().array == array && label->Spec().index == index) {
+            if (label->Data().array == array && label->Data().index == index) {
                 return label;
             }
         }

@@ -601,8 +601,8 @@ void setPicture(const forms::Controls& controls, std::string_view name, int inde
 
 // --- PageWindow ------------------------------------------------------------------------
 
-PageWindow::PageWindow(const forms::WindowSpec& spec, ViewerProgram& program)
-    : forms::FormWindow(spec), program_(program) {}
+PageWindow::PageWindow(const forms::WindowSpec& desc, ViewerProgram& program)
+    : forms::FormWindow(desc), program_(program) {}
 
 void PageWindow::showEvent(QShowEvent* event) {
     if (!loaded_) {

@@ -89,7 +89,7 @@ void InstallFontSubstitutions();
 // The font at a pixel size of points x 96 / 72, so layouts in twips keep their
 // proportions whatever the screen's DPI. "Symbol" becomes a serif face that
 // has Greek letters; give its text through SymbolText.
-QFont MakeFont(const FontSpec& spec);
+QFont MakeFont(const FontSpec& desc);
 // Latin letters as the Greek letters the Symbol font draws for them
 // ("a" alpha, "b" beta, "f" phi, "j" the variant phi, ...).
 QString SymbolText(std::string_view latin);
@@ -528,7 +528,7 @@ struct WindowSpec {
 class FormWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit FormWindow(const WindowSpec& spec, QWidget* parent = nullptr);
+    explicit FormWindow(const WindowSpec& desc, QWidget* parent = nullptr);
 
     QWidget& Client() { return *client_; }
     // Created on first use, above the client area.

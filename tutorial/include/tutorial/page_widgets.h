@@ -33,7 +33,7 @@ class OverlayLabel : public QWidget {
     Q_OBJECT
 public:
     OverlayLabel(const Overlay& overlay, QWidget* parent = nullptr);
-    const Overlay& Spec() const { return overlay_; }
+    const Overlay& Data() const { return overlay_; }
     QString Shown() const { return shown_; }
     const OverlayLook& Look() const { return look_; }
 

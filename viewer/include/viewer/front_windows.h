@@ -17,7 +17,7 @@ class ViewerProgram;
 class PageWindow : public forms::FormWindow {
     Q_OBJECT
 public:
-    PageWindow(const forms::WindowSpec& spec, ViewerProgram& program);
+    PageWindow(const forms::WindowSpec& desc, ViewerProgram& program);
     const forms::Controls& Controls() const { return controls_; }
     bool Loaded() const { return loaded_; }
     virtual void Form_Load() = 0;
