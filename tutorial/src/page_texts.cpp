@@ -17,7 +17,8 @@ constexpr BodyPiece kBody1[] = {
     {"Each amino acid molecule carries at least one carboxyl group(~~~) (-COOH) and also at least "
      "one amino group(~~~) (-NH2). The amino acids of~~~~~~~~~~~~~~~ proteins are all known as "
      "~~~~~~~~~~~~~~~: both sit on the~~ ~~-carbon; it is an ~~~~~~~~~~~~~~~~~~~~~ carbon, so each "
-     "amino acid forms an ~~~~~~~~~~~~~~~~~~~~~~~: two mirror images that cannot be superimposed. "
+     "amino acid has an ~~~~~~~~~~~~~~~~~~~~~~~~~~~: two mirror images that cannot be "
+     "superimposed. "
      "Glycine, whose side chain is a hydrogen atom, is the exception. The two forms share their "
      "chemical properties but turn polarised light in opposite senses. ",
      0},
@@ -25,10 +26,11 @@ constexpr BodyPiece kBody1[] = {
      "L-~~~~-amino acids.",
      2},
     {"In water near pH 7 the carboxyl group gives up a proton (-COO-) and the amino group takes "
-     "one up (-NH3+). The amino acid then carries one negative and one positive charge at the same "
-     "time. It has no net charge and does not move in an electric field; yet it is fully ionised, "
+     "one up (-NH3+). An amino acid with an uncharged side chain then carries one negative and "
+     "one positive charge. It has no net charge and does not move in an electric field; yet it is "
+     "fully ionised, "
      "which makes amino acids soluble in water and gives their crystals high melting "
-     "points.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ It is then a dipolar "
+     "points.~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ It is then a dipolar "
      "ion, or ~~~~~~~~~~~~~~~~~~.",
      0},
 };
@@ -100,15 +102,15 @@ constexpr BodyPiece kBody4[] = {
     {"Hydrogen bonds between the C=O and N-H groups of the main chain hold the regular shapes of "
      "secondary structure. These bonds can form either inside a single chain of the protein, as "
      "in~~~~~~~~~~~~~~~~~~~ the ~~-helix, or between neighbouring strands of one chain or of "
-     "several chains, which then lie side~~~~~~~~~~ by side in pleated sheets, also called the "
+     "several chains, which then lie side~~~~~~~~~~ by side in pleated sheets, also known as "
      "~~~-sheets. In both shapes nearly every C=O and N-H group of the backbone takes part. The "
-     "spiral~~~~~~~~~~~~~~~~~~~~~~~~~~~~ in the ~~~~~~~~~~~~ is the most common shape of all.",
+     "spiral~~~~~~~~~~~~~~~~~~~~~~~~~~~~ of the ~~~~~~~~~~~~ is the most common shape of all.",
      2},
     {"X-ray studies named it the ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~: the chain winds round an axis and "
      "rises 0.15 nm for each residue. A turn holds 3.6 residues, so the pitch of the helix is 0.54 "
      "nm. The C=O group of each residue forms a hydrogen bond with the N-H group of the residue "
      "four places on. The side chains point outwards from the axis, and the helices of proteins "
-     "are right-handed.",
+     "are almost all right-handed.",
      2},
     {"The ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ is simplest in fibres, as~~~~~~~~~~ in the ~~~~-keratins "
      "of hair, wool, nails and horn.~~~~~~~~~ Here the long ~~-helices wind round each other in a "
@@ -298,7 +300,7 @@ constexpr BodyPiece kBody11[] = {
      "move apart.",
      1},
     {"Yet many dipoles add up when they line up, as~~~~~~~~~ in the many ~~~~~~~~~~~~~~~~~~ and "
-     "~~-sheets, so that whole helices and sheets carry a dipole.",
+     "~~-sheets, so that a whole helix carries a strong dipole.",
      1},
     {"They help a chain to fold, and they guide the packing of helices and sheets against each "
      "other. The dipole of a helix, positive at its N-terminal end, also attracts negatively "
@@ -332,15 +334,15 @@ constexpr BodyPiece kBody12[] = {
     {"Even atoms with no dipole attract each other. Their moving electrons form fleeting dipoles, "
      "which induce dipoles in the neighbouring atoms: these are the London dispersion forces.",
      1},
-    {"The induced dipoles always attract, but only at short range, as the force falls off with the "
-     "sixth power of the distance.",
+    {"The induced dipoles always attract, but only at short range, as the energy of the attraction "
+     "falls off with the sixth power of the distance.",
      2},
     {"The phenyl rings of Tyr 33 and Phe 179 in mouse DHFR touch and induce dipoles in each "
      "other:~~~~~~~~~ a good ~~~~~~~~~~~~~~~~ of how an alpha-helix is clutched to a strand of a "
      "beta-sheet.",
      3},
-    {"DHFR, dihydrofolate reductase, is the enzyme that cells need to make thymine for their DNA; "
-     "the drug methotrexate blocks it.",
+    {"DHFR, dihydrofolate reductase, makes the tetrahydrofolate that cells need to make the "
+     "thymidine of their DNA; the drug methotrexate blocks it.",
      0},
 };
 constexpr Overlay kOverlays12[] = {
