@@ -270,7 +270,7 @@ constexpr Overlay kOverlays9[] = {
 };
 
 constexpr BodyPiece kBody10[] = {
-    {"Ion pairs mostly lie at the surface, where water weakens them; yet some do matter, as the "
+    {"Ion pairs mostly lie at the surface, where water weakens them; yet some matter, like the "
      "exposed~ ~~~~~~~~~~~~~~~~~~~~~~ of the ~~~~~~~~~~~~~~~~~ DHFR, the dihydrofolate reductase "
      "of the bacterium Lactobacillus casei. There the Glu side chain sits on a loop and the Arg on "
      "a helix, and the pair ties the two parts together. A buried pair, shielded from water, can "
