@@ -83,7 +83,7 @@ constexpr BodyPiece kBody3[] = {
     {"The structure of a protein is described at four levels: primary, secondary, tertiary and "
      "quaternary structure, each built on the one before.~~~~~~~~~~~~~~~~~~~~~~ "
      "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ is the order of the amino acids in the chain, from the "
-     "N-terminus to the C-terminus. It is read from the gene of the protein, and a change of a "
+     "N-terminus to the C-terminus. It is encoded in the gene of the protein, and a change of a "
      "single residue, as in sickle-cell hemoglobin, can change how the protein works.",
      3},
     {"Secondary structure is the local folding of the main chain into regular shapes, held by "
@@ -341,7 +341,7 @@ constexpr BodyPiece kBody12[] = {
      "other:~~~~~~~~~ a good ~~~~~~~~~~~~~~~~ of how an alpha-helix is clutched to a strand of a "
      "beta-sheet.",
      3},
-    {"DHFR, dihydrofolate reductase, makes the tetrahydrofolate that cells need to make the "
+    {"DHFR, dihydrofolate reductase, supplies the tetrahydrofolate that cells need to make the "
      "thymidine of their DNA; the drug methotrexate blocks it.",
      0},
 };
