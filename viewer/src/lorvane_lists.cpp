@@ -108,13 +108,9 @@ void Lorvane::setCaptionTail(const QString& item, int from) {
     SetCaption(QString::fromStdString(model_->Text.TitlePrefix) + item.mid(from - 1));
 }
 
-void Lorvane::AA_Lst_Click() {
-    auto& m = *model_;
-    const QString item = lists_[0]->Text();
-    Bt3_Isomers_->setEnabled(true);
-    BMusic_Click();
-    m.Flags.PlaneChain = 0;
-    m.Flags.DnaRule = 0;
+// The menus of every molecule that is not a peptide chain: drawing styles
+// only, no C-alpha family, planes or Ramachandran plot.
+void Lorvane::setNonPeptideMenus() {
     setMenu("DWn", true);
     setMenu("D_Ca", false);
     setMenu("Ppt", false);
@@ -122,6 +118,16 @@ void Lorvane::AA_Lst_Click() {
     setMenu("OPB", false);
     hideRamachandran();
     setRamachandran(false);
+}
+
+void Lorvane::AA_Lst_Click() {
+    auto& m = *model_;
+    const QString item = lists_[0]->Text();
+    Bt3_Isomers_->setEnabled(true);
+    BMusic_Click();
+    m.Flags.PlaneChain = 0;
+    m.Flags.DnaRule = 0;
+    setNonPeptideMenus();
     PrepareNewMolecule(m, *this);
     setCaptionTail(item, 5);
     m.Flags.MolReady = 1;
@@ -149,13 +155,7 @@ void Lorvane::DNA_Lst_Click() {
     BMusic_Click();
     m.Flags.PlaneChain = 0;
     m.Flags.DnaRule = 1;
-    setMenu("DWn", true);
-    setMenu("D_Ca", false);
-    setMenu("Ppt", false);
-    setMenu("M_Rbn", false);
-    setMenu("OPB", false);
-    hideRamachandran();
-    setRamachandran(false);
+    setNonPeptideMenus();
     PrepareNewMolecule(m, *this);
     const std::string code = codeOf(item, 5);
     if (code == "S1DNA") {
@@ -178,13 +178,7 @@ void Lorvane::Nuc_Lst_Click() {
     BMusic_Click();
     m.Flags.PlaneChain = 0;
     m.Flags.DnaRule = 0;
-    setMenu("DWn", true);
-    setMenu("D_Ca", false);
-    setMenu("Ppt", false);
-    setMenu("M_Rbn", false);
-    setMenu("OPB", false);
-    hideRamachandran();
-    setRamachandran(false);
+    setNonPeptideMenus();
     PrepareNewMolecule(m, *this);
     struct Choice {
         const char* code;

@@ -136,6 +136,7 @@ private:
     // Stereo pair, D/L pair and red-green image, each when its flag is on.
     void overlayTail();
     void setCaptionTail(const QString& item, int from);
+    void setNonPeptideMenus();
     QString moleculeName() const;
     void setMenu(std::string_view name, bool available);
     void setRamachandran(bool available);
