@@ -2,13 +2,15 @@
 // perception rules the viewer applies to the written records.
 #pragma once
 
-#include "geometry.h"
+#include "lorvane/geometry.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace tplgen {
+
+using namespace lvx::geom;
 
 struct Atom {
     std::string name;    // up to three characters, written from column 14

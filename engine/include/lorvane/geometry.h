@@ -1,11 +1,12 @@
-// Vector algebra, internal-coordinate placement and rigid superposition.
+// Plain geometry of points in ångström: vector algebra, distance, angle and
+// torsion, internal-coordinate placement, rotations and rigid superposition.
 #pragma once
 
 #include <array>
 #include <cmath>
 #include <vector>
 
-namespace tplgen {
+namespace lvx::geom {
 
 inline constexpr double kPi = 3.14159265358979323846;
 inline constexpr double kRadPerDeg = kPi / 180.0;
@@ -59,4 +60,4 @@ Rigid compose(const Rigid& outer, const Rigid& inner);
 // The least-squares rigid motion taking the mobile points onto the targets.
 Rigid superpose(const std::vector<Vec>& mobile, const std::vector<Vec>& target);
 
-} // namespace tplgen
+} // namespace lvx::geom

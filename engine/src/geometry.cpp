@@ -1,6 +1,6 @@
-#include "geometry.h"
+#include "lorvane/geometry.h"
 
-namespace tplgen {
+namespace lvx::geom {
 
 double angleDeg(Vec a, Vec b, Vec c) {
     const Vec u = a - b;
@@ -174,4 +174,4 @@ Rigid superpose(const std::vector<Vec>& mobile, const std::vector<Vec>& target) 
     return g;
 }
 
-} // namespace tplgen
+} // namespace lvx::geom
