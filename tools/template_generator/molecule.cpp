@@ -36,7 +36,7 @@ std::string record(const Atom& a, bool shifted) {
     }
     char buf[96];
     std::snprintf(buf, sizeof buf, "ATOM  %5d  %-3s %s%4d    %8.3f%8.3f%8.3f", a.serial,
-                  a.name.c_str(), field, a.resNum, rounded(a.p.x), rounded(a.p.y), rounded(a.p.z));
+                  a.name.c_str(), field, a.resNum, rounded(a.p.X), rounded(a.p.Y), rounded(a.p.Z));
     return buf;
 }
 
@@ -117,19 +117,19 @@ void addNetwork(std::vector<Restraint>& out, const Molecule& ideal, double cutof
 
 namespace {
 
-double objective(const std::vector<Vec>& p, const std::vector<Restraint>& rs,
-                 std::vector<Vec>* grad) {
+double objective(const std::vector<Point3>& p, const std::vector<Restraint>& rs,
+                 std::vector<Point3>* grad) {
     double e = 0.0;
     if (grad) {
-        std::fill(grad->begin(), grad->end(), Vec{});
+        std::fill(grad->begin(), grad->end(), Point3{});
     }
     for (const auto& r : rs) {
-        const Vec d = p[r.i] - p[r.j];
+        const Point3 d = p[r.i] - p[r.j];
         const double len = length(d);
         const double diff = len - r.target;
         e += r.weight * diff * diff;
         if (grad && len > 1e-12) {
-            const Vec g = (2.0 * r.weight * diff / len) * d;
+            const Point3 g = (2.0 * r.weight * diff / len) * d;
             (*grad)[r.i] = (*grad)[r.i] + g;
             (*grad)[r.j] = (*grad)[r.j] - g;
         }
@@ -148,25 +148,25 @@ double fit(Molecule& m, const std::vector<Restraint>& restraints, int maxIterati
         }
     }
     const std::size_t dim = freeAtoms.size() * 3;
-    std::vector<Vec> pos(n);
+    std::vector<Point3> pos(n);
     for (int i = 0; i < n; ++i) {
         pos[i] = m.atoms[i].p;
     }
-    auto pack = [&](const std::vector<Vec>& v) {
+    auto pack = [&](const std::vector<Point3>& v) {
         std::vector<double> x(dim);
         for (std::size_t k = 0; k < freeAtoms.size(); ++k) {
-            x[3 * k] = v[freeAtoms[k]].x;
-            x[3 * k + 1] = v[freeAtoms[k]].y;
-            x[3 * k + 2] = v[freeAtoms[k]].z;
+            x[3 * k] = v[freeAtoms[k]].X;
+            x[3 * k + 1] = v[freeAtoms[k]].Y;
+            x[3 * k + 2] = v[freeAtoms[k]].Z;
         }
         return x;
     };
-    auto unpack = [&](const std::vector<double>& x, std::vector<Vec>& v) {
+    auto unpack = [&](const std::vector<double>& x, std::vector<Point3>& v) {
         for (std::size_t k = 0; k < freeAtoms.size(); ++k) {
             v[freeAtoms[k]] = {x[3 * k], x[3 * k + 1], x[3 * k + 2]};
         }
     };
-    std::vector<Vec> gv(n);
+    std::vector<Point3> gv(n);
     auto eval = [&](const std::vector<double>& x, std::vector<double>& g) {
         unpack(x, pos);
         const double e = objective(pos, restraints, &gv);

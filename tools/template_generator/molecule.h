@@ -10,6 +10,7 @@
 
 namespace tplgen {
 
+using lvx::Point3;
 using namespace lvx::geom;
 
 struct Atom {
@@ -18,7 +19,7 @@ struct Atom {
     int resNum = 1;
     char chain = ' ';
     int serial = 0;
-    Vec p;
+    Point3 p;
     bool fixed = false; // a given record: its place is not moved by a fit
 };
 
