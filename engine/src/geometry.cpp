@@ -39,9 +39,13 @@ Point3 Rigid::apply(Point3 p) const {
 }
 
 Rigid rotation(Point3 axis, double angleDegrees) {
+    return rotationRad(axis, angleDegrees * kRadPerDeg);
+}
+
+Rigid rotationRad(Point3 axis, double angleRadians) {
     const Point3 u = unit(axis);
-    const double c = std::cos(angleDegrees * kRadPerDeg);
-    const double s = std::sin(angleDegrees * kRadPerDeg);
+    const double c = std::cos(angleRadians);
+    const double s = std::sin(angleRadians);
     const double k = 1.0 - c;
     Rigid g;
     g.r = {{{c + u.X * u.X * k, u.X * u.Y * k - u.Z * s, u.X * u.Z * k + u.Y * s},

@@ -63,6 +63,7 @@ struct Rigid {
 
 // Rotation about an axis through the origin.
 Rigid rotation(Point3 axis, double angleDegrees);
+Rigid rotationRad(Point3 axis, double angleRadians);
 Rigid translation(Point3 t);
 Rigid compose(const Rigid& outer, const Rigid& inner);
 
