@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -152,10 +155,15 @@ TEST_F(PlayerTest, BadFilesGiveAnErrorAndLeaveTheDeviceUsable) {
     }
 }
 
-TEST_F(PlayerTest, NoFileNameAndAFolderAreRefused) {
+TEST_F(PlayerTest, NoFileNameAFolderAndAPipeAreRefused) {
     player_.SetFileName("");
     EXPECT_EQ(player_.Command("Open"), Code(PlayerError::NoFileName));
     player_.SetFileName(dir_.path());
+    EXPECT_EQ(player_.Command("Open"), Code(PlayerError::FileNotReadable));
+    // Reading a pipe with no writer would block, so it is refused unread.
+    const QString pipe = dir_.filePath("pipe.wav");
+    ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    player_.SetFileName(pipe);
     EXPECT_EQ(player_.Command("Open"), Code(PlayerError::FileNotReadable));
 }
 
