@@ -1,6 +1,7 @@
 #include "lorvane/transform.h"
 
 #include "lorvane/render.h"
+#include "lorvane/view_control.h"
 
 #include <cmath>
 
@@ -40,15 +41,7 @@ void ProjectAndDraw(MoleculeModel& m, ViewHost& host) {
         at.ScreenX[i] = (((at.ViewX[i] - m.Ext.MinX) * v.FitScale) * halfW) + halfW + v.ShiftXTotal;
         at.ScreenY[i] = (((at.ViewY[i] - m.Ext.MinY) * v.FitScale) * halfH) + halfH + v.ShiftYTotal;
     }
-    if (m.Flags.CaTraceOn == 0) {
-        DrawMolecule(m, host);
-    }
-    if (m.Flags.CaTraceOn == 1) {
-        DrawCaTrace(m, host);
-    }
-    if (m.Flags.PlanesOn == 1) {
-        DrawPeptidePlanes(m, host);
-    }
+    DrawCurrentStyle(m, host);
 }
 
 void SetRotationMatrix(MoleculeModel& m) {
