@@ -24,7 +24,9 @@ void FitMolecule(MoleculeModel& m) {
         }
     }
     // One atom, or all atoms at one point, has no size to fit: keep scale 1.
-    m.View.FitScale = largest > 0.0 ? 1.0 / largest : 1.0;
+    // So does a size too small to divide by (a subnormal's inverse is not
+    // finite) or one that is not a number.
+    m.View.FitScale = std::isnormal(largest) ? 1.0 / largest : 1.0;
     e.MinX = e.MinX + (e.MaxX - e.MinX) / 2;
     e.MinY = e.MinY + (e.MaxY - e.MinY) / 2;
     e.MinZ = e.MinZ + (e.MaxZ - e.MinZ) / 2;

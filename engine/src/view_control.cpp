@@ -3,6 +3,7 @@
 #include "lorvane/render.h"
 #include "lorvane/transform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -44,13 +45,51 @@ void translate(MoleculeModel& m, ViewHost& host, int barValue, std::int16_t& shi
     if (std::abs(shift) < std::abs(shiftPrev)) {
         shift = static_cast<std::int16_t>(-shift);
     }
+    // The screen points move by what the total moved, so a later projection,
+    // which adds the total, draws them where they are now.
+    const std::int16_t total = addClamped(shiftTotal, shift);
+    const int moved = total - shiftTotal;
     const int count = atomLoopBound(m.Atoms);
     for (int i = 1; i <= count; ++i) {
-        screen[i] += shift;
+        screen[i] += moved;
     }
-    shiftTotal = addClamped(shiftTotal, shift);
+    shiftTotal = total;
     DrawCurrentStyle(m, host);
     shiftPrev = shift;
+}
+
+// The farthest atom from the centre of the view, in pixels of the picture. As
+// a distance it holds in every turn of the view.
+double farthestPixels(const MoleculeModel& m) {
+    const AtomTable& a = m.Atoms;
+    const Point3& c = m.View.ViewCentre;
+    double farthest = 0.0;
+    const int count = atomLoopBound(a);
+    for (int i = 1; i <= count; ++i) {
+        const double r = std::hypot(a.ViewX[i] - c.X, a.ViewY[i] - c.Y, a.ViewZ[i] - c.Z);
+        if (!(r <= farthest)) {
+            farthest = r;
+        }
+    }
+    const double half = std::max(m.View.HalfWidth, m.View.HalfHeight);
+    return farthest * std::fabs(m.View.FitScale) * half;
+}
+
+// Whether scaling the view by factor keeps the molecule between the zoom
+// limits; a step back towards them is always allowed.
+bool zoomAllowed(const MoleculeModel& m, double factor) {
+    if (factor == 1.0) {
+        return true;
+    }
+    const double farthest = farthestPixels(m);
+    if (farthest == 0.0) {
+        return true;
+    }
+    const double next = farthest * factor;
+    if (factor > 1.0) {
+        return next <= kZoomLimitPixels;
+    }
+    return !(next < kZoomFloorPixels);
 }
 
 } // namespace
@@ -138,10 +177,15 @@ void ZoomMolecule(MoleculeModel& m, ViewHost& host) {
         v.SizeValue = -v.SizeValue;
     }
     v.ZoomFactor = v.SizeValue < 0 ? 0.9 : v.SizeValue > 0 ? 1.1 : 1.0;
+    const bool allowed = zoomAllowed(m, v.ZoomFactor);
+    if (!allowed) {
+        v.ZoomFactor = 1.0;
+        host.Beep();
+    }
     SetScaleMatrix(m);
     v.SizePrev = v.SizeValue;
     AtomTable& a = m.Atoms;
-    const int count = atomLoopBound(a);
+    const int count = allowed ? atomLoopBound(a) : 0;
     for (int i = 1; i <= count; ++i) {
         m.Pick.WorkPt1 = {a.ViewX[i], a.ViewY[i], a.ViewZ[i]};
         TransformPoint(m);

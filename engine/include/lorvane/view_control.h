@@ -22,12 +22,20 @@ void PickAtomsAt(MoleculeModel& m, ViewHost& host, float x, float y);
 // host first, which runs one nested step.
 void AutoRotateStep(MoleculeModel& m, ViewHost& host);
 
+// How far from the middle of the picture zooming may take the farthest atom,
+// in pixels: in keeps every screen point finite and within 16-bit drawing
+// range, out keeps the shape from collapsing into the centre.
+inline constexpr double kZoomLimitPixels = 32767.0;
+inline constexpr double kZoomFloorPixels = 0.01;
+
 // One zoom step by SizeValue against SizePrev: 1.1 in, 0.9 out, 1.0 on the
-// middle; scales the view coordinates about ViewCentre and projects.
+// middle; scales the view coordinates about ViewCentre and projects. A step
+// that would pass a zoom limit beeps and leaves the view as it is.
 void ZoomMolecule(MoleculeModel& m, ViewHost& host);
 
-// One pan step by the pan bar's new value: shifts the screen points and the
-// shift total, then redraws without projection.
+// One pan step by the pan bar's new value: shifts the shift total, which
+// saturates at the 16-bit range, and the screen points by as much as the total
+// moved, then redraws without projection.
 void TranslateX(MoleculeModel& m, ViewHost& host, int barValue);
 void TranslateY(MoleculeModel& m, ViewHost& host, int barValue);
 
