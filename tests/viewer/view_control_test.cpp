@@ -196,6 +196,20 @@ TEST(ZoomBar, StepsGrowShrinkOrKeepBySizeRule) {
     }
 }
 
+TEST(ZoomBar, PastTheZoomLimitTheBarOnlyBeeps) {
+    ViewerFixture f;
+    f.EnterMainWindow();
+    f.Choose("AA_Lst", 0);
+    auto& m = f.Model();
+    // A fit so large that one more step in would take atoms past the limit.
+    m.View.FitScale *= 1e4;
+    const double viewX = m.Atoms.ViewX[1];
+    Bar(f, "VS_Size").Down();
+    EXPECT_EQ(f.dialogs.beeps, 1);
+    EXPECT_DOUBLE_EQ(m.View.ZoomFactor, 1.0);
+    EXPECT_EQ(m.Atoms.ViewX[1], viewX);
+}
+
 TEST(PanBar, ThreeClicksOutThenThreeBackLeaveTheShift) {
     ViewerFixture f;
     f.EnterMainWindow();
