@@ -63,6 +63,8 @@ Status PrintImage(const QImage& picture, const PrintTarget& target) {
     if (size.width() > page.width() || size.height() > page.height()) {
         size.scale(page.width(), page.height(), Qt::KeepAspectRatio);
     }
+    // Thin lines and flat colours of the pictures suffer from JPEG in the job.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     // The painter's origin is already the corner of the printable area.
     painter.drawImage(QRectF(QPointF(0, 0), size), picture);
     if (!painter.end() || printer->printerState() == QPrinter::Error) {
