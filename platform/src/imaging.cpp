@@ -111,7 +111,7 @@ Status WriteWhole(const QString& path, const QByteArray& bytes) {
     if (!file.commit()) {
         return Status::Failure(FileError(path, file.errorString()));
     }
-    return Status::Ok();
+    return Status::Success();
 }
 
 int AppendToBuffer(GifFileType* gif, const GifByteType* data, int length) {
@@ -197,9 +197,9 @@ Status EncodeGif(const Image& image, const GifOptions& options, GifEncoding& out
         step(EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, sizeof(extension), extension),
              "frame control");
     }
-    if (step(EGifPutImageDesc(gif, 0, 0, width, height, false,
-                              options.localColourMap ? map : nullptr),
-             "image descriptor")) {
+    if (failure.empty() && step(EGifPutImageDesc(gif, 0, 0, width, height, false,
+                                                 options.localColourMap ? map : nullptr),
+                                "image descriptor")) {
         // giflib reads the rows without changing them but takes them non-const.
         QImage rows = image.Pixels();
         for (int y = 0; y < height; ++y) {
@@ -215,7 +215,7 @@ Status EncodeGif(const Image& image, const GifOptions& options, GifEncoding& out
     if (!failure.empty()) {
         return Status::Failure(failure);
     }
-    return Status::Ok();
+    return Status::Success();
 }
 
 Status CheckGifImage(const Image& image) {
@@ -225,7 +225,7 @@ Status CheckGifImage(const Image& image) {
     if (image.ImageDepth() != Depth::Palette8) {
         return Status::Failure("a GIF picture needs an 8-bit palette image");
     }
-    return Status::Ok();
+    return Status::Success();
 }
 
 // The parts of an existing animation that a new frame depends on.
@@ -297,7 +297,7 @@ Status WriteWithWriter(const QString& path, const QImage& picture, const char* f
     if (!file.commit()) {
         return Status::Failure(FileError(path, file.errorString()));
     }
-    return Status::Ok();
+    return Status::Success();
 }
 
 } // namespace
@@ -445,7 +445,7 @@ Status Image::Allocate(int widthPixels, int heightPixels, Depth depth) {
     } else {
         pixels_.fill(Qt::black);
     }
-    return Status::Ok();
+    return Status::Success();
 }
 
 void Image::SetPalette(const Palette& palette) {
@@ -502,7 +502,7 @@ Status MakeImage(const QImage& picture, Depth depth, const Palette& palette, Ima
     }
     out.SetPalette(palette);
     out.CopyFrom(picture);
-    return Status::Ok();
+    return Status::Success();
 }
 
 // ---------------------------------------------------------------------------

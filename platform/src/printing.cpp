@@ -55,7 +55,9 @@ Status PrintImage(const QImage& picture, const PrintTarget& target) {
     printer->setFullPage(false);
     QPainter painter;
     if (!painter.begin(printer.get())) {
-        return Status::Failure("the printer did not accept the job");
+        return Status::Failure(target.pdfPath.isEmpty()
+                                   ? std::string("the printer did not accept the job")
+                                   : "cannot write " + target.pdfPath.toStdString());
     }
     const QRectF page = printer->pageLayout().paintRectPixels(printer->resolution());
     const double scale = printer->resolution() / kScreenDotsPerInch;
@@ -70,7 +72,7 @@ Status PrintImage(const QImage& picture, const PrintTarget& target) {
     if (!painter.end() || printer->printerState() == QPrinter::Error) {
         return Status::Failure("the printer did not accept the job");
     }
-    return Status::Ok();
+    return Status::Success();
 }
 
 Status PrintWidget(QWidget* window, const PrintTarget& target) {

@@ -80,7 +80,7 @@ QImage StripePicture(int width, int height, int frame = 0) {
 
 Image PaletteImage(const QImage& picture, const Palette& palette) {
     Image image;
-    EXPECT_TRUE(lvx::imaging::MakeImage(picture, Depth::Palette8, palette, image).ok());
+    EXPECT_TRUE(lvx::imaging::MakeImage(picture, Depth::Palette8, palette, image).IsOk());
     return image;
 }
 
@@ -232,17 +232,17 @@ TEST(ImagingImage, SizesOutsideTheLimitsAreErrors) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         Image image;
         const lvx::Status status = image.Allocate(c.width, c.height, Depth::Palette8);
-        EXPECT_EQ(status.ok(), c.ok) << status.error();
+        EXPECT_EQ(status.IsOk(), c.ok) << status.Error();
         EXPECT_EQ(image.IsNull(), !c.ok);
         if (!c.ok) {
-            EXPECT_FALSE(status.error().empty());
+            EXPECT_FALSE(status.Error().empty());
         }
     }
 }
 
 TEST(ImagingImage, CopiesTheTopLeftCornerAndLeavesTheRestBlack) {
     Image image;
-    ASSERT_TRUE(image.Allocate(20, 10, Depth::Rgb24).ok());
+    ASSERT_TRUE(image.Allocate(20, 10, Depth::Rgb24).IsOk());
     QImage picture(8, 30, QImage::Format_RGB32);
     picture.fill(qRgb(10, 20, 30));
     image.CopyFrom(picture);
@@ -273,7 +273,7 @@ TEST_F(ImagingFiles, GifReadsBackWithTheSizeAndExactColours) {
     const Palette palette = ViewerPalette();
     const QImage picture = StripePicture(86, 40);
     const QString path = Path("stripes.gif");
-    ASSERT_TRUE(lvx::imaging::WriteGif(path, PaletteImage(picture, palette)).ok());
+    ASSERT_TRUE(lvx::imaging::WriteGif(path, PaletteImage(picture, palette)).IsOk());
     QImageReader reader(path);
     EXPECT_EQ(reader.format(), "gif");
     EXPECT_EQ(reader.size(), QSize(86, 40));
@@ -290,7 +290,7 @@ TEST_F(ImagingFiles, GifReplacesAnOlderFile) {
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("not a picture");
     }
-    ASSERT_TRUE(lvx::imaging::WriteGif(path, PaletteImage(StripePicture(9, 9), Palette())).ok());
+    ASSERT_TRUE(lvx::imaging::WriteGif(path, PaletteImage(StripePicture(9, 9), Palette())).IsOk());
     EXPECT_EQ(QImageReader(path).size(), QSize(9, 9));
 }
 
@@ -304,7 +304,7 @@ TEST_F(ImagingFiles, AnAnimationOfEighteenFramesLoops) {
         ASSERT_TRUE(
             lvx::imaging::WriteGifFrame(path, PaletteImage(picture, palette),
                                         i == 0 ? AnimationFrame::Start : AnimationFrame::Append)
-                .ok());
+                .IsOk());
     }
     QImageReader reader(path);
     EXPECT_TRUE(reader.supportsAnimation());
@@ -325,7 +325,7 @@ TEST_F(ImagingFiles, ARecordingStoppedEarlyIsACompleteAnimation) {
         ASSERT_TRUE(
             lvx::imaging::WriteGifFrame(path, PaletteImage(picture, palette),
                                         i == 0 ? AnimationFrame::Start : AnimationFrame::Append)
-                .ok());
+                .IsOk());
         ExpectFrames(path, frames);
     }
     EXPECT_EQ(QImageReader(path).loopCount(), -1);
@@ -338,13 +338,13 @@ TEST_F(ImagingFiles, FrameZeroReplacesAnOlderAnimation) {
         ASSERT_TRUE(
             lvx::imaging::WriteGifFrame(path, PaletteImage(StripePicture(30, 30), palette),
                                         i == 0 ? AnimationFrame::Start : AnimationFrame::Append)
-                .ok());
+                .IsOk());
     }
     ASSERT_EQ(ImageCount(path), 3);
     const QImage picture = StripePicture(20, 24, 2);
     ASSERT_TRUE(
         lvx::imaging::WriteGifFrame(path, PaletteImage(picture, palette), AnimationFrame::Start)
-            .ok());
+            .IsOk());
     ExpectFrames(path, {Expected(picture, palette)});
 }
 
@@ -353,7 +353,7 @@ TEST_F(ImagingFiles, AppendingWithoutAFileStartsAnAnimation) {
     const QImage picture = StripePicture(12, 12);
     ASSERT_TRUE(
         lvx::imaging::WriteGifFrame(path, PaletteImage(picture, Palette()), AnimationFrame::Append)
-            .ok());
+            .IsOk());
     ExpectFrames(path, {Expected(picture, Palette())});
     EXPECT_EQ(QImageReader(path).loopCount(), -1);
 }
@@ -367,7 +367,7 @@ TEST_F(ImagingFiles, AppendingToSomethingElseIsAnErrorAndKeepsIt) {
     }
     const lvx::Status status = lvx::imaging::WriteGifFrame(
         path, PaletteImage(StripePicture(12, 12), Palette()), AnimationFrame::Append);
-    EXPECT_FALSE(status.ok());
+    EXPECT_FALSE(status.IsOk());
     QFile other(path);
     ASSERT_TRUE(other.open(QIODevice::ReadOnly));
     EXPECT_EQ(other.readAll(), QByteArray("some text that is not a picture"));
@@ -379,10 +379,11 @@ TEST_F(ImagingFiles, AFrameWithAnotherPaletteKeepsItsColours) {
     const QImage second = StripePicture(30, 20, 1);
     const Palette viewer = ViewerPalette();
     ASSERT_TRUE(
-        lvx::imaging::WriteGifFrame(path, PaletteImage(first, viewer), AnimationFrame::Start).ok());
+        lvx::imaging::WriteGifFrame(path, PaletteImage(first, viewer), AnimationFrame::Start)
+            .IsOk());
     ASSERT_TRUE(
         lvx::imaging::WriteGifFrame(path, PaletteImage(second, Palette()), AnimationFrame::Append)
-            .ok());
+            .IsOk());
     ExpectFrames(path, {Expected(first, viewer), Expected(second, Palette())});
 }
 
@@ -390,10 +391,10 @@ TEST_F(ImagingFiles, ALargerLaterFrameWidensTheAnimation) {
     const QString path = Path("grow.gif");
     ASSERT_TRUE(lvx::imaging::WriteGifFrame(path, PaletteImage(StripePicture(20, 20), Palette()),
                                             AnimationFrame::Start)
-                    .ok());
+                    .IsOk());
     ASSERT_TRUE(lvx::imaging::WriteGifFrame(path, PaletteImage(StripePicture(30, 25), Palette()),
                                             AnimationFrame::Append)
-                    .ok());
+                    .IsOk());
     QImageReader reader(path);
     EXPECT_EQ(reader.imageCount(), 2);
     EXPECT_EQ(reader.size(), QSize(30, 25));
@@ -401,10 +402,11 @@ TEST_F(ImagingFiles, ALargerLaterFrameWidensTheAnimation) {
 
 TEST_F(ImagingFiles, GifNeedsAPaletteImage) {
     Image image;
-    ASSERT_TRUE(lvx::imaging::MakeImage(StripePicture(8, 8), Depth::Rgb24, Palette(), image).ok());
-    EXPECT_FALSE(lvx::imaging::WriteGif(Path("a.gif"), image).ok());
-    EXPECT_FALSE(lvx::imaging::WriteGifFrame(Path("b.gif"), image, AnimationFrame::Start).ok());
-    EXPECT_FALSE(lvx::imaging::WriteGif(Path("c.gif"), Image()).ok());
+    ASSERT_TRUE(
+        lvx::imaging::MakeImage(StripePicture(8, 8), Depth::Rgb24, Palette(), image).IsOk());
+    EXPECT_FALSE(lvx::imaging::WriteGif(Path("a.gif"), image).IsOk());
+    EXPECT_FALSE(lvx::imaging::WriteGifFrame(Path("b.gif"), image, AnimationFrame::Start).IsOk());
+    EXPECT_FALSE(lvx::imaging::WriteGif(Path("c.gif"), Image()).IsOk());
     EXPECT_FALSE(QFile::exists(Path("a.gif")));
 }
 
@@ -413,9 +415,9 @@ TEST_F(ImagingFiles, JpegRoundTripKeepsSizeAndColours) {
     picture.fill(qRgb(200, 40, 40));
     QPainter(&picture).fillRect(32, 0, 32, 48, qRgb(30, 60, 220));
     Image image;
-    ASSERT_TRUE(lvx::imaging::MakeImage(picture, Depth::Rgb24, Palette(), image).ok());
+    ASSERT_TRUE(lvx::imaging::MakeImage(picture, Depth::Rgb24, Palette(), image).IsOk());
     const QString path = Path("flat.jpg");
-    ASSERT_TRUE(lvx::imaging::WriteJpeg(path, image).ok());
+    ASSERT_TRUE(lvx::imaging::WriteJpeg(path, image).IsOk());
     QImageReader reader(path);
     EXPECT_EQ(reader.format(), "jpeg");
     const QImage read = reader.read();
@@ -438,16 +440,16 @@ TEST_F(ImagingFiles, JpegRoundTripKeepsSizeAndColours) {
 TEST_F(ImagingFiles, JpegQualityChangesTheFile) {
     Image image;
     ASSERT_TRUE(
-        lvx::imaging::MakeImage(StripePicture(120, 80), Depth::Rgb24, Palette(), image).ok());
-    ASSERT_TRUE(lvx::imaging::WriteJpeg(Path("low.jpg"), image, 10).ok());
-    ASSERT_TRUE(lvx::imaging::WriteJpeg(Path("usual.jpg"), image).ok());
+        lvx::imaging::MakeImage(StripePicture(120, 80), Depth::Rgb24, Palette(), image).IsOk());
+    ASSERT_TRUE(lvx::imaging::WriteJpeg(Path("low.jpg"), image, 10).IsOk());
+    ASSERT_TRUE(lvx::imaging::WriteJpeg(Path("usual.jpg"), image).IsOk());
     EXPECT_LT(QFile(Path("low.jpg")).size(), QFile(Path("usual.jpg")).size());
 }
 
 TEST_F(ImagingFiles, BmpRoundTripKeepsEveryPixel) {
     const QImage picture = StripePicture(37, 23, 3);
     const QString path = Path("exact.bmp");
-    ASSERT_TRUE(lvx::imaging::WriteBmp(path, picture).ok());
+    ASSERT_TRUE(lvx::imaging::WriteBmp(path, picture).IsOk());
     QImageReader reader(path);
     EXPECT_EQ(reader.format(), "bmp");
     EXPECT_EQ(reader.read().convertToFormat(QImage::Format_RGB32), picture);
@@ -461,7 +463,8 @@ TEST_F(ImagingFiles, AFolderThatCannotBeWrittenIsAnError) {
     const QString folders[] = {Path("missing/folder"), Path("plain")};
     const Image gif = PaletteImage(StripePicture(10, 10), Palette());
     Image jpeg;
-    ASSERT_TRUE(lvx::imaging::MakeImage(StripePicture(10, 10), Depth::Rgb24, Palette(), jpeg).ok());
+    ASSERT_TRUE(
+        lvx::imaging::MakeImage(StripePicture(10, 10), Depth::Rgb24, Palette(), jpeg).IsOk());
     for (const QString& folder : folders) {
         SCOPED_TRACE(folder.toStdString());
         struct Write {
@@ -478,9 +481,9 @@ TEST_F(ImagingFiles, AFolderThatCannotBeWrittenIsAnError) {
         };
         for (const Write& w : writes) {
             SCOPED_TRACE(w.name);
-            EXPECT_FALSE(w.status.ok());
-            EXPECT_NE(w.status.error().find(folder.toStdString()), std::string::npos)
-                << w.status.error();
+            EXPECT_FALSE(w.status.IsOk());
+            EXPECT_NE(w.status.Error().find(folder.toStdString()), std::string::npos)
+                << w.status.Error();
         }
     }
 }
@@ -496,7 +499,7 @@ TEST_F(ImagingFiles, ImageMagickReadsTheAnimation) {
         ASSERT_TRUE(
             lvx::imaging::WriteGifFrame(path, PaletteImage(StripePicture(44, 33, i), palette),
                                         i == 0 ? AnimationFrame::Start : AnimationFrame::Append)
-                .ok());
+                .IsOk());
     }
     // Warnings about a damaged file count as failures.
     const auto run = [&](const QStringList& arguments) {

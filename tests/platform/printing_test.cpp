@@ -102,7 +102,7 @@ TEST(PrintImage, ToAPdfFileGivesOnePageWithThePicture) {
     lvx::printing::PrintTarget target;
     target.pdfPath = pdf;
     const lvx::Status status = lvx::printing::PrintImage(QuadrantPicture(), target);
-    ASSERT_TRUE(status.ok()) << status.error();
+    ASSERT_TRUE(status.IsOk()) << status.Error();
     EXPECT_TRUE(IsPdf(pdf));
     ExpectOnePageWithTheColours(pdf, dir.path());
 }
@@ -115,7 +115,7 @@ TEST(PrintWidget, ToAPdfFileGivesTheWindowAsShown) {
     lvx::printing::PrintTarget target;
     target.pdfPath = pdf;
     const lvx::Status status = lvx::printing::PrintWidget(&window, target);
-    ASSERT_TRUE(status.ok()) << status.error();
+    ASSERT_TRUE(status.IsOk()) << status.Error();
     EXPECT_TRUE(IsPdf(pdf));
     ExpectOnePageWithTheColours(pdf, dir.path());
 }
@@ -125,7 +125,7 @@ TEST(PrintImage, APictureLargerThanThePageIsMadeToFit) {
     const QString pdf = dir.filePath("large.pdf");
     lvx::printing::PrintTarget target;
     target.pdfPath = pdf;
-    ASSERT_TRUE(lvx::printing::PrintImage(QuadrantPicture().scaled(4000, 3200), target).ok());
+    ASSERT_TRUE(lvx::printing::PrintImage(QuadrantPicture().scaled(4000, 3200), target).IsOk());
     if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) {
         GTEST_SKIP() << "pdftoppm is not installed";
     }
@@ -170,10 +170,10 @@ TEST(PrintImage, FailuresAreReported) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const lvx::Status status = lvx::printing::PrintImage(c.picture, c.target);
-        EXPECT_FALSE(status.ok());
-        EXPECT_FALSE(status.error().empty());
+        EXPECT_FALSE(status.IsOk());
+        EXPECT_FALSE(status.Error().empty());
     }
-    EXPECT_FALSE(lvx::printing::PrintWidget(nullptr, pdf).ok());
+    EXPECT_FALSE(lvx::printing::PrintWidget(nullptr, pdf).IsOk());
     EXPECT_FALSE(QFile::exists(pdf.pdfPath));
 }
 
@@ -182,10 +182,10 @@ TEST(PrintImage, WithoutADefaultPrinterFails) {
         GTEST_SKIP() << "this machine has a default printer";
     }
     const lvx::Status status = lvx::printing::PrintImage(QuadrantPicture());
-    EXPECT_FALSE(status.ok());
-    EXPECT_EQ(status.error(), "no default printer is installed");
+    EXPECT_FALSE(status.IsOk());
+    EXPECT_EQ(status.Error(), "no default printer is installed");
     QuadrantWindow window;
-    EXPECT_FALSE(lvx::printing::PrintWidget(&window).ok());
+    EXPECT_FALSE(lvx::printing::PrintWidget(&window).IsOk());
 }
 
 // A real print job through a CUPS queue that writes PDF files (cups-pdf). It
@@ -207,7 +207,7 @@ TEST(PrintImage, ThroughACupsPdfQueue) {
     target.printerName = queue;
     target.documentName = title;
     const lvx::Status status = lvx::printing::PrintImage(QuadrantPicture(), target);
-    ASSERT_TRUE(status.ok()) << status.error();
+    ASSERT_TRUE(status.IsOk()) << status.Error();
     // The queue writes the file when the job has gone through the filters.
     QString printed;
     const QString pattern = "*" + QString(title).replace('-', '?') + "*.pdf";

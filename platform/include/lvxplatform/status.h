@@ -9,17 +9,17 @@ namespace lvx {
 
 class [[nodiscard]] Status {
 public:
-    static Status Ok() { return Status{}; }
+    static Status Success() { return Status{}; }
     static Status Failure(std::string message) {
         Status status;
         status.error_ = message.empty() ? std::string("unknown error") : std::move(message);
         return status;
     }
 
-    bool ok() const { return error_.empty(); }
-    explicit operator bool() const { return ok(); }
+    bool IsOk() const { return error_.empty(); }
+    explicit operator bool() const { return IsOk(); }
     // Empty on success.
-    const std::string& error() const { return error_; }
+    const std::string& Error() const { return error_; }
 
 private:
     Status() = default;
