@@ -563,6 +563,9 @@ Status WriteGifFrame(const QString& path, const Image& image, AnimationFrame fra
     bytes.chop(1);
     bytes.append(encoding.bytes.constData() + encoding.frameStart,
                  encoding.bytes.size() - encoding.frameStart);
+    // The frame control block needs the 89a version; an older 87a file is
+    // raised to it.
+    bytes.replace(0, 6, "GIF89a");
     // A larger frame widens the logical screen so that it is shown whole.
     PutLittleEndian16(bytes, 6, std::max(layout.screenWidth, image.Width()));
     PutLittleEndian16(bytes, 8, std::max(layout.screenHeight, image.Height()));

@@ -358,6 +358,25 @@ TEST_F(ImagingFiles, AppendingWithoutAFileStartsAnAnimation) {
     EXPECT_EQ(QImageReader(path).loopCount(), -1);
 }
 
+TEST_F(ImagingFiles, AFrameAddedToAPlainGifMakesA89aAnimation) {
+    const QString path = Path("plain.gif");
+    const QImage first = StripePicture(16, 16, 0);
+    const QImage second = StripePicture(16, 16, 1);
+    ASSERT_TRUE(lvx::imaging::WriteGif(path, PaletteImage(first, Palette())).IsOk());
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.write("GIF87a");
+    }
+    ASSERT_TRUE(
+        lvx::imaging::WriteGifFrame(path, PaletteImage(second, Palette()), AnimationFrame::Append)
+            .IsOk());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(6), QByteArray("GIF89a"));
+    ExpectFrames(path, {Expected(first, Palette()), Expected(second, Palette())});
+}
+
 TEST_F(ImagingFiles, AppendingToSomethingElseIsAnErrorAndKeepsIt) {
     const QString path = Path("notes.gif");
     {
