@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those missing.
-# Usage: scripts/install-deps.sh [build|test]
+# Usage: scripts/install-deps.sh [build|test|printer]
+# "printer" adds a print server with a PDF queue driver for the optional real
+# print test (start cupsd and add a cups-pdf queue yourself; the test skips
+# when there is none).
 set -euo pipefail
 
 mode="${1:-build}"
@@ -16,9 +19,14 @@ test_pkgs=(
     xvfb xauth xdotool imagemagick poppler-utils sox locales-all
 )
 
+printer_pkgs=(cups printer-driver-cups-pdf)
+
 pkgs=("${build_pkgs[@]}")
-if [[ "$mode" == "test" ]]; then
+if [[ "$mode" == "test" || "$mode" == "printer" ]]; then
     pkgs+=("${test_pkgs[@]}")
+fi
+if [[ "$mode" == "printer" ]]; then
+    pkgs+=("${printer_pkgs[@]}")
 fi
 
 missing=()
