@@ -4,6 +4,7 @@
 #include "tutorial/windows.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,10 @@
 namespace {
 
 using namespace tutorial;
+
+constexpr lvx::forms::FontSpec kBodyFont{"Arial", 9.75, true, false, false, false};
+constexpr lvx::forms::FontSpec kItalicFont{"Arial", 9.75, true, true, false, false};
+constexpr lvx::forms::FontSpec kTitleFont{"Courier New", 12.75, true, false, true, false};
 using lvx::forms::TwipsRect;
 using lvx::forms::TwipsToPixels;
 
@@ -162,6 +167,101 @@ TEST(PageLayout, PagesSitWhereTheLayoutPutsThem) {
     for (int k = 0; k <= kLastAAPage; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(p.control("Frame3D1", k).geometry(), TwipsRect(5100, 840, 4455, 6135));
+    }
+}
+
+// The line layout as it was first written: every prefix of a line measured
+// on its own, every candidate line measured whole. Slow, but plainly right.
+std::vector<BodyLine> LayoutByPrefixes(const QString& text, const QFont& font, int widthPx,
+                                       int lineHeightPx) {
+    const QFontMetricsF metrics(font);
+    const auto makeLine = [&metrics](const QString& lineText, int topPx) {
+        BodyLine line{lineText, topPx, {}};
+        for (qsizetype i = 0; i <= lineText.size(); ++i) {
+            line.edgesPx.push_back(metrics.horizontalAdvance(lineText.left(i)));
+        }
+        return line;
+    };
+    std::vector<BodyLine> lines;
+    int top = 0;
+    for (const QString& paragraph : text.split(u'\n')) {
+        QString current;
+        bool lineHasWord = false;
+        qsizetype i = 0;
+        while (i < paragraph.size()) {
+            QString blanks;
+            QString word;
+            while (i < paragraph.size() && paragraph[i] == u' ') {
+                blanks += paragraph[i++];
+            }
+            while (i < paragraph.size() && paragraph[i] != u' ') {
+                word += paragraph[i++];
+            }
+            const QString candidate = current + blanks + word;
+            if (!lineHasWord || metrics.horizontalAdvance(candidate) <= widthPx) {
+                current = candidate;
+                lineHasWord = lineHasWord || !word.isEmpty();
+                continue;
+            }
+            lines.push_back(makeLine(current, top));
+            top += lineHeightPx;
+            current = word;
+            lineHasWord = true;
+        }
+        lines.push_back(makeLine(current, top));
+        top += lineHeightPx;
+    }
+    return lines;
+}
+
+void ExpectSameLayout(const std::vector<BodyLine>& got, const std::vector<BodyLine>& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t l = 0; l < got.size(); ++l) {
+        SCOPED_TRACE(want[l].text.toStdString());
+        EXPECT_EQ(got[l].text, want[l].text);
+        EXPECT_EQ(got[l].topPx, want[l].topPx);
+        ASSERT_EQ(got[l].edgesPx.size(), want[l].edgesPx.size());
+        for (std::size_t c = 0; c < got[l].edgesPx.size(); ++c) {
+            EXPECT_DOUBLE_EQ(got[l].edgesPx[c], want[l].edgesPx[c]) << "edge " << c;
+        }
+    }
+}
+
+TEST(BodyLayout, EdgesAndBreaksAreThoseOfMeasuringEveryPrefix) {
+    struct Case {
+        const char* what;
+        const char* text;
+        lvx::forms::FontSpec font;
+        int widthPx;
+    };
+    const Case kCases[] = {
+        {"body words", "Each amino acid molecule carries at least one carboxyl group", kBodyFont,
+         321},
+        {"letter pairs that may join", "office fluffy fifth affix waffle scaffold", kBodyFont, 120},
+        {"fixed blanks", "are\u00a0\u00a0\u00a0\u00a0-acids and   three   blanks", kBodyFont, 90},
+        {"a word wider than the line", "immunoelectrophoretically short", kBodyFont, 40},
+        {"line feeds and empty lines", "first line\n\nthird line\n", kBodyFont, 321},
+        {"italic", "Lactobacillus casei dihydrofolate reductase", kItalicFont, 150},
+        {"fixed pitch", "Induced dipole-induced dipole interactions:", kTitleFont, 200},
+        {"nothing", "", kBodyFont, 321},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const QString text = QString::fromUtf8(c.text);
+        const QFont font = lvx::forms::MakeFont(c.font);
+        ExpectSameLayout(LayoutBody(text, font, c.widthPx, 16),
+                         LayoutByPrefixes(text, font, c.widthPx, 16));
+    }
+}
+
+TEST(BodyLayout, EveryPageIsLaidOutAsByMeasuringEveryPrefix) {
+    for (int k = 0; k < kPageCount; ++k) {
+        SCOPED_TRACE(k + 1);
+        const QString text = BodyText(kPages[static_cast<std::size_t>(k)]);
+        const int width = TwipsToPixels(kBodyWidthTwips);
+        const int line = TwipsToPixels(kBodyLineTwips);
+        ExpectSameLayout(LayoutBody(text, BodyFont(), width, line),
+                         LayoutByPrefixes(text, BodyFont(), width, line));
     }
 }
 
