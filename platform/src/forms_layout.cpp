@@ -26,19 +26,12 @@ QWidget& Controls::Widget(std::string_view name, int index) const {
 
 namespace {
 
-QString captionOf(const ControlSpec& row) {
-    if (IsSymbolFamily(row.font.family)) {
-        return SymbolText(row.caption);
-    }
-    return QString::fromUtf8(row.caption.data(), static_cast<qsizetype>(row.caption.size()));
-}
-
 std::uint32_t orDefault(std::uint32_t colour, std::uint32_t fallback) {
     return colour == kDefaultColour ? fallback : colour;
 }
 
 QWidget* makeControl(const ControlSpec& row, QWidget& parent) {
-    const QString caption = captionOf(row);
+    const QString caption = ShownCaption(row.font, row.caption);
     switch (row.kind) {
     case ControlKind::Panel: {
         auto* w = new ThreedPanel(&parent);
@@ -75,6 +68,10 @@ QWidget* makeControl(const ControlSpec& row, QWidget& parent) {
         w->SetAlignment(row.align);
         w->SetBackColour(orDefault(row.backColour, kButtonFace));
         w->SetForeColour(orDefault(row.foreColour, Rgb(0, 0, 0)));
+        w->SetTransparent(row.transparent);
+        if (row.border) {
+            w->setFrameStyle(QFrame::Box | QFrame::Plain);
+        }
         return w;
     }
     case ControlKind::Image: {
@@ -101,6 +98,12 @@ QWidget* makeControl(const ControlSpec& row, QWidget& parent) {
     case ControlKind::Text: {
         auto* w = new TextBox(&parent);
         w->SetText(caption);
+        w->setFrame(row.border);
+        if (row.backColour != kDefaultColour) {
+            QPalette palette = w->palette();
+            palette.setColor(QPalette::Base, ToQColor(row.backColour));
+            w->setPalette(palette);
+        }
         return w;
     }
     case ControlKind::HScroll:
@@ -117,8 +120,16 @@ QWidget* makeControl(const ControlSpec& row, QWidget& parent) {
         w->SetColour(orDefault(row.foreColour, kButtonShadow));
         return w;
     }
-    case ControlKind::Container:
-        return new QWidget(&parent);
+    case ControlKind::Container: {
+        auto* w = new QWidget(&parent);
+        if (row.backColour != kDefaultColour) {
+            QPalette palette = w->palette();
+            palette.setColor(QPalette::Window, ToQColor(row.backColour));
+            w->setPalette(palette);
+            w->setAutoFillBackground(true);
+        }
+        return w;
+    }
     }
     return nullptr;
 }
@@ -128,7 +139,8 @@ QWidget* makeControl(const ControlSpec& row, QWidget& parent) {
 Controls BuildControls(QWidget& client, std::span<const ControlSpec> table) {
     Controls controls;
     for (const ControlSpec& row : table) {
-        QWidget* parent = row.container.empty() ? &client : &controls.Widget(row.container);
+        QWidget* parent =
+            row.container.empty() ? &client : &controls.Widget(row.container, row.containerIndex);
         QWidget* w = makeControl(row, *parent);
         w->setObjectName(QString::fromStdString(Controls::Key(row.name, row.index)));
         if (!row.font.family.empty()) {
@@ -140,6 +152,9 @@ Controls BuildControls(QWidget& client, std::span<const ControlSpec> table) {
                 QPoint(TwipsToPixels(row.widthTwips), TwipsToPixels(row.heightTwips)));
         } else {
             w->setGeometry(TwipsRect(row.leftTwips, row.topTwips, row.widthTwips, row.heightTwips));
+        }
+        if (row.pointer != MousePointer::Default) {
+            ApplyPointer(*w, row.pointer);
         }
         w->setVisible(row.visible);
         controls.Add(Controls::Key(row.name, row.index), w);

@@ -102,6 +102,12 @@ QFont MakeFont(const FontSpec& desc) {
     font.setPixelSize(std::max(1, RoundHalfEven(desc.points * 96.0 / 72.0)));
     font.setBold(desc.bold);
     font.setItalic(desc.italic);
+    if (desc.underline) {
+        font.setUnderline(true);
+    }
+    if (!desc.kerning) {
+        font.setKerning(false);
+    }
     font.setStyleStrategy(QFont::PreferDefault);
     return font;
 }
@@ -120,6 +126,13 @@ QString SymbolText(std::string_view latin) {
         out.append(QChar(mapped));
     }
     return out;
+}
+
+QString ShownCaption(const FontSpec& font, std::string_view caption) {
+    if (IsSymbolFamily(font.family)) {
+        return SymbolText(caption);
+    }
+    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
 }
 
 int ButtonCode(Qt::MouseButtons buttons) {

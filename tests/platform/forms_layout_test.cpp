@@ -124,6 +124,95 @@ TEST(BuildControls, UnknownNamesAndWrongKindsAreErrors) {
     EXPECT_FALSE(c.Has("X_Tag"));
 }
 
+// The columns the tutorial's windows use: members of a control array as
+// containers, transparent and bordered labels, a borderless coloured text box,
+// a filled container and a pointer.
+constexpr ControlSpec kArrayTable[] = {
+    {.kind = ControlKind::Panel,
+     .name = "Column",
+     .index = 0,
+     .leftTwips = 120,
+     .topTwips = 720,
+     .widthTwips = 1500,
+     .heightTwips = 1500},
+    {.kind = ControlKind::Panel,
+     .name = "Column",
+     .index = 1,
+     .leftTwips = 1800,
+     .topTwips = 720,
+     .widthTwips = 1500,
+     .heightTwips = 1500},
+    {.kind = ControlKind::Panel,
+     .name = "Entry",
+     .index = 1,
+     .container = "Column",
+     .containerIndex = 1,
+     .leftTwips = 120,
+     .topTwips = 150,
+     .widthTwips = 735,
+     .heightTwips = 255,
+     .pointer = MousePointer::PointingHand},
+    {.kind = ControlKind::Label,
+     .name = "Note",
+     .leftTwips = 0,
+     .topTwips = 0,
+     .widthTwips = 900,
+     .heightTwips = 300,
+     .caption = "note",
+     .border = true,
+     .transparent = true},
+    {.kind = ControlKind::Label,
+     .name = "Plain",
+     .leftTwips = 0,
+     .topTwips = 300,
+     .widthTwips = 900,
+     .heightTwips = 300},
+    {.kind = ControlKind::Text,
+     .name = "Patch",
+     .leftTwips = 0,
+     .topTwips = 600,
+     .widthTwips = 900,
+     .heightTwips = 300,
+     .backColour = Rgb(255, 255, 255)},
+    {.kind = ControlKind::Container,
+     .name = "Page",
+     .leftTwips = 0,
+     .topTwips = 900,
+     .widthTwips = 900,
+     .heightTwips = 300,
+     .backColour = Rgb(255, 255, 224)},
+    {.kind = ControlKind::Container,
+     .name = "Group",
+     .leftTwips = 0,
+     .topTwips = 1200,
+     .widthTwips = 900,
+     .heightTwips = 300},
+};
+
+TEST(BuildControls, ArrayMembersContainOthers) {
+    QWidget client;
+    const Controls c = BuildControls(client, kArrayTable);
+    EXPECT_EQ(c.Widget("Entry", 1).parentWidget(), &c.Widget("Column", 1));
+    EXPECT_EQ(c.Widget("Entry", 1).geometry(), QRect(8, 10, 49, 17));
+    EXPECT_EQ(c.Widget("Entry", 1).cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_FALSE(c.Widget("Column", 0).testAttribute(Qt::WA_SetCursor));
+}
+
+TEST(BuildControls, LabelTextBoxAndContainerLooks) {
+    QWidget client;
+    const Controls c = BuildControls(client, kArrayTable);
+    EXPECT_FALSE(c.Widget("Note").autoFillBackground());
+    EXPECT_EQ(c.Get<Label>("Note").frameShape(), QFrame::Box);
+    EXPECT_TRUE(c.Widget("Plain").autoFillBackground());
+    EXPECT_EQ(c.Get<Label>("Plain").frameShape(), QFrame::NoFrame);
+    auto& patch = c.Get<TextBox>("Patch");
+    EXPECT_FALSE(patch.hasFrame());
+    EXPECT_EQ(patch.palette().color(QPalette::Base), QColor(255, 255, 255));
+    EXPECT_TRUE(c.Widget("Page").autoFillBackground());
+    EXPECT_EQ(c.Widget("Page").palette().color(QPalette::Window), QColor(255, 255, 224));
+    EXPECT_FALSE(c.Widget("Group").autoFillBackground());
+}
+
 constexpr WindowSpec kWindow{.caption = "Test window",
                              .clientWidthTwips = 8385,
                              .clientHeightTwips = 6465,

@@ -93,6 +93,21 @@ TEST(MakeFont, OldFacesMapToTheLiberationFaces) {
     }
 }
 
+TEST(MakeFont, UnderlineAndKerningAreKeptOnlyWhenAsked) {
+    const QFont plain = MakeFont({"Arial", 9.75, true});
+    EXPECT_FALSE(plain.underline());
+    EXPECT_TRUE(plain.kerning());
+    const QFont title = MakeFont({"Courier New", 12.75, true, false, true, false});
+    EXPECT_TRUE(title.underline());
+    EXPECT_FALSE(title.kerning());
+}
+
+TEST(ShownCaption, GreekOnlyInTheSymbolFace) {
+    EXPECT_EQ(ShownCaption({"Symbol", 9.75}, "a"), QString(QChar(0x03B1)));
+    EXPECT_EQ(ShownCaption({"Arial", 9.75}, "a"), QStringLiteral("a"));
+    EXPECT_EQ(ShownCaption({}, "ab"), QStringLiteral("ab"));
+}
+
 TEST(MouseCodes, ButtonsAndKeysAsMasks) {
     EXPECT_EQ(ButtonCode(Qt::LeftButton), 1);
     EXPECT_EQ(ButtonCode(Qt::RightButton), 2);

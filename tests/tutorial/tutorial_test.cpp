@@ -4,13 +4,32 @@
 #include "tutorial/windows.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 namespace {
 
 using namespace tutorial;
+
+constexpr lvx::forms::FontSpec kBodyFont{"Arial", 9.75, true, false, false, false};
+constexpr lvx::forms::FontSpec kItalicFont{"Arial", 9.75, true, true, false, false};
+constexpr lvx::forms::FontSpec kTitleFont{"Courier New", 12.75, true, false, true, false};
+using lvx::forms::TwipsRect;
+using lvx::forms::TwipsToPixels;
+
+// The program's fonts: the page layout is checked in the faces the student
+// sees.
+class ProgramFonts : public testing::Environment {
+public:
+    void SetUp() override { lvx::forms::InstallFontSubstitutions(); }
+};
+const testing::Environment* const kProgramFonts =
+    testing::AddGlobalTestEnvironment(new ProgramFonts);
 
 class RecordingDialogs : public lvx::forms::Dialogs {
 public:
@@ -31,12 +50,22 @@ struct Program {
     Quarvel quarvel{dialogs, [this] { ++ended; }};
     Program() { quarvel.Start(); }
     QV_main& main() { return *quarvel.Main; }
+    QV_Front& front() { return *quarvel.Front; }
     Content& contents() { return *quarvel.Contents; }
+    QWidget& control(std::string_view name, int index = -1) {
+        return main().Controls().Widget(name, index);
+    }
+    template <typename T>
+    T& get(std::string_view name, int index = -1) {
+        return main().Controls().Get<T>(name, index);
+    }
+    QString counter() { return get<lvx::forms::Label>("Page_Counter").Caption(); }
+    lvx::forms::Label& note(int index) { return get<lvx::forms::Label>("ALPHA", index); }
     std::int16_t page() const { return quarvel.State.CurrentPage; }
     int shownPage() {
         int shown = -1;
         for (int k = 0; k < kPageCount; ++k) {
-            if (main().Frame1[static_cast<std::size_t>(k)].frame->isVisibleTo(&main().Client())) {
+            if (control("Frame1", k).isVisibleTo(&main().Client())) {
                 EXPECT_EQ(shown, -1) << "two pages shown";
                 shown = k;
             }
@@ -44,7 +73,7 @@ struct Program {
         return shown;
     }
     void openFromContents(std::string_view entry) {
-        quarvel.Front->Get_in_Click();
+        QTest::mouseClick(&front().Controls().Widget("Get_in"), Qt::LeftButton);
         QTest::mouseClick(&contents().Cell(entry), Qt::LeftButton);
     }
 };
@@ -104,9 +133,136 @@ TEST(PageLayout, ABlankMovedUnderAWordIsCaught) {
 }
 
 TEST(PageLayout, SymbolLettersShowAsGreek) {
-    EXPECT_EQ(ShownText(FontFace::Symbol, "a"), QString(QChar(0x03B1)));
-    EXPECT_EQ(ShownText(FontFace::Symbol, "b"), QString(QChar(0x03B2)));
-    EXPECT_EQ(ShownText(FontFace::Arial, "a"), QStringLiteral("a"));
+    EXPECT_EQ(ShownText({OverlayArray::ALPHA, 0, "a", 0, 0, OverlayKind::Greek}),
+              QString(QChar(0x03B1)));
+    EXPECT_EQ(ShownText({OverlayArray::ALPHA, 0, "b", 0, 0, OverlayKind::LinkGreek}),
+              QString(QChar(0x03B2)));
+    EXPECT_EQ(ShownText({OverlayArray::ALPHA, 0, "a", 0, 0, OverlayKind::Link}),
+              QStringLiteral("a"));
+}
+
+TEST(PageLayout, EveryOverlayHasAControlOfItsOwn) {
+    // The windows find overlays by array and index: two overlays with one
+    // name, or one named like a note label, would hide each other.
+    std::set<std::string> names{"ALPHA(5)", "ALPHA(6)"};
+    for (const PageContent& page : kPages) {
+        for (const Overlay& overlay : page.overlays) {
+            const std::string key =
+                lvx::forms::Controls::Key(ArrayName(overlay.array), overlay.index);
+            SCOPED_TRACE(key);
+            EXPECT_TRUE(names.insert(key).second);
+        }
+    }
+}
+
+TEST(PageLayout, PagesSitWhereTheLayoutPutsThem) {
+    Program p;
+    for (int k = 0; k < kPageCount; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(p.control("Frame1", k).geometry(),
+                  TwipsRect(140, 840, kPageWidthTwips, kPageHeightTwips));
+        EXPECT_EQ(p.control("TX_A_A", k).parentWidget(), &p.control("Frame1", k));
+        EXPECT_EQ(p.control("Frame1", k).palette().color(QPalette::Window), kPageBackColour);
+    }
+    for (int k = 0; k <= kLastAAPage; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(p.control("Frame3D1", k).geometry(), TwipsRect(5100, 840, 4455, 6135));
+    }
+}
+
+// The line layout as it was first written: every prefix of a line measured
+// on its own, every candidate line measured whole. Slow, but plainly right.
+std::vector<BodyLine> LayoutByPrefixes(const QString& text, const QFont& font, int widthPx,
+                                       int lineHeightPx) {
+    const QFontMetricsF metrics(font);
+    const auto makeLine = [&metrics](const QString& lineText, int topPx) {
+        BodyLine line{lineText, topPx, {}};
+        for (qsizetype i = 0; i <= lineText.size(); ++i) {
+            line.edgesPx.push_back(metrics.horizontalAdvance(lineText.left(i)));
+        }
+        return line;
+    };
+    std::vector<BodyLine> lines;
+    int top = 0;
+    for (const QString& paragraph : text.split(u'\n')) {
+        QString current;
+        bool lineHasWord = false;
+        qsizetype i = 0;
+        while (i < paragraph.size()) {
+            QString blanks;
+            QString word;
+            while (i < paragraph.size() && paragraph[i] == u' ') {
+                blanks += paragraph[i++];
+            }
+            while (i < paragraph.size() && paragraph[i] != u' ') {
+                word += paragraph[i++];
+            }
+            const QString candidate = current + blanks + word;
+            if (!lineHasWord || metrics.horizontalAdvance(candidate) <= widthPx) {
+                current = candidate;
+                lineHasWord = lineHasWord || !word.isEmpty();
+                continue;
+            }
+            lines.push_back(makeLine(current, top));
+            top += lineHeightPx;
+            current = word;
+            lineHasWord = true;
+        }
+        lines.push_back(makeLine(current, top));
+        top += lineHeightPx;
+    }
+    return lines;
+}
+
+void ExpectSameLayout(const std::vector<BodyLine>& got, const std::vector<BodyLine>& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t l = 0; l < got.size(); ++l) {
+        SCOPED_TRACE(want[l].text.toStdString());
+        EXPECT_EQ(got[l].text, want[l].text);
+        EXPECT_EQ(got[l].topPx, want[l].topPx);
+        ASSERT_EQ(got[l].edgesPx.size(), want[l].edgesPx.size());
+        for (std::size_t c = 0; c < got[l].edgesPx.size(); ++c) {
+            EXPECT_DOUBLE_EQ(got[l].edgesPx[c], want[l].edgesPx[c]) << "edge " << c;
+        }
+    }
+}
+
+TEST(BodyLayout, EdgesAndBreaksAreThoseOfMeasuringEveryPrefix) {
+    struct Case {
+        const char* what;
+        const char* text;
+        lvx::forms::FontSpec font;
+        int widthPx;
+    };
+    const Case kCases[] = {
+        {"body words", "Each amino acid molecule carries at least one carboxyl group", kBodyFont,
+         321},
+        {"letter pairs that may join", "office fluffy fifth affix waffle scaffold", kBodyFont, 120},
+        {"fixed blanks", "are\u00a0\u00a0\u00a0\u00a0-acids and   three   blanks", kBodyFont, 90},
+        {"a word wider than the line", "immunoelectrophoretically short", kBodyFont, 40},
+        {"line feeds and empty lines", "first line\n\nthird line\n", kBodyFont, 321},
+        {"italic", "Lactobacillus casei dihydrofolate reductase", kItalicFont, 150},
+        {"fixed pitch", "Induced dipole-induced dipole interactions:", kTitleFont, 200},
+        {"nothing", "", kBodyFont, 321},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const QString text = QString::fromUtf8(c.text);
+        const QFont font = lvx::forms::MakeFont(c.font);
+        ExpectSameLayout(LayoutBody(text, font, c.widthPx, 16),
+                         LayoutByPrefixes(text, font, c.widthPx, 16));
+    }
+}
+
+TEST(BodyLayout, EveryPageIsLaidOutAsByMeasuringEveryPrefix) {
+    for (int k = 0; k < kPageCount; ++k) {
+        SCOPED_TRACE(k + 1);
+        const QString text = BodyText(kPages[static_cast<std::size_t>(k)]);
+        const int width = TwipsToPixels(kBodyWidthTwips);
+        const int line = TwipsToPixels(kBodyLineTwips);
+        ExpectSameLayout(LayoutBody(text, BodyFont(), width, line),
+                         LayoutByPrefixes(text, BodyFont(), width, line));
+    }
 }
 
 TEST(PageNavigation, WrapsBothWays) {
@@ -120,27 +276,27 @@ TEST(TutorialStart, MainWindowHiddenAndFrontShown) {
     Program p;
     EXPECT_FALSE(p.main().isVisible());
     EXPECT_TRUE(p.quarvel.Front->isVisible());
-    EXPECT_TRUE(p.quarvel.Front->Timer1.isActive());
+    EXPECT_TRUE(p.front().SlidesRunning());
     EXPECT_EQ(p.shownPage(), -1);
-    EXPECT_TRUE(p.quarvel.Front->Image1[0]->Picture().isNull());
+    EXPECT_TRUE(p.front().Controls().Get<lvx::forms::ImageBox>("Image1", 0).Picture().isNull());
 }
 
 TEST(TutorialStart, FrontEnterLeadsToContents) {
     Program p;
-    QTest::mouseClick(p.quarvel.Front->Get_in, Qt::LeftButton);
-    EXPECT_FALSE(p.quarvel.Front->isVisible());
-    EXPECT_FALSE(p.quarvel.Front->Timer1.isActive());
+    QTest::mouseClick(&p.front().Controls().Widget("Get_in"), Qt::LeftButton);
+    EXPECT_FALSE(p.front().isVisible());
+    EXPECT_FALSE(p.front().SlidesRunning());
     EXPECT_TRUE(p.contents().isVisible());
 }
 
 TEST(FrontSlides, CounterStepsAndWraps) {
     Program p;
-    p.quarvel.Front->Timer1_Timer();
-    EXPECT_EQ(p.quarvel.Front->SlideCounter, 1);
+    p.front().Timer1_Timer();
+    EXPECT_EQ(p.front().Slides().counter, 1);
     for (int k = 0; k < 9; ++k) {
-        p.quarvel.Front->Timer1_Timer();
+        p.front().Timer1_Timer();
     }
-    EXPECT_EQ(p.quarvel.Front->SlideCounter, 0);
+    EXPECT_EQ(p.front().Slides().counter, 0);
 }
 
 TEST(ContentsEntries, EachEntryOpensThePageItShows) {
@@ -161,14 +317,14 @@ TEST(ContentsEntries, EachEntryOpensThePageItShows) {
         EXPECT_TRUE(p.main().isVisible());
         EXPECT_EQ(p.page(), c.page);
         EXPECT_EQ(p.shownPage(), c.page);
-        EXPECT_EQ(p.main().Page_Counter->Caption(), QString::number(c.page + 1));
-        EXPECT_TRUE(p.main().Image9->isVisible());
+        EXPECT_EQ(p.counter(), QString::number(c.page + 1));
+        EXPECT_TRUE(p.control("Image9").isVisible());
     }
 }
 
 TEST(ContentsEntries, PageCellActsAsItsCaptionCell) {
     Program p;
-    p.quarvel.Front->Get_in_Click();
+    p.front().Get_in_Click();
     QTest::mouseClick(&p.contents().PageCell("Panel3D14"), Qt::LeftButton);
     EXPECT_EQ(p.page(), 9);
     EXPECT_EQ(p.shownPage(), 9);
@@ -176,7 +332,7 @@ TEST(ContentsEntries, PageCellActsAsItsCaptionCell) {
 
 TEST(ContentsEntries, EntriesTakeTheFrontPageHand) {
     Program p;
-    p.quarvel.Front->Get_in_Click();
+    p.front().Get_in_Click();
     auto& cell = p.contents().Cell("Panel3D10");
     EXPECT_NE(cell.cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseMove(&cell);
@@ -185,141 +341,155 @@ TEST(ContentsEntries, EntriesTakeTheFrontPageHand) {
 
 TEST(ChapterPanel, HidesColumnsAndOpensThFirstPage) {
     Program p;
-    p.quarvel.Front->Get_in_Click();
+    p.front().Get_in_Click();
+    const lvx::forms::Controls& c = p.contents().Controls();
     QTest::mouseClick(&p.contents().Cell("Panel3D2"), Qt::LeftButton);
-    EXPECT_FALSE(p.contents().Panel3D1[0]->isVisible());
-    EXPECT_FALSE(p.contents().Panel3D1[1]->isVisible());
-    EXPECT_TRUE(p.contents().P3D_AP->isVisible());
-    QTest::mouseClick(p.contents().P3D_AP, Qt::LeftButton);
+    EXPECT_FALSE(c.Widget("Panel3D1", 0).isVisible());
+    EXPECT_FALSE(c.Widget("Panel3D1", 1).isVisible());
+    EXPECT_TRUE(c.Widget("P3D_AP").isVisible());
+    EXPECT_EQ(c.Widget("P3D_AP").x(), TwipsToPixels(2520));
+    QTest::mouseClick(&c.Widget("P3D_AP"), Qt::LeftButton);
     EXPECT_EQ(p.page(), 0);
     EXPECT_EQ(p.shownPage(), 0);
-    EXPECT_FALSE(p.contents().P3D_AP->isVisibleTo(&p.contents()));
-    EXPECT_TRUE(p.contents().Panel3D1[0]->isVisibleTo(&p.contents()));
+    EXPECT_FALSE(c.Widget("P3D_AP").isVisibleTo(&p.contents()));
+    EXPECT_TRUE(c.Widget("Panel3D1", 0).isVisibleTo(&p.contents()));
 }
 
 TEST(PageTurning, ArrowsWrapAndCounterFollows) {
     Program p;
     p.openFromContents("Panel3D17");
     ASSERT_EQ(p.page(), 12);
-    QTest::mousePress(p.main().Image9, Qt::LeftButton);
+    QTest::mousePress(&p.control("Image9"), Qt::LeftButton);
     EXPECT_EQ(p.page(), 0);
     EXPECT_EQ(p.shownPage(), 0);
-    EXPECT_EQ(p.main().Page_Counter->Caption(), QStringLiteral("1"));
-    QTest::mousePress(p.main().Image11, Qt::RightButton);
+    EXPECT_EQ(p.counter(), QStringLiteral("1"));
+    QTest::mousePress(&p.control("Image11"), Qt::RightButton);
     EXPECT_EQ(p.page(), 12);
-    EXPECT_EQ(p.main().Page_Counter->Caption(), QStringLiteral("13"));
+    EXPECT_EQ(p.counter(), QStringLiteral("13"));
 }
 
 TEST(PageList, ReplacesTheCounterAndChoosesAPage) {
     Program p;
     p.openFromContents("Panel3D4");
-    p.main().Page_Counter_MouseMove();
-    EXPECT_TRUE(p.main().Page_Scroll->isVisible());
-    EXPECT_FALSE(p.main().Page_Counter->isVisible());
-    EXPECT_EQ(p.main().Page_Scroll->Text(), QStringLiteral("2"));
-    p.main().Page_Scroll->setCurrentIndex(4);
-    p.main().Page_Scroll_Click();
+    QTest::mouseMove(&p.control("Page_Counter"), QPoint(5, 5));
+    auto& list = p.get<lvx::forms::ComboBox>("Page_Scroll");
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_FALSE(p.control("Page_Counter").isVisible());
+    EXPECT_EQ(list.Text(), QStringLiteral("2"));
+    QTest::keyClick(&list, Qt::Key_5);
     EXPECT_EQ(p.page(), 4);
     EXPECT_EQ(p.shownPage(), 4);
-    EXPECT_EQ(p.main().Page_Counter->Caption(), QStringLiteral("5"));
-    EXPECT_FALSE(p.main().Page_Scroll->isVisible());
+    EXPECT_EQ(p.counter(), QStringLiteral("5"));
+    EXPECT_FALSE(list.isVisible());
 }
 
 TEST(PageList, MovingOverAPagePutsTheCounterBack) {
     Program p;
     p.openFromContents("Panel3D4");
-    p.main().Page_Counter_MouseMove();
-    QTest::mouseMove(p.main().Frame1[1].body, QPoint(10, 10));
-    EXPECT_FALSE(p.main().Page_Scroll->isVisible());
-    EXPECT_TRUE(p.main().Page_Counter->isVisible());
+    QTest::mouseMove(&p.control("Page_Counter"), QPoint(5, 5));
+    QTest::mouseMove(&p.control("TX_A_A", 1), QPoint(10, 10));
+    EXPECT_FALSE(p.control("Page_Scroll").isVisible());
+    EXPECT_TRUE(p.control("Page_Counter").isVisible());
 }
 
 TEST(AuthorWindow, ReturnsToWhereItWasOpened) {
     Program p;
-    QTest::mouseClick(p.quarvel.Front->Author_Lb, Qt::LeftButton);
+    QWidget& authorEnter = p.quarvel.Author->Controls().Widget("Get_in");
+    QTest::mouseClick(&p.front().Controls().Widget("Author_Lb"), Qt::LeftButton);
     EXPECT_TRUE(p.quarvel.Author->isVisible());
-    EXPECT_TRUE(p.quarvel.Front->Timer1.isActive());
-    QTest::mouseClick(p.quarvel.Author->Get_in, Qt::LeftButton);
-    EXPECT_TRUE(p.quarvel.Front->isVisible());
-    QTest::mouseClick(p.quarvel.Front->Get_in, Qt::LeftButton);
+    EXPECT_TRUE(p.front().SlidesRunning());
+    QTest::mouseClick(&authorEnter, Qt::LeftButton);
+    EXPECT_TRUE(p.front().isVisible());
+    QTest::mouseClick(&p.front().Controls().Widget("Get_in"), Qt::LeftButton);
     EXPECT_TRUE(p.contents().isVisible());
     QTest::mouseClick(&p.contents().Cell("P_A_Author"), Qt::LeftButton);
     EXPECT_TRUE(p.quarvel.Author->isVisible());
-    QTest::mouseClick(p.quarvel.Author->Get_in, Qt::LeftButton);
+    QTest::mouseClick(&authorEnter, Qt::LeftButton);
     EXPECT_TRUE(p.contents().isVisible());
-    EXPECT_FALSE(p.quarvel.Front->isVisible());
+    EXPECT_FALSE(p.front().isVisible());
 }
 
 TEST(HoverPanels, BackgroundShowsExitAndContents) {
     Program p;
     p.openFromContents("Panel3D3");
-    p.main().Show_Key_Panels();
-    EXPECT_TRUE(p.main().P_Key->isVisible());
-    EXPECT_EQ(p.main().P_Key->width(), lvx::forms::TwipsToPixels(1935));
-    EXPECT_FALSE(p.main().P_Go_Back->isVisible());
-    EXPECT_FALSE(p.main().USENot->isVisible());
+    QTest::mouseMove(&p.main().Client(), QPoint(400, 20));
+    EXPECT_TRUE(p.control("P_Key").isVisible());
+    EXPECT_EQ(p.control("P_Key").geometry(), TwipsRect(7620, 100, 1935, 450));
+    EXPECT_FALSE(p.control("P_Go_Back").isVisible());
+    EXPECT_FALSE(p.control("USENot").isVisible());
 }
 
 TEST(HoverPanels, PageHidesThemAndAminoAcidPageShowsItsPanel) {
     Program p;
     p.openFromContents("Panel3D3");
-    p.main().Show_Key_Panels();
-    QTest::mouseMove(p.main().Frame3D1[0], QPoint(50, 50));
-    EXPECT_FALSE(p.main().P_Key->isVisible());
-    EXPECT_TRUE(p.main().Key_Panel->isVisible());
-    QTest::mouseMove(p.main().Frame1[0].body, QPoint(10, 10));
-    EXPECT_FALSE(p.main().Key_Panel->isVisible());
+    QTest::mouseMove(&p.control("LVX_Icon"), QPoint(5, 5));
+    EXPECT_TRUE(p.control("P_Key").isVisible());
+    QTest::mouseMove(&p.control("Frame3D1", 0), QPoint(50, 50));
+    EXPECT_FALSE(p.control("P_Key").isVisible());
+    EXPECT_TRUE(p.control("Key_Panel").isVisible());
+    QTest::mouseMove(&p.control("TX_A_A", 0), QPoint(10, 10));
+    EXPECT_FALSE(p.control("Key_Panel").isVisible());
 }
 
 TEST(HoverNotes, AminoAndCarboxylNotesSwap) {
     Program p;
     p.openFromContents("Panel3D3");
     QV_main& m = p.main();
-    QTest::mouseMove(m.FindOverlay(OverlayArray::ALPHA, 4), QPoint(2, 2));
-    EXPECT_TRUE(m.Note6->isVisible());
-    EXPECT_EQ(m.Note6->Caption(), m.SavedNoteText);
-    QTest::mouseMove(m.FindOverlay(OverlayArray::ALPHA, 3), QPoint(2, 2));
-    EXPECT_TRUE(m.Note5->isVisible());
-    EXPECT_FALSE(m.Note6->isVisible());
-    QTest::mouseMove(m.FindOverlay(OverlayArray::ALPHA, 4), QPoint(3, 3));
-    EXPECT_FALSE(m.Note5->isVisible());
-    EXPECT_TRUE(m.Note6->isVisible());
+    QTest::mouseMove(&p.control("ALPHA", 4), QPoint(2, 2));
+    EXPECT_TRUE(p.note(6).isVisible());
+    EXPECT_EQ(p.note(6).Caption(), m.Notes().SavedNoteText);
+    EXPECT_EQ(p.note(6).geometry(), TwipsRect(1680, 110, 3135, 735));
+    QTest::mouseMove(&p.control("ALPHA", 3), QPoint(2, 2));
+    EXPECT_TRUE(p.note(5).isVisible());
+    EXPECT_FALSE(p.note(6).isVisible());
+    EXPECT_EQ(p.note(5).geometry(), TwipsRect(1880, 110, 3135, 735));
+    QTest::mouseMove(&p.control("ALPHA", 4), QPoint(3, 3));
+    EXPECT_FALSE(p.note(5).isVisible());
+    EXPECT_TRUE(p.note(6).isVisible());
 }
 
 TEST(HoverNotes, AShownNoteIsNotReplaced) {
     Program p;
     p.openFromContents("Panel3D4");
     QV_main& m = p.main();
-    m.ALPHA_MouseMove(13);
-    const QString sequence = m.Note6->Caption();
+    QTest::mouseMove(&p.control("ALPHA", 13), QPoint(2, 2));
+    const QString sequence = p.note(6).Caption();
     EXPECT_TRUE(sequence.contains(QStringLiteral("ALA-GLY-TRP")));
-    EXPECT_EQ(m.Note6->width(), lvx::forms::TwipsToPixels(5000));
-    m.ALPHA_MouseMove(9);
-    EXPECT_EQ(m.Note6->Caption(), sequence);
-    m.Frame1_MouseMove();
-    EXPECT_FALSE(m.Note6->isVisible());
-    m.ALPHA_MouseMove(9);
-    EXPECT_EQ(m.Note6->Caption(), QStringLiteral(" see Peptide bonds section"));
+    EXPECT_EQ(p.note(6).geometry(), TwipsRect(1800, 200, 5000, 400));
+    EXPECT_EQ(m.NoteFontSize(6), 9.0);
+    QTest::mouseMove(&p.control("ALPHA", 9), QPoint(2, 2));
+    EXPECT_EQ(p.note(6).Caption(), sequence);
+    QTest::mouseMove(&p.control("TX_A_A", 1), QPoint(10, 10));
+    EXPECT_FALSE(p.note(6).isVisible());
+    QTest::mouseMove(&p.control("ALPHA", 9), QPoint(2, 2));
+    EXPECT_EQ(p.note(6).Caption(), QStringLiteral(" see Peptide bonds section"));
+    EXPECT_EQ(p.note(6).geometry(), TwipsRect(1680, 200, 3135, 400));
+    EXPECT_EQ(m.NoteFontSize(6), m.Notes().SavedNoteFontSize);
 }
 
 TEST(HoverNotes, ResetPutsTheNoteBack) {
     Program p;
+    p.openFromContents("Panel3D3");
     QV_main& m = p.main();
-    m.ALPHA_MouseMove(17);
+    QTest::mouseMove(&p.control("ALPHA", 17), QPoint(2, 2));
+    EXPECT_TRUE(p.note(6).isVisible());
+    EXPECT_EQ(p.note(6).geometry(), TwipsRect(1500, 200, 7000, 600));
     m.Reset_Note_Label();
-    EXPECT_FALSE(m.Note6->isVisible());
-    EXPECT_EQ(m.Note6->geometry(), lvx::forms::TwipsRect(1680, 60, 3135, 735));
+    EXPECT_FALSE(p.note(6).isVisible());
+    EXPECT_EQ(p.note(6).geometry(), TwipsRect(1680, 60, 3135, 735));
 }
 
 TEST(ContentsCommand, ReturnsToContentsOrBeepsWhileAViewerIsOpen) {
     Program p;
     p.openFromContents("Panel3D5");
-    p.main().ViewerOpen = 1;
-    p.main().P_content_Click();
+    QWidget& contentsButton = p.control("P_content");
+    QTest::mouseMove(&p.main().Client(), QPoint(400, 20));
+    p.main().SetViewerOpen(true);
+    QTest::mouseClick(&contentsButton, Qt::LeftButton);
     EXPECT_EQ(p.dialogs.beeps, 1);
     EXPECT_TRUE(p.main().isVisible());
-    p.main().ViewerOpen = 0;
-    QTest::mouseClick(p.main().P_content, Qt::LeftButton);
+    p.main().SetViewerOpen(false);
+    QTest::mouseClick(&contentsButton, Qt::LeftButton);
     EXPECT_FALSE(p.main().isVisible());
     EXPECT_TRUE(p.contents().isVisible());
     EXPECT_EQ(p.shownPage(), -1);
@@ -328,9 +498,10 @@ TEST(ContentsCommand, ReturnsToContentsOrBeepsWhileAViewerIsOpen) {
 TEST(ProgramEnd, ExitAndClosingEndTheProgram) {
     Program p;
     p.openFromContents("Panel3D5");
-    QTest::mouseClick(p.main().P_Exit, Qt::LeftButton);
+    QTest::mouseMove(&p.main().Client(), QPoint(400, 20));
+    QTest::mouseClick(&p.control("P_Exit"), Qt::LeftButton);
     EXPECT_EQ(p.ended, 1);
-    EXPECT_FALSE(p.main().Timer1.isActive());
+    EXPECT_FALSE(p.main().AnimationRunning());
     p.contents().C_Exit_Click();
     EXPECT_EQ(p.ended, 2);
     p.contents().close();
@@ -359,11 +530,15 @@ TEST(FrontSlides, ProteinSlidesAreTurningEngineDrawings) {
 
 TEST(FrontSlides, FirstTickShowsSlideOne) {
     Program p;
-    p.quarvel.Front->Timer1_Timer();
-    EXPECT_EQ(p.quarvel.Front->Image1[0]->Picture(), p.quarvel.Front->Pro_Image[1]);
-    EXPECT_EQ(p.quarvel.Front->Image1[1]->Picture(), p.quarvel.Front->DNA_Image[1]);
-    EXPECT_FALSE(p.quarvel.Front->DNA_Image[1].isNull());
-    EXPECT_NE(p.quarvel.Front->DNA_Image[1], p.quarvel.Front->Pro_Image[1]);
+    QV_Front& front = p.front();
+    front.Timer1_Timer();
+    const auto& slides = front.Slides();
+    EXPECT_EQ(front.Controls().Get<lvx::forms::ImageBox>("Image1", 0).Picture(),
+              slides.Pro_Image[1]);
+    EXPECT_EQ(front.Controls().Get<lvx::forms::ImageBox>("Image1", 1).Picture(),
+              slides.DNA_Image[1]);
+    EXPECT_FALSE(slides.DNA_Image[1].isNull());
+    EXPECT_NE(slides.DNA_Image[1], slides.Pro_Image[1]);
 }
 
 } // namespace
@@ -374,9 +549,9 @@ TEST(PrintButton, DoubleClickShowsAndHidesIt) {
     Program p;
     p.openFromContents("Panel3D3");
     QTest::mouseDClick(&p.main().Client(), Qt::LeftButton, {}, QPoint(700, 20));
-    EXPECT_TRUE(p.main().Print_Doc->isVisible());
+    EXPECT_TRUE(p.control("Print_Doc").isVisible());
     QTest::mouseDClick(&p.main().Client(), Qt::LeftButton, {}, QPoint(700, 20));
-    EXPECT_FALSE(p.main().Print_Doc->isVisible());
+    EXPECT_FALSE(p.control("Print_Doc").isVisible());
 }
 
 } // namespace

@@ -1,40 +1,61 @@
 #include "tutorial/body_layout.h"
 
-#include <QFontMetricsF>
 #include <QStringList>
+#include <QTextLayout>
 
 namespace tutorial {
 
 namespace {
 
-BodyLine MakeLine(const QString& text, const QFontMetricsF& metrics, int topPx) {
+// The caret places of a text laid out on one line, without wrapping: entry i
+// is the left edge of character i, the last entry the right edge of the text.
+// One layout measures every character, so a line costs time in proportion to
+// its length.
+std::vector<double> CaretPlaces(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    std::vector<double> places;
+    places.reserve(static_cast<std::size_t>(text.size()) + 1);
+    for (int i = 0; i <= text.size(); ++i) {
+        places.push_back(line.isValid() ? line.cursorToX(i) : 0.0);
+    }
+    return places;
+}
+
+BodyLine MakeLine(const QString& text, const QFont& font, int topPx) {
     BodyLine line;
     line.text = text;
     line.topPx = topPx;
-    line.edgesPx.reserve(static_cast<std::size_t>(text.size()) + 1);
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        line.edgesPx.push_back(metrics.horizontalAdvance(text.left(i)));
-    }
+    line.edgesPx = CaretPlaces(text, font);
     return line;
 }
 
-// Ordinary blanks and the words between them; a word keeps its fixed blanks.
+// Ordinary blanks and the words between them, as places in the paragraph; a
+// word keeps its fixed blanks.
 struct Piece {
-    QString blanks;
-    QString word;
+    qsizetype blanksStart;
+    qsizetype wordStart;
+    qsizetype end;
 };
 
 std::vector<Piece> SplitPieces(const QString& paragraph) {
     std::vector<Piece> pieces;
     qsizetype i = 0;
     while (i < paragraph.size()) {
-        Piece piece;
+        Piece piece{i, i, i};
         while (i < paragraph.size() && paragraph[i] == u' ') {
-            piece.blanks += paragraph[i++];
+            ++i;
         }
+        piece.wordStart = i;
         while (i < paragraph.size() && paragraph[i] != u' ') {
-            piece.word += paragraph[i++];
+            ++i;
         }
+        piece.end = i;
         pieces.push_back(piece);
     }
     return pieces;
@@ -44,26 +65,30 @@ std::vector<Piece> SplitPieces(const QString& paragraph) {
 
 std::vector<BodyLine> LayoutBody(const QString& text, const QFont& font, int widthPx,
                                  int lineHeightPx) {
-    const QFontMetricsF metrics(font);
     std::vector<BodyLine> lines;
     int top = 0;
     const QStringList paragraphs = text.split(u'\n');
     for (const QString& paragraph : paragraphs) {
-        QString current;
+        // The paragraph measured once: the width of a run is the distance
+        // between the caret places at its ends.
+        const std::vector<double> places = CaretPlaces(paragraph, font);
+        const auto at = [&places](qsizetype i) { return places[static_cast<std::size_t>(i)]; };
+        qsizetype lineStart = 0;
+        qsizetype lineEnd = 0;
         bool lineHasWord = false;
         for (const Piece& piece : SplitPieces(paragraph)) {
-            const QString candidate = current + piece.blanks + piece.word;
-            if (!lineHasWord || metrics.horizontalAdvance(candidate) <= widthPx) {
-                current = candidate;
-                lineHasWord = lineHasWord || !piece.word.isEmpty();
+            if (!lineHasWord || at(piece.end) - at(lineStart) <= widthPx) {
+                lineEnd = piece.end;
+                lineHasWord = lineHasWord || piece.wordStart < piece.end;
                 continue;
             }
-            lines.push_back(MakeLine(current, metrics, top));
+            lines.push_back(MakeLine(paragraph.mid(lineStart, lineEnd - lineStart), font, top));
             top += lineHeightPx;
-            current = piece.word;
+            lineStart = piece.wordStart;
+            lineEnd = piece.end;
             lineHasWord = true;
         }
-        lines.push_back(MakeLine(current, metrics, top));
+        lines.push_back(MakeLine(paragraph.mid(lineStart, lineEnd - lineStart), font, top));
         top += lineHeightPx;
     }
     return lines;

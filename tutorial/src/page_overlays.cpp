@@ -15,7 +15,7 @@ const QColor kNoteBrown(192, 64, 0);
 const QColor kHighlightYellow(255, 255, 128);
 const QColor kBlack(0, 0, 0);
 
-constexpr int kBodyLinePx = kBodyLineTwips / 15;
+const int kBodyLinePx = lvx::forms::TwipsToPixels(kBodyLineTwips);
 
 // Exact ink of a text drawn with its baseline at the origin: the glyph
 // outlines, not the whole-pixel rectangles of the font metrics.
@@ -32,75 +32,56 @@ bool IsBlank(QChar c) {
 // How far the ring may reach into the top of its "A", in pixels.
 constexpr double kRingOverlapPx = 3.0;
 
+// Places of overlays are computed from summed advances: the page fonts keep
+// no kerning.
+constexpr lvx::forms::FontSpec kBodyFace{"Arial", 9.75, true, false, false, false};
+constexpr lvx::forms::FontSpec kItalicFace{"Arial", 9.75, true, true, false, false};
+constexpr lvx::forms::FontSpec kTitleFace{"Courier New", 12.75, true, false, true, false};
+constexpr lvx::forms::FontSpec kSubTitleFace{"MS Sans Serif", 9.75, true, false, true, false};
+constexpr lvx::forms::FontSpec kGreekFace{"Symbol", 9.75, false, false, false, false};
+constexpr lvx::forms::FontSpec kRingFace{"MS Serif", 6.75, true, false, false, false};
+
 } // namespace
 
 OverlayLook LookOf(OverlayKind kind) {
     const QColor none;
     switch (kind) {
     case OverlayKind::Title:
-        return {FontFace::CourierNew,    12.75, true, false, true, kTitleRed, kPageBackColour,
-                OverlayPointer::Default, 375};
+        return {kTitleFace, kTitleRed, kPageBackColour, OverlayPointer::Default, 375};
     case OverlayKind::SubTitle:
-        return {FontFace::MsSansSerif,   9.75, true, false, true, kTitleRed, kPageBackColour,
-                OverlayPointer::Default, 240};
+        return {kSubTitleFace, kTitleRed, kPageBackColour, OverlayPointer::Default, 240};
     case OverlayKind::Link:
-        return {FontFace::Arial,
-                9.75,
-                true,
-                false,
-                false,
-                kLinkBlue,
-                kPageBackColour,
-                OverlayPointer::PointingHand,
-                0};
+        return {kBodyFace, kLinkBlue, kPageBackColour, OverlayPointer::PointingHand, 0};
     case OverlayKind::ItalicLink:
-        return {FontFace::Arial,
-                9.75,
-                true,
-                true,
-                false,
-                kLinkBlue,
-                kPageBackColour,
-                OverlayPointer::PointingHand,
-                0};
+        return {kItalicFace, kLinkBlue, kPageBackColour, OverlayPointer::PointingHand, 0};
     case OverlayKind::NoteWord:
-        return {FontFace::Arial,           9.75, true, false, false, kNoteBrown, none,
-                OverlayPointer::LightBulb, 0};
+        return {kBodyFace, kNoteBrown, none, OverlayPointer::LightBulb, 0};
     case OverlayKind::Highlight:
-        return {FontFace::Arial,         9.75, true, false, false, kLinkBlue, kHighlightYellow,
-                OverlayPointer::Default, 0};
+        return {kBodyFace, kLinkBlue, kHighlightYellow, OverlayPointer::Default, 0};
     case OverlayKind::Greek:
-        return {FontFace::Symbol,        9.75, false, false, false, kBlack, none,
-                OverlayPointer::Default, 0};
+        return {kGreekFace, kBlack, none, OverlayPointer::Default, 0};
     case OverlayKind::LinkGreek:
-        return {FontFace::Symbol,
-                9.75,
-                false,
-                false,
-                false,
-                kLinkBlue,
-                none,
-                OverlayPointer::PointingHand,
-                0};
+        return {kGreekFace, kLinkBlue, none, OverlayPointer::PointingHand, 0};
     case OverlayKind::BlueGreek:
-        return {FontFace::Symbol,        9.75, false, false, false, kLinkBlue, none,
-                OverlayPointer::Default, 0};
+        return {kGreekFace, kLinkBlue, none, OverlayPointer::Default, 0};
     case OverlayKind::BlueWord:
-        return {FontFace::Arial,         9.75, true, false, false, kLinkBlue, kPageBackColour,
-                OverlayPointer::Default, 0};
+        return {kBodyFace, kLinkBlue, kPageBackColour, OverlayPointer::Default, 0};
     case OverlayKind::Ring:
-        return {FontFace::MsSerif,       6.75, true, false, false, kBlack, none,
-                OverlayPointer::Default, 0};
+        return {kRingFace, kBlack, none, OverlayPointer::Default, 0};
     }
-    return {FontFace::Arial, 9.75, true, false, false, kBlack, none, OverlayPointer::Default, 0};
+    return {kBodyFace, kBlack, none, OverlayPointer::Default, 0};
 }
 
 QFont FontOf(const OverlayLook& look) {
-    return MakeFont(look.face, look.points, look.bold, look.italic, look.underline);
+    return lvx::forms::MakeFont(look.font);
+}
+
+QString ShownText(const Overlay& overlay) {
+    return lvx::forms::ShownCaption(LookOf(overlay.kind).font, overlay.caption);
 }
 
 QFont BodyFont() {
-    return MakeFont(FontFace::Arial, 9.75, true);
+    return lvx::forms::MakeFont(kBodyFace);
 }
 
 QString BodyText(const PageContent& page) {
@@ -120,23 +101,22 @@ int BodyTopTwips(const PageContent& page) {
 }
 
 std::vector<BodyLine> LayoutPageBody(const PageContent& page) {
-    return LayoutBody(BodyText(page), BodyFont(), TwipsToPixels(kBodyWidthTwips), kBodyLinePx);
+    return LayoutBody(BodyText(page), BodyFont(), lvx::forms::TwipsToPixels(kBodyWidthTwips),
+                      kBodyLinePx);
 }
 
 QRectF OverlayRectPx(const Overlay& overlay) {
     const OverlayLook look = LookOf(overlay.kind);
     const QFontMetricsF metrics(FontOf(look));
-    const QString shown =
-        ShownText(look.face, QString::fromUtf8(overlay.caption.data(),
-                                               static_cast<qsizetype>(overlay.caption.size())));
+    const QString shown = ShownText(overlay);
     double width = std::ceil(metrics.horizontalAdvance(shown));
-    if (look.italic) {
+    if (look.font.italic) {
         width += 2.0;
     }
-    const double height =
-        look.heightTwips > 0 ? TwipsToPixels(look.heightTwips) : std::ceil(metrics.height());
-    return {static_cast<double>(TwipsToPixels(overlay.leftTwips)),
-            static_cast<double>(TwipsToPixels(overlay.topTwips)), width, height};
+    const double height = look.heightTwips > 0 ? lvx::forms::TwipsToPixels(look.heightTwips)
+                                               : std::ceil(metrics.height());
+    return {static_cast<double>(lvx::forms::TwipsToPixels(overlay.leftTwips)),
+            static_cast<double>(lvx::forms::TwipsToPixels(overlay.topTwips)), width, height};
 }
 
 QRectF OverlayCoverPx(const Overlay& overlay) {
@@ -146,9 +126,7 @@ QRectF OverlayCoverPx(const Overlay& overlay) {
         return rect;
     }
     const QFont font = FontOf(look);
-    const QString shown =
-        ShownText(look.face, QString::fromUtf8(overlay.caption.data(),
-                                               static_cast<qsizetype>(overlay.caption.size())));
+    const QString shown = ShownText(overlay);
     return InkOf(font, shown).translated(rect.left(), rect.top() + QFontMetricsF(font).ascent());
 }
 
@@ -159,8 +137,9 @@ QRectF BodyCharInkPx(const PageContent& page, const BodyLine& line, int column) 
     }
     const QFontMetricsF metrics(BodyFont());
     const double left =
-        TwipsToPixels(kBodyLeftTwips) + line.edgesPx[static_cast<std::size_t>(column)];
-    const double baseline = TwipsToPixels(BodyTopTwips(page)) + line.topPx + metrics.ascent();
+        lvx::forms::TwipsToPixels(kBodyLeftTwips) + line.edgesPx[static_cast<std::size_t>(column)];
+    const double baseline =
+        lvx::forms::TwipsToPixels(BodyTopTwips(page)) + line.topPx + metrics.ascent();
     return InkOf(BodyFont(), QString(c)).translated(left, baseline);
 }
 

@@ -11,6 +11,7 @@ namespace tutorial {
 PageBody::PageBody(const PageContent& page, QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setFont(BodyFont());
+    using lvx::forms::TwipsToPixels;
     setGeometry(TwipsToPixels(kBodyLeftTwips), TwipsToPixels(BodyTopTwips(page)),
                 TwipsToPixels(kBodyWidthTwips),
                 TwipsToPixels(kPageHeightTwips) - TwipsToPixels(BodyTopTwips(page)));
@@ -18,7 +19,7 @@ PageBody::PageBody(const PageContent& page, QWidget* parent) : QWidget(parent) {
 
 void PageBody::SetCaption(const QString& text) {
     text_ = text;
-    lines_ = LayoutBody(text_, font(), width(), kBodyLineTwips / 15);
+    lines_ = LayoutBody(text_, font(), width(), lvx::forms::TwipsToPixels(kBodyLineTwips));
     update();
 }
 
@@ -46,9 +47,7 @@ OverlayLabel::OverlayLabel(const Overlay& overlay, QWidget* parent)
     : QWidget(parent), overlay_(overlay), look_(LookOf(overlay.kind)) {
     setMouseTracking(true);
     setFont(FontOf(look_));
-    shown_ =
-        ShownText(look_.face, QString::fromUtf8(overlay.caption.data(),
-                                                static_cast<qsizetype>(overlay.caption.size())));
+    shown_ = ShownText(overlay);
     setGeometry(OverlayRectPx(overlay).toAlignedRect());
     if (!look_.back.isValid()) {
         setAttribute(Qt::WA_TranslucentBackground);

@@ -1,218 +1,181 @@
+#include "tutorial/layouts.h"
+#include "tutorial/pictures.h"
 #include "tutorial/windows.h"
 
-#include "tutorial/pictures.h"
-
-#include <QApplication>
 #include <QEvent>
+
+#include <algorithm>
 
 namespace tutorial {
 
 namespace {
 
-constexpr std::uint32_t kPageBack = forms::Rgb(255, 255, 224);
-// The system colour the window's background takes (inactive title text of the
-// classic scheme).
-constexpr std::uint32_t kWindowBack = forms::Rgb(192, 192, 192);
+// What a note shows as caption: what it has, the design text of ALPHA(6)
+// kept at load, or the row's own text.
+enum class NoteCaption { Keep, Saved, Own };
 
-constexpr std::array<std::string_view, 6> kAAPageCaptions{
-    "HYDROPHOBIC: ALIPHATIC Amino Acids", " HYDROPHOBIC: AROMATIC Amino Acids",
-    "HYDROPHILIC: BASIC Amino Acids",     "HYDROPHILIC: ACIDIC  Amino Acids",
-    "HYDROPHILIC: UNIONIZED Amino Acids", "IMINO and UNCALSSIFIED Amino Acids",
+// A hover note: the note word (its ALPHA index), the note label it shows
+// (shown only while that label is hidden), the other note hidden first, the
+// place, the point size (0: the size kept at load) and the caption.
+struct HoverNote {
+    int word;
+    int note;
+    int hides; // -1: none
+    TwipsPlace place;
+    double points;
+    NoteCaption captionKind;
+    std::string_view caption;
+    bool raise;
 };
 
-const QString kSequenceNote = QStringLiteral(
+constexpr std::string_view kSequenceNote =
     "     ALA-GLY-TRP-PRO-LYS-GLU-GLN-CYS-HIS....-ARG          N-terminus                    "
-    "                        C-terminus");
-const QString kAsymmetricNote = QStringLiteral(
+    "                        C-terminus";
+constexpr std::string_view kAsymmetricNote =
     "when a carbon atom is bonded to four different atoms (or groups) it becomes asymmetric "
-    "and cause the molecule that contains it be in isomeric forms.");
+    "and cause the molecule that contains it be in isomeric forms.";
+
+constexpr HoverNote kHoverNotes[] = {
+    {3, 5, 6, {1880, 110, 3135, 735}, 0, NoteCaption::Keep, {}, false},
+    {4, 6, 5, {1680, 110, 3135, 735}, 0, NoteCaption::Saved, {}, false},
+    {9, 6, -1, {1680, 200, 3135, 400}, 0, NoteCaption::Own, " see Peptide bonds section", true},
+    {10, 6, -1, {1800, 200, 5000, 400}, 9, NoteCaption::Own, kSequenceNote, true},
+    {13, 6, -1, {1800, 200, 5000, 400}, 9, NoteCaption::Own, kSequenceNote, true},
+    {17, 6, -1, {1500, 200, 7000, 600}, 9, NoteCaption::Own, kAsymmetricNote, true},
+};
+
+constexpr forms::FontSpec kNoteFace{"MS Sans Serif", 9.75, true};
 
 QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void Place(QWidget& widget, int left, int top, int width, int height) {
-    widget.setGeometry(forms::TwipsRect(left, top, width, height));
+// The place a control of the main window has in its layout table.
+TwipsPlace DesignPlace(std::string_view name) {
+    const auto table = MainLayout();
+    const auto row = std::find_if(table.begin(), table.end(),
+                                  [name](const forms::ControlSpec& r) { return r.name == name; });
+    return {row->leftTwips, row->topTwips, row->widthTwips, row->heightTwips};
 }
 
 } // namespace
+
+std::string_view ArrayName(OverlayArray array) {
+    switch (array) {
+    case OverlayArray::TL_A_A:
+        return "TL_A_A";
+    case OverlayArray::Label3:
+        return "Label3";
+    case OverlayArray::Label5:
+        return "Label5";
+    case OverlayArray::Label6:
+        return "Label6";
+    case OverlayArray::ALPHA:
+        return "ALPHA";
+    }
+    return {};
+}
 
 void Center_Form(forms::FormWindow& form) {
     form.CentreOnScreen();
 }
 
-QV_main::QV_main(Quarvel& program)
-    : forms::FormWindow({"Quarvel - a tutorial on protein structure, from The Quarvel authors",
-                         9720,
-                         7080,
-                         kWindowBack,
-                         {"Arial", 9.75, true},
-                         true,
-                         false}),
-      program_(program) {
-    QWidget& c = Client();
+QV_main::QV_main(Quarvel& program) : forms::FormWindow(kMainWindow), program_(program) {
+    controls_ = forms::BuildControls(Client(), MainLayout());
     setWindowIcon(QIcon(QPixmap::fromImage(IconPicture(32))));
-
-    // A frame of decorative lines along the edges.
-    const std::array<std::array<int, 4>, 4> edges{
-        {{45, 45, 9675, 45}, {45, 7035, 9675, 7035}, {45, 45, 45, 7035}, {9675, 45, 9675, 7035}}};
-    for (const auto& e : edges) {
-        auto* line = new forms::LineShape(&c);
-        line->setGeometry(0, 0, c.width(), c.height());
-        line->SetPoints(QPoint(forms::TwipsToPixels(e[0]), forms::TwipsToPixels(e[1])),
-                        QPoint(forms::TwipsToPixels(e[2]), forms::TwipsToPixels(e[3])));
-    }
-
-    LVX_Icon = new forms::ImageBox(&c);
-    Place(*LVX_Icon, 90, 90, 480, 480);
-    LVX_Icon->SetPicture(IconPicture(64));
-    connect(LVX_Icon, &forms::ImageBox::MouseMove, this, [this] { Show_Key_Panels(); });
-
+    controls_.Get<forms::ImageBox>("LVX_Icon").SetPicture(IconPicture(64));
+    controls_.Get<forms::ImageBox>("Image11").SetPicture(ArrowPicture(32, -1));
+    controls_.Get<forms::ImageBox>("Image9").SetPicture(ArrowPicture(32, 1));
+    // The blank patch only covers; it takes no typing.
+    auto& usenot = controls_.Get<forms::TextBox>("USENot");
+    usenot.setReadOnly(true);
+    usenot.setFocusPolicy(Qt::NoFocus);
     buildPages();
-
-    for (int k = 0; k < 6; ++k) {
-        auto* frame = new forms::ThreedFrame(&c);
-        frame->SetCaption(ToQString(kAAPageCaptions[static_cast<std::size_t>(k)]));
-        frame->SetBackColour(kWindowBack);
-        Place(*frame, 5100, 840, 4455, 6135);
-        frame->hide();
-        connect(frame, &forms::ThreedFrame::MouseMove, this, [this] { Frame3D1_MouseMove(); });
-        Frame3D1[static_cast<std::size_t>(k)] = frame;
-    }
-
-    Image11 = new forms::ImageBox(&c);
-    Place(*Image11, 80, 435, 480, 480);
-    Image11->SetPicture(ArrowPicture(32, -1));
-    Image11->hide();
-    Image9 = new forms::ImageBox(&c);
-    Place(*Image9, 920, 435, 480, 480);
-    Image9->SetPicture(ArrowPicture(32, 1));
-    Image9->hide();
-    connect(Image9, &forms::ImageBox::MouseDown, this, [this] { Image9_MouseDown(); });
-    connect(Image11, &forms::ImageBox::MouseDown, this, [this] { Image11_MouseDown(); });
-    connect(Image9, &forms::ImageBox::MouseMove, this, [this] { Arrow_MouseMove(); });
-    connect(Image11, &forms::ImageBox::MouseMove, this, [this] { Arrow_MouseMove(); });
-
-    Page_Counter = new forms::Label(&c);
-    Place(*Page_Counter, 600, 540, 255, 255);
-    Page_Counter->setFont(forms::MakeFont({"Courier New", 9, true}));
-    Page_Counter->SetAlignment(forms::Align::Centre);
-    Page_Counter->SetTransparent(true);
-    Page_Counter->hide();
-    connect(Page_Counter, &forms::Label::MouseMove, this, [this] { Page_Counter_MouseMove(); });
-
-    Page_Scroll = new forms::ComboBox(&c);
-    Place(*Page_Scroll, 560, 510, 525, 315);
-    Page_Scroll->SetBackColour(forms::Rgb(192, 255, 255));
-    Page_Scroll->setFont(forms::MakeFont({"MS Serif", 8.25, true}));
-    Page_Scroll->hide();
-    connect(Page_Scroll, &forms::ComboBox::Click, this, [this] { Page_Scroll_Click(); });
-
-    P_Key = new forms::ThreedPanel(&c);
-    Place(*P_Key, 7620, 100, 1935, 450);
-    P_Key->hide();
-    P_Exit = new forms::ThreedCommand(P_Key);
-    P_Exit->SetCaption(QStringLiteral("Exit"));
-    Place(*P_Exit, 120, 75, 735, 300);
-    P_content = new forms::ThreedCommand(P_Key);
-    P_content->SetCaption(QStringLiteral("Contents"));
-    Place(*P_content, 960, 75, 825, 300);
-    connect(P_Exit, &forms::ThreedCommand::Click, this, [this] { P_Exit_Click(); });
-    connect(P_content, &forms::ThreedCommand::Click, this, [this] { P_content_Click(); });
-    connect(P_content, &forms::ThreedCommand::MouseMove, this, [this] { Key_Panel->hide(); });
-
-    P_Go_Back = new forms::ThreedPanel(&c);
-    Place(*P_Go_Back, 8580, 580, 975, 450);
-    P_Go_Back->hide();
-    Go_Back = new forms::ThreedCommand(P_Go_Back);
-    Go_Back->SetCaption(QStringLiteral("Back"));
-    Place(*Go_Back, 120, 75, 735, 300);
-
-    Key_Panel = new forms::ThreedFrame(&c);
-    Key_Panel->SetBackColour(kWindowBack);
-    Place(*Key_Panel, 4365, 4320, 735, 2655);
-    Key_Panel->hide();
-    connect(Key_Panel, &forms::ThreedFrame::MouseMove, this, [this] {
-        P_Key->hide();
-        P_Go_Back->hide();
-    });
-
-    USENot = new forms::TextBox(&c);
-    Place(*USENot, 8520, 3960, 975, 285);
-    USENot->setFrame(false);
-    USENot->setReadOnly(true);
-    USENot->setFocusPolicy(Qt::NoFocus);
-    USENot->setStyleSheet(QStringLiteral("background: white;"));
-
-    for (forms::Label** note : {&Note5, &Note6}) {
-        *note = new forms::Label(&c);
-        (*note)->setFrameStyle(QFrame::Box | QFrame::Plain);
-        (*note)->SetTransparent(true);
-        (*note)->setWordWrap(true);
-        Place(**note, 1880, 110, 3135, 735);
-        (*note)->hide();
-    }
-    setNoteFont(*Note5, "MS Sans Serif", 9.75);
-    setNoteFont(*Note6, "MS Sans Serif", 9.75);
-    Note5->SetCaption(QStringLiteral(
-        "Some amino acids have more than one carboxyl group (see Acidic amino acids)."));
-    Note6->SetCaption(
-        QStringLiteral("Some amino acids have more than one amino group (see Basic amino acids)."));
-
-    Print_Doc = new forms::ThreedCommand(&c);
-    Print_Doc->SetCaption(QStringLiteral("Print Document"));
-    Print_Doc->setFont(forms::MakeFont({"Arial", 8.25, true}));
-    Place(*Print_Doc, 5160, 120, 1575, 375);
-    Print_Doc->hide();
-
-    Timer1.setInterval(200);
-
-    connect(this, &forms::FormWindow::MouseMove, this, [this] { Show_Key_Panels(); });
-    connect(this, &forms::FormWindow::Unload, this, [this] { P_Exit_Click(); });
+    timer1_.setInterval(200);
+    connectHandlers();
 }
 
 void QV_main::buildPages() {
-    QWidget& c = Client();
     for (int k = 0; k < kPageCount; ++k) {
-        const PageContent& page = kPages[static_cast<std::size_t>(k)];
-        PageControls& controls = Frame1[static_cast<std::size_t>(k)];
-        controls.frame = new QWidget(&c);
-        controls.frame->setMouseTracking(true);
-        controls.frame->setAutoFillBackground(true);
-        Place(*controls.frame, 140, 840, kPageWidthTwips, kPageHeightTwips);
-        controls.frame->installEventFilter(this);
-        controls.body = new PageBody(page, controls.frame);
-        connect(controls.body, &PageBody::MouseMove, this, [this] { Frame1_MouseMove(); });
-        for (const Overlay& overlay : page.overlays) {
-            auto* label = new OverlayLabel(overlay, controls.frame);
-            controls.overlays.push_back(label);
+        const PageContent& content = kPages[static_cast<std::size_t>(k)];
+        QWidget& frame = page(k);
+        frame.setMouseTracking(true);
+        frame.installEventFilter(this);
+        auto* body = new PageBody(content, &frame);
+        controls_.Add(forms::Controls::Key("TX_A_A", k), body);
+        for (const Overlay& overlay : content.overlays) {
+            auto* label = new OverlayLabel(overlay, &frame);
+            controls_.Add(forms::Controls::Key(ArrayName(overlay.array), overlay.index), label);
+        }
+    }
+}
+
+void QV_main::connectHandlers() {
+    const auto& c = controls_;
+    connect(&c.Get<forms::ImageBox>("LVX_Icon"), &forms::ImageBox::MouseMove, this,
+            [this] { Show_Key_Panels(); });
+    for (int k = 0; k <= kLastAAPage; ++k) {
+        connect(&c.Get<forms::ThreedFrame>("Frame3D1", k), &forms::ThreedFrame::MouseMove, this,
+                [this] { Frame3D1_MouseMove(); });
+    }
+    for (const char* arrow : {"Image9", "Image11"}) {
+        connect(&c.Get<forms::ImageBox>(arrow), &forms::ImageBox::MouseMove, this,
+                [this] { Arrow_MouseMove(); });
+    }
+    connect(&c.Get<forms::ImageBox>("Image9"), &forms::ImageBox::MouseDown, this,
+            [this] { Image9_MouseDown(); });
+    connect(&c.Get<forms::ImageBox>("Image11"), &forms::ImageBox::MouseDown, this,
+            [this] { Image11_MouseDown(); });
+    connect(&c.Get<forms::Label>("Page_Counter"), &forms::Label::MouseMove, this,
+            [this] { Page_Counter_MouseMove(); });
+    connect(&c.Get<forms::ComboBox>("Page_Scroll"), &forms::ComboBox::Click, this,
+            [this] { Page_Scroll_Click(); });
+    connect(&c.Get<forms::ThreedCommand>("P_Exit"), &forms::ThreedCommand::Click, this,
+            [this] { P_Exit_Click(); });
+    connect(&c.Get<forms::ThreedCommand>("P_content"), &forms::ThreedCommand::Click, this,
+            [this] { P_content_Click(); });
+    connect(&c.Get<forms::ThreedCommand>("P_content"), &forms::ThreedCommand::MouseMove, this,
+            [this] { control("Key_Panel").hide(); });
+    connect(&c.Get<forms::ThreedFrame>("Key_Panel"), &forms::ThreedFrame::MouseMove, this, [this] {
+        control("P_Key").hide();
+        control("P_Go_Back").hide();
+    });
+    for (int k = 0; k < kPageCount; ++k) {
+        const PageContent& content = kPages[static_cast<std::size_t>(k)];
+        connect(&c.Get<PageBody>("TX_A_A", k), &PageBody::MouseMove, this,
+                [this] { Frame1_MouseMove(); });
+        for (const Overlay& overlay : content.overlays) {
+            auto& label = c.Get<OverlayLabel>(ArrayName(overlay.array), overlay.index);
             switch (overlay.array) {
             case OverlayArray::ALPHA:
-                connect(label, &OverlayLabel::MouseMove, this,
+                connect(&label, &OverlayLabel::MouseMove, this,
                         [this, index = overlay.index] { ALPHA_MouseMove(index); });
                 break;
             case OverlayArray::TL_A_A:
-                connect(label, &OverlayLabel::MouseMove, this, [this] { TL_A_A_MouseMove(); });
+                connect(&label, &OverlayLabel::MouseMove, this, [this] { TL_A_A_MouseMove(); });
                 break;
             case OverlayArray::Label3:
-                connect(label, &OverlayLabel::MouseMove, this, [this] { Key_Panel->hide(); });
+                connect(&label, &OverlayLabel::MouseMove, this,
+                        [this] { control("Key_Panel").hide(); });
                 break;
             case OverlayArray::Label5:
             case OverlayArray::Label6:
                 break;
             }
         }
-        controls.frame->hide();
     }
+    connect(this, &forms::FormWindow::MouseMove, this, [this] { Show_Key_Panels(); });
+    connect(this, &forms::FormWindow::Unload, this, [this] { P_Exit_Click(); });
 }
 
 bool QV_main::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &Client() && event->type() == QEvent::MouseButtonDblClick) {
-        Print_Doc->setVisible(!Print_Doc->isVisible());
+        QWidget& print = control("Print_Doc");
+        print.setVisible(!print.isVisible());
     }
     if (event->type() == QEvent::MouseMove) {
-        for (const PageControls& page : Frame1) {
-            if (watched == page.frame) {
+        for (int k = 0; k < kPageCount; ++k) {
+            if (watched == &page(k)) {
                 Frame1_MouseMove();
                 return false;
             }
@@ -221,24 +184,19 @@ bool QV_main::eventFilter(QObject* watched, QEvent* event) {
     return forms::FormWindow::eventFilter(watched, event);
 }
 
-void QV_main::setNoteFont(forms::Label& note, std::string_view family, double points) {
-    note.setFont(forms::MakeFont({family, points, true}));
-    (&note == Note5 ? note5Points_ : note6Points_) = points;
+forms::Label& QV_main::note(int index) const {
+    return controls_.Get<forms::Label>("ALPHA", index);
 }
 
-double QV_main::NoteFontSize(const forms::Label& note) const {
-    return &note == Note5 ? note5Points_ : note6Points_;
+void QV_main::setNoteFont(int index, double points) {
+    forms::FontSpec face = kNoteFace;
+    face.points = points;
+    note(index).setFont(forms::MakeFont(face));
+    notes_.points[index == 5 ? 0 : 1] = points;
 }
 
-OverlayLabel* QV_main::FindOverlay(OverlayArray array, int index) const {
-    for (const PageControls& page : Frame1) {
-        for (OverlayLabel* label : page.overlays) {
-            if (label->Data().array == array && label->Data().index == index) {
-                return label;
-            }
-        }
-    }
-    return nullptr;
+double QV_main::NoteFontSize(int index) const {
+    return notes_.points[index == 5 ? 0 : 1];
 }
 
 void QV_main::Form_Load() {
@@ -246,30 +204,22 @@ void QV_main::Form_Load() {
     hide();
     program_.Front->Form_Load();
     program_.Front->show();
-    LastPage = kLastPage;
-    FrameNo = 0;
+    pages_.LastPage = kLastPage;
+    animation_.FrameNo = 0;
     program_.State.CurrentPage = 0;
-    WhiteBackground = 0;
-    ViewerOpen = 0;
-    for (PageControls& page : Frame1) {
-        page.frame->hide();
+    animation_.WhiteBackground = 0;
+    pages_.ViewerOpen = 0;
+    auto& list = controls_.Get<forms::ComboBox>("Page_Scroll");
+    for (int k = 0; k <= kLastPage; ++k) {
+        page(k).hide();
+        list.AddItem(QString::number(k + 1));
     }
-    for (forms::ThreedFrame* frame : Frame3D1) {
-        Place(*frame, 5100, 840, 4455, 6135);
-        frame->hide();
-    }
-    for (int k = 0; k <= 12; ++k) {
-        PageControls& page = Frame1[static_cast<std::size_t>(k)];
-        QPalette palette = page.frame->palette();
-        palette.setColor(QPalette::Window, forms::ToQColor(kPageBack));
-        page.frame->setPalette(palette);
-        Page_Scroll->AddItem(QString::number(k + 1));
-    }
-    Page_Counter->SetCaption(QString::number(program_.State.CurrentPage + 1));
-    SavedNoteText = Note6->Caption();
-    SavedNoteFontSize = note6Points_;
+    controls_.Get<forms::Label>("Page_Counter")
+        .SetCaption(QString::number(program_.State.CurrentPage + 1));
+    notes_.SavedNoteText = note(6).Caption();
+    notes_.SavedNoteFontSize = NoteFontSize(6);
     Init_Pages();
-    Timer1.start();
+    timer1_.start();
 }
 
 void QV_main::Init_Pages() {
@@ -279,9 +229,9 @@ void QV_main::Init_Pages() {
 }
 
 void QV_main::Init_State() {
-    Timer1.stop();
+    timer1_.stop();
     program_.State.CurrentAAPage = 0;
-    LastAAPage = kLastAAPage;
+    pages_.LastAAPage = kLastAAPage;
 }
 
 void QV_main::Load_AminoAcid_Cards() {
@@ -290,46 +240,50 @@ void QV_main::Load_AminoAcid_Cards() {
 
 void QV_main::Load_Page_Texts() {
     for (int k = 0; k < kPageCount; ++k) {
-        PageBody& body = *Frame1[static_cast<std::size_t>(k)].body;
+        auto& body = controls_.Get<PageBody>("TX_A_A", k);
         body.SetCaption(QString());
         body.SetCaption(BodyText(kPages[static_cast<std::size_t>(k)]));
     }
 }
 
 void QV_main::Show_Page() {
-    Image9->show();
-    Image11->show();
-    Page_Counter->show();
-    for (PageControls& page : Frame1) {
-        page.frame->hide();
+    control("Image9").show();
+    control("Image11").show();
+    control("Page_Counter").show();
+    for (int k = 0; k < kPageCount; ++k) {
+        page(k).hide();
     }
-    Frame1[static_cast<std::size_t>(program_.State.CurrentPage)].frame->show();
-    Frame3D1[static_cast<std::size_t>(program_.State.CurrentAAPage)]->show();
-    Page_Counter->SetCaption(QString::number(program_.State.CurrentPage + 1));
+    page(program_.State.CurrentPage).show();
+    controls_.Widget("Frame3D1", program_.State.CurrentAAPage).show();
+    controls_.Get<forms::Label>("Page_Counter")
+        .SetCaption(QString::number(program_.State.CurrentPage + 1));
 }
 
 void QV_main::Next_Page() {
-    std::int16_t& page = program_.State.CurrentPage;
-    Frame1[static_cast<std::size_t>(page)].frame->hide();
-    page = NextPageIndex(page, LastPage);
-    Frame1[static_cast<std::size_t>(page)].frame->show();
-    Page_Counter->SetCaption(QString());
-    Page_Counter->SetCaption(QString::number(page + 1));
+    std::int16_t& current = program_.State.CurrentPage;
+    page(current).hide();
+    current = NextPageIndex(current, pages_.LastPage);
+    page(current).show();
+    auto& counter = controls_.Get<forms::Label>("Page_Counter");
+    counter.SetCaption(QString());
+    counter.SetCaption(QString::number(current + 1));
 }
 
 void QV_main::Previous_Page() {
-    std::int16_t& page = program_.State.CurrentPage;
-    Frame1[static_cast<std::size_t>(page)].frame->hide();
-    page = PreviousPageIndex(page, LastPage);
-    Frame1[static_cast<std::size_t>(page)].frame->show();
-    Page_Counter->SetCaption(QString());
-    Page_Counter->SetCaption(QString::number(page + 1));
+    std::int16_t& current = program_.State.CurrentPage;
+    page(current).hide();
+    current = PreviousPageIndex(current, pages_.LastPage);
+    page(current).show();
+    auto& counter = controls_.Get<forms::Label>("Page_Counter");
+    counter.SetCaption(QString());
+    counter.SetCaption(QString::number(current + 1));
 }
 
 void QV_main::Hide_Page_Combo() {
-    if (Page_Scroll->isVisible()) {
-        Page_Scroll->hide();
-        Page_Counter->show();
+    QWidget& list = control("Page_Scroll");
+    if (list.isVisible()) {
+        list.hide();
+        control("Page_Counter").show();
     }
 }
 
@@ -338,25 +292,34 @@ void QV_main::Shorten_AA_Page0() {
     // wider than its design width until they exist.
 }
 
+void QV_main::Hide_USENot() {
+    control("USENot").hide();
+}
+
+void QV_main::Stop_Timer1() {
+    timer1_.stop();
+}
+
 void QV_main::Show_Key_Panels() {
-    USENot->hide();
-    Key_Panel->hide();
-    Note5->hide();
-    P_Key->show();
+    control("USENot").hide();
+    control("Key_Panel").hide();
+    note(5).hide();
+    QWidget& keys = control("P_Key");
+    keys.show();
     // No structure viewer exists yet, so none can be shown.
     const bool viewerShown = false;
     if (!viewerShown) {
-        Note6->hide();
-        Place(*P_Key, 7620, 100, 1935, 450);
+        note(6).hide();
+        PlaceTwips(keys, DesignPlace("P_Key"));
     } else {
-        P_Go_Back->show();
-        Place(*P_Key, 8580, 100, 975, 450);
+        control("P_Go_Back").show();
+        PlaceTwips(keys, kKeyPanelOverViewer);
     }
     Hide_Page_Combo();
 }
 
 void QV_main::Image9_MouseDown() {
-    Page_Counter->show();
+    control("Page_Counter").show();
     Shorten_AA_Page0();
     Next_Page();
 }
@@ -366,42 +329,45 @@ void QV_main::Image11_MouseDown() {
 }
 
 void QV_main::Page_Counter_MouseMove() {
-    Key_Panel->hide();
-    Note5->hide();
-    Note6->hide();
-    if (!Page_Scroll->isVisible()) {
-        Page_Scroll->show();
-        const int item = Page_Scroll->findText(Page_Counter->Caption());
-        Page_Scroll->setCurrentIndex(item);
-        Page_Counter->hide();
+    control("Key_Panel").hide();
+    note(5).hide();
+    note(6).hide();
+    auto& list = controls_.Get<forms::ComboBox>("Page_Scroll");
+    if (!list.isVisible()) {
+        list.show();
+        auto& counter = controls_.Get<forms::Label>("Page_Counter");
+        list.setCurrentIndex(list.findText(counter.Caption()));
+        counter.hide();
     }
 }
 
 void QV_main::Page_Scroll_Click() {
     Shorten_AA_Page0();
-    std::int16_t& page = program_.State.CurrentPage;
-    page = static_cast<std::int16_t>(Page_Scroll->Text().toInt() - 1);
-    Page_Scroll->hide();
-    Page_Counter->show();
-    for (int k = 0; k <= LastPage; ++k) {
-        Frame1[static_cast<std::size_t>(k)].frame->hide();
+    std::int16_t& current = program_.State.CurrentPage;
+    auto& list = controls_.Get<forms::ComboBox>("Page_Scroll");
+    current = static_cast<std::int16_t>(list.Text().toInt() - 1);
+    list.hide();
+    auto& counter = controls_.Get<forms::Label>("Page_Counter");
+    counter.show();
+    for (int k = 0; k <= pages_.LastPage; ++k) {
+        page(k).hide();
     }
-    Frame1[static_cast<std::size_t>(page)].frame->show();
-    Page_Counter->SetCaption(QString::number(page + 1));
+    page(current).show();
+    counter.SetCaption(QString::number(current + 1));
 }
 
 void QV_main::P_content_Click() {
-    if (ViewerOpen == 0) {
-        USENot->hide();
-        for (forms::ThreedFrame* frame : Frame3D1) {
-            frame->hide();
+    if (pages_.ViewerOpen == 0) {
+        control("USENot").hide();
+        for (int k = 0; k <= kLastAAPage; ++k) {
+            controls_.Widget("Frame3D1", k).hide();
         }
-        for (PageControls& page : Frame1) {
-            page.frame->hide();
+        for (int k = 0; k < kPageCount; ++k) {
+            page(k).hide();
         }
-        Image9->hide();
-        Image11->hide();
-        Page_Counter->hide();
+        control("Image9").hide();
+        control("Image11").hide();
+        control("Page_Counter").hide();
         hide();
         program_.Contents->show();
     } else {
@@ -411,102 +377,75 @@ void QV_main::P_content_Click() {
 }
 
 void QV_main::P_Exit_Click() {
-    Timer1.stop();
+    timer1_.stop();
     program_.End();
 }
 
 void QV_main::Reset_Note_Label() {
-    Note6->hide();
-    Place(*Note6, 1680, 60, 3135, 735);
-    setNoteFont(*Note6, "MS Sans Serif", note6Points_);
+    note(6).hide();
+    PlaceTwips(note(6), kNoteRestPlace);
+    setNoteFont(6, NoteFontSize(6));
 }
 
 void QV_main::ALPHA_MouseMove(int index) {
-    P_Key->hide();
-    P_Go_Back->hide();
-    Key_Panel->hide();
-    switch (index) {
-    case 3:
-        if (Note5->isHidden()) {
-            Note6->hide();
-            Note5->move(Note5->x(), forms::TwipsToPixels(110));
-            setNoteFont(*Note5, "MS Sans Serif", SavedNoteFontSize);
-            Note5->show();
-        }
+    control("P_Key").hide();
+    control("P_Go_Back").hide();
+    control("Key_Panel").hide();
+    const auto row = std::find_if(std::begin(kHoverNotes), std::end(kHoverNotes),
+                                  [index](const HoverNote& n) { return n.word == index; });
+    if (row == std::end(kHoverNotes) || !note(row->note).isHidden()) {
+        return;
+    }
+    forms::Label& shown = note(row->note);
+    if (row->hides >= 0) {
+        note(row->hides).hide();
+    }
+    PlaceTwips(shown, row->place);
+    setNoteFont(row->note, row->points > 0 ? row->points : notes_.SavedNoteFontSize);
+    switch (row->captionKind) {
+    case NoteCaption::Keep:
         break;
-    case 4:
-        if (Note6->isHidden()) {
-            Note5->hide();
-            Reset_Note_Label();
-            Note6->move(Note6->x(), forms::TwipsToPixels(110));
-            setNoteFont(*Note6, "MS Sans Serif", SavedNoteFontSize);
-            Note6->SetCaption(SavedNoteText);
-            Note6->show();
-        }
+    case NoteCaption::Saved:
+        shown.SetCaption(notes_.SavedNoteText);
         break;
-    case 9:
-        if (Note6->isHidden()) {
-            setNoteFont(*Note6, "MS Sans Serif", SavedNoteFontSize);
-            Reset_Note_Label();
-            Note6->resize(Note6->width(), forms::TwipsToPixels(400));
-            Note6->move(Note6->x(), forms::TwipsToPixels(200));
-            Note6->SetCaption(QStringLiteral(" see Peptide bonds section"));
-            Note6->raise();
-            Note6->show();
-        }
-        break;
-    case 10:
-    case 13:
-        if (Note6->isHidden()) {
-            setNoteFont(*Note6, "MS Sans Serif", 9);
-            Place(*Note6, 1800, 200, 5000, 400);
-            Note6->SetCaption(kSequenceNote);
-            Note6->raise();
-            Note6->show();
-        }
-        break;
-    case 17:
-        if (Note6->isHidden()) {
-            setNoteFont(*Note6, "MS Sans Serif", 9);
-            Place(*Note6, 1500, 200, 7000, 600);
-            Note6->SetCaption(kAsymmetricNote);
-            Note6->raise();
-            Note6->show();
-        }
-        break;
-    default:
+    case NoteCaption::Own:
+        shown.SetCaption(ToQString(row->caption));
         break;
     }
+    if (row->raise) {
+        shown.raise();
+    }
+    shown.show();
 }
 
 void QV_main::Frame1_MouseMove() {
-    Key_Panel->hide();
-    P_Key->hide();
-    P_Go_Back->hide();
-    Note5->hide();
-    Note6->hide();
+    control("Key_Panel").hide();
+    control("P_Key").hide();
+    control("P_Go_Back").hide();
+    note(5).hide();
+    note(6).hide();
     Hide_Page_Combo();
 }
 
 void QV_main::TL_A_A_MouseMove() {
-    Key_Panel->hide();
-    Note5->hide();
-    Note6->hide();
+    control("Key_Panel").hide();
+    note(5).hide();
+    note(6).hide();
 }
 
 void QV_main::Frame3D1_MouseMove() {
-    P_Key->hide();
-    P_Go_Back->hide();
-    Note5->hide();
-    Note6->hide();
-    Key_Panel->show();
+    control("P_Key").hide();
+    control("P_Go_Back").hide();
+    note(5).hide();
+    note(6).hide();
+    control("Key_Panel").show();
 }
 
 void QV_main::Arrow_MouseMove() {
     Hide_Page_Combo();
-    Key_Panel->hide();
-    Note5->hide();
-    Note6->hide();
+    control("Key_Panel").hide();
+    note(5).hide();
+    note(6).hide();
 }
 
 } // namespace tutorial

@@ -81,6 +81,10 @@ struct FontSpec {
     double points = 8.25;
     bool bold = false;
     bool italic = false;
+    bool underline = false;
+    // Off where text is placed over other text by summed advances, so that
+    // every run of the same letters has the same width.
+    bool kerning = true;
 };
 
 // "MS Sans Serif" and "MS Serif" become Liberation Sans and Liberation Serif.
@@ -94,6 +98,8 @@ QFont MakeFont(const FontSpec& desc);
 // ("a" alpha, "b" beta, "f" phi, "j" the variant phi, ...).
 QString SymbolText(std::string_view latin);
 bool IsSymbolFamily(std::string_view family);
+// A caption as a control in that font shows it: Greek for the Symbol face.
+QString ShownCaption(const FontSpec& font, std::string_view caption);
 
 // ---------------------------------------------------------------------------
 // Mouse
@@ -457,17 +463,18 @@ enum class ControlKind {
     HScroll,   // ScrollBar, horizontal
     VScroll,   // ScrollBar, vertical
     Line,      // LineShape: left, top, width, height hold x1, y1, x2, y2
-    Container, // a plain QWidget grouping others, drawing nothing
+    Container, // a plain QWidget grouping others; filled only when given a back colour
 };
 
-// One control of a window's layout. The container must come earlier in the
-// table; places are relative to it (or to the window's client area when the
-// container is empty).
+// One control of a window's layout. The container (a member of a control
+// array when containerIndex >= 0) must come earlier in the table; places are
+// relative to it (or to the window's client area when the container is empty).
 struct ControlSpec {
     ControlKind kind = ControlKind::Panel;
     std::string_view name = {};
     int index = -1; // member of a control array when >= 0
     std::string_view container = {};
+    int containerIndex = -1;
     int leftTwips = 0, topTwips = 0, widthTwips = 0, heightTwips = 0;
     std::string_view caption = {};
     std::uint32_t backColour = kDefaultColour;
@@ -479,8 +486,10 @@ struct ControlSpec {
     int minimum = 0, maximum = 0; // scroll bars
     int value = 0;                // scroll bars
     int smallStep = 1, largeStep = 1;
-    bool stretch = true; // images
-    bool border = false; // images and pictures
+    bool stretch = true;      // images
+    bool border = false;      // images, pictures, labels and text boxes
+    bool transparent = false; // labels
+    MousePointer pointer = MousePointer::Default;
 };
 
 // The controls a table built, by name ("X_Tag(1)" for array members).

@@ -3,7 +3,8 @@
 
 #include "tutorial/body_layout.h"
 #include "tutorial/page_content.h"
-#include "tutorial/page_fonts.h"
+
+#include "lvxplatform/forms.h"
 
 #include <QColor>
 #include <QRectF>
@@ -15,11 +16,7 @@ namespace tutorial {
 enum class OverlayPointer { Default, PointingHand, LightBulb };
 
 struct OverlayLook {
-    FontFace face;
-    double points;
-    bool bold;
-    bool italic;
-    bool underline;
+    lvx::forms::FontSpec font;
     QColor fore;
     // Invalid when the label lets the page show through.
     QColor back;
@@ -32,6 +29,8 @@ inline const QColor kPageBackColour(255, 255, 224);
 
 OverlayLook LookOf(OverlayKind kind);
 QFont FontOf(const OverlayLook& look);
+// The text an overlay shows: Greek letters for the Symbol face.
+QString ShownText(const Overlay& overlay);
 QFont BodyFont();
 
 // The body text of a page as the label shows it: the pieces joined with their

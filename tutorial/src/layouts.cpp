@@ -1,0 +1,595 @@
+// The controls of the tutorial's windows, one row each, in the order they lie
+// from bottom to top.
+#include "tutorial/layouts.h"
+
+#include "tutorial/page_content.h"
+
+namespace tutorial {
+
+using forms::Align;
+using forms::ControlKind;
+using forms::ControlSpec;
+using forms::Look;
+using forms::MousePointer;
+using forms::Rgb;
+
+namespace {
+
+constexpr std::uint32_t kPageBack = Rgb(255, 255, 224);
+constexpr forms::FontSpec kCounterFont{"Courier New", 9, true};
+constexpr forms::FontSpec kListFont{"MS Serif", 8.25, true};
+constexpr forms::FontSpec kNoteFont{"MS Sans Serif", 9.75, true};
+constexpr forms::FontSpec kPrintFont{"Arial", 8.25, true};
+constexpr forms::FontSpec kFrontTitleFont{"Times New Roman", 20, true};
+constexpr forms::FontSpec kVersionFont{"Arial", 6.75, true};
+constexpr forms::FontSpec kHeadingFont{"Times New Roman", 18, true};
+constexpr forms::FontSpec kAuthorLineFont{"Arial", 8.25};
+
+// Texts of the front and author windows: neutral placeholders for people,
+// places and notices.
+constexpr std::string_view kAuthorName = "The Quarvel authors";
+constexpr std::string_view kNoticeLine = "Proteins in three dimensions";
+constexpr std::string_view kPublisher = "Published by the Quarvel project";
+constexpr std::string_view kAddress = "Contact: the project's home page";
+
+// --- QV_main -----------------------------------------------------------------
+
+constexpr ControlSpec EdgeLine(int index, int x1, int y1, int x2, int y2) {
+    return {.kind = ControlKind::Line,
+            .name = "Line1",
+            .index = index,
+            .leftTwips = x1,
+            .topTwips = y1,
+            .widthTwips = x2,
+            .heightTwips = y2};
+}
+
+// A tutorial page: its body and overlays are laid in it from the page texts.
+constexpr ControlSpec PageFrame(int k) {
+    return {.kind = ControlKind::Container,
+            .name = "Frame1",
+            .index = k,
+            .leftTwips = 140,
+            .topTwips = 840,
+            .widthTwips = kPageWidthTwips,
+            .heightTwips = kPageHeightTwips,
+            .backColour = kPageBack,
+            .visible = false};
+}
+
+constexpr ControlSpec AminoAcidPage(int k, std::string_view caption) {
+    return {.kind = ControlKind::Frame,
+            .name = "Frame3D1",
+            .index = k,
+            .leftTwips = 5100,
+            .topTwips = 840,
+            .widthTwips = 4455,
+            .heightTwips = 6135,
+            .caption = caption,
+            .backColour = kMainBack,
+            .visible = false};
+}
+
+constexpr ControlSpec NoteLabel(int k, std::string_view caption) {
+    return {.kind = ControlKind::Label,
+            .name = "ALPHA",
+            .index = k,
+            .leftTwips = 1880,
+            .topTwips = 110,
+            .widthTwips = 3135,
+            .heightTwips = 735,
+            .caption = caption,
+            .font = kNoteFont,
+            .visible = false,
+            .align = Align::Left,
+            .border = true,
+            .transparent = true};
+}
+
+constexpr ControlSpec kMainLayout[] = {
+    EdgeLine(0, 45, 45, 9675, 45),
+    EdgeLine(1, 45, 7035, 9675, 7035),
+    EdgeLine(2, 45, 45, 45, 7035),
+    EdgeLine(3, 9675, 45, 9675, 7035),
+    {.kind = ControlKind::Image,
+     .name = "LVX_Icon",
+     .leftTwips = 90,
+     .topTwips = 90,
+     .widthTwips = 480,
+     .heightTwips = 480},
+    PageFrame(0),
+    PageFrame(1),
+    PageFrame(2),
+    PageFrame(3),
+    PageFrame(4),
+    PageFrame(5),
+    PageFrame(6),
+    PageFrame(7),
+    PageFrame(8),
+    PageFrame(9),
+    PageFrame(10),
+    PageFrame(11),
+    PageFrame(12),
+    AminoAcidPage(0, "HYDROPHOBIC: ALIPHATIC Amino Acids"),
+    AminoAcidPage(1, " HYDROPHOBIC: AROMATIC Amino Acids"),
+    AminoAcidPage(2, "HYDROPHILIC: BASIC Amino Acids"),
+    AminoAcidPage(3, "HYDROPHILIC: ACIDIC  Amino Acids"),
+    AminoAcidPage(4, "HYDROPHILIC: UNIONIZED Amino Acids"),
+    AminoAcidPage(5, "IMINO and UNCALSSIFIED Amino Acids"),
+    {.kind = ControlKind::Image,
+     .name = "Image11",
+     .leftTwips = 80,
+     .topTwips = 435,
+     .widthTwips = 480,
+     .heightTwips = 480,
+     .visible = false},
+    {.kind = ControlKind::Image,
+     .name = "Image9",
+     .leftTwips = 920,
+     .topTwips = 435,
+     .widthTwips = 480,
+     .heightTwips = 480,
+     .visible = false},
+    {.kind = ControlKind::Label,
+     .name = "Page_Counter",
+     .leftTwips = 600,
+     .topTwips = 540,
+     .widthTwips = 255,
+     .heightTwips = 255,
+     .font = kCounterFont,
+     .visible = false,
+     .align = Align::Centre,
+     .transparent = true},
+    {.kind = ControlKind::Combo,
+     .name = "Page_Scroll",
+     .leftTwips = 560,
+     .topTwips = 510,
+     .widthTwips = 525,
+     .heightTwips = 315,
+     .backColour = Rgb(192, 255, 255),
+     .font = kListFont,
+     .visible = false},
+    {.kind = ControlKind::Panel,
+     .name = "P_Key",
+     .leftTwips = 7620,
+     .topTwips = 100,
+     .widthTwips = 1935,
+     .heightTwips = 450,
+     .visible = false},
+    {.kind = ControlKind::Command,
+     .name = "P_Exit",
+     .container = "P_Key",
+     .leftTwips = 120,
+     .topTwips = 75,
+     .widthTwips = 735,
+     .heightTwips = 300,
+     .caption = "Exit"},
+    {.kind = ControlKind::Command,
+     .name = "P_content",
+     .container = "P_Key",
+     .leftTwips = 960,
+     .topTwips = 75,
+     .widthTwips = 825,
+     .heightTwips = 300,
+     .caption = "Contents"},
+    {.kind = ControlKind::Panel,
+     .name = "P_Go_Back",
+     .leftTwips = 8580,
+     .topTwips = 580,
+     .widthTwips = 975,
+     .heightTwips = 450,
+     .visible = false},
+    {.kind = ControlKind::Command,
+     .name = "Go_Back",
+     .container = "P_Go_Back",
+     .leftTwips = 120,
+     .topTwips = 75,
+     .widthTwips = 735,
+     .heightTwips = 300,
+     .caption = "Back"},
+    {.kind = ControlKind::Frame,
+     .name = "Key_Panel",
+     .leftTwips = 4365,
+     .topTwips = 4320,
+     .widthTwips = 735,
+     .heightTwips = 2655,
+     .backColour = kMainBack,
+     .visible = false},
+    {.kind = ControlKind::Text,
+     .name = "USENot",
+     .leftTwips = 8520,
+     .topTwips = 3960,
+     .widthTwips = 975,
+     .heightTwips = 285,
+     .backColour = Rgb(255, 255, 255)},
+    NoteLabel(5, "Some amino acids have more than one carboxyl group (see Acidic amino acids)."),
+    NoteLabel(6, "Some amino acids have more than one amino group (see Basic amino acids)."),
+    // Shown and hidden by a double click on the window, for printing.
+    {.kind = ControlKind::Command,
+     .name = "Print_Doc",
+     .leftTwips = 5160,
+     .topTwips = 120,
+     .widthTwips = 1575,
+     .heightTwips = 375,
+     .caption = "Print Document",
+     .font = kPrintFont,
+     .visible = false},
+};
+
+// --- QV_Front ----------------------------------------------------------------
+
+constexpr ControlSpec FrontPanel(std::string_view name, int left, int top, int width, int height,
+                                 std::string_view caption) {
+    return {.kind = ControlKind::Panel,
+            .name = name,
+            .container = "Panel3D1",
+            .leftTwips = left,
+            .topTwips = top,
+            .widthTwips = width,
+            .heightTwips = height,
+            .caption = caption};
+}
+
+constexpr ControlSpec SlideHolder(std::string_view name, int left) {
+    return {.kind = ControlKind::Panel,
+            .name = name,
+            .container = "Panel3D1",
+            .leftTwips = left,
+            .topTwips = 120,
+            .widthTwips = 1500,
+            .heightTwips = 1395,
+            .look = Look::Pressed};
+}
+
+constexpr ControlSpec SlideBox(int index, std::string_view holder) {
+    return {.kind = ControlKind::Image,
+            .name = "Image1",
+            .index = index,
+            .container = holder,
+            .leftTwips = 45,
+            .topTwips = 47,
+            .widthTwips = 1410,
+            .heightTwips = 1300,
+            .border = true};
+}
+
+constexpr ControlSpec kFrontLayout[] = {
+    {.kind = ControlKind::Panel,
+     .name = "Panel3D1",
+     .leftTwips = 0,
+     .topTwips = 0,
+     .widthTwips = 7920,
+     .heightTwips = 6855,
+     .backColour = kFrontBack},
+    SlideHolder("Panel3D3", 120),
+    SlideBox(0, "Panel3D3"),
+    SlideHolder("Panel3D2", 6315),
+    SlideBox(1, "Panel3D2"),
+    {.kind = ControlKind::Panel,
+     .name = "Title",
+     .container = "Panel3D1",
+     .leftTwips = 1635,
+     .topTwips = 2040,
+     .widthTwips = 4605,
+     .heightTwips = 1845,
+     .caption = "Quarvel (QV)",
+     .font = kFrontTitleFont,
+     .align = Align::CentreTop},
+    {.kind = ControlKind::Panel,
+     .name = "Panel3D5",
+     .container = "Title",
+     .leftTwips = 2640,
+     .topTwips = 1440,
+     .widthTwips = 975,
+     .heightTwips = 195,
+     .caption = "Version 2.0",
+     .font = kVersionFont},
+    {.kind = ControlKind::Image,
+     .name = "QV_Icon",
+     .container = "Title",
+     .leftTwips = 960,
+     .topTwips = 720,
+     .widthTwips = 960,
+     .heightTwips = 960},
+    {.kind = ControlKind::Panel,
+     .name = "By",
+     .container = "Panel3D1",
+     .leftTwips = 2100,
+     .topTwips = 4080,
+     .widthTwips = 375,
+     .heightTwips = 255,
+     .caption = "By",
+     .backColour = kFrontBack,
+     .look = Look::Flat},
+    {.kind = ControlKind::Panel,
+     .name = "Author_Lb",
+     .container = "Panel3D1",
+     .leftTwips = 2520,
+     .topTwips = 4320,
+     .widthTwips = 3015,
+     .heightTwips = 375,
+     .caption = kAuthorName,
+     .pointer = MousePointer::PointingHand},
+    FrontPanel("Panel3D4", 2520, 4920, 3015, 375, kNoticeLine),
+    FrontPanel("Host", 1560, 5520, 5175, 615, kPublisher),
+    FrontPanel("SSPanel1", 1560, 6120, 5175, 375, kAddress),
+    {.kind = ControlKind::Image,
+     .name = "Get_in",
+     .container = "Panel3D1",
+     .leftTwips = 7360,
+     .topTwips = 6280,
+     .widthTwips = 480,
+     .heightTwips = 480,
+     .pointer = MousePointer::PointingHand},
+    {.kind = ControlKind::Command,
+     .name = "Print_Doc",
+     .container = "Panel3D1",
+     .leftTwips = 3000,
+     .topTwips = 240,
+     .widthTwips = 1575,
+     .heightTwips = 375,
+     .caption = "Print Document",
+     .visible = false},
+};
+
+// --- Content -----------------------------------------------------------------
+
+// The caption cell of an entry: index 0 when the entry also has a page cell,
+// -1 when it stands alone.
+constexpr ControlSpec EntryCell(std::string_view name, int index, int column, int top,
+                                std::string_view caption, int height = 255) {
+    return {.kind = ControlKind::Panel,
+            .name = name,
+            .index = index,
+            .container = "Panel3D1",
+            .containerIndex = column,
+            .leftTwips = 120,
+            .topTwips = top,
+            .widthTwips = 3735,
+            .heightTwips = height,
+            .caption = caption,
+            .align = Align::Left};
+}
+
+constexpr ControlSpec PageCell(std::string_view name, int column, int top, std::string_view page) {
+    return {.kind = ControlKind::Panel,
+            .name = name,
+            .index = 1,
+            .container = "Panel3D1",
+            .containerIndex = column,
+            .leftTwips = 3840,
+            .topTwips = top,
+            .widthTwips = 735,
+            .heightTwips = 255,
+            .caption = page};
+}
+
+constexpr ControlSpec kContentLayout[] = {
+    {.kind = ControlKind::Image,
+     .name = "LVX_Icon",
+     .leftTwips = 80,
+     .topTwips = 80,
+     .widthTwips = 480,
+     .heightTwips = 480},
+    {.kind = ControlKind::Panel,
+     .name = "P3D_AP",
+     .leftTwips = 2640,
+     .topTwips = 720,
+     .widthTwips = 4680,
+     .heightTwips = 6135,
+     .caption = "        Amino Acids          and  Proteins",
+     .font = kHeadingFont,
+     .visible = false},
+    {.kind = ControlKind::Panel,
+     .name = "Panel3D1",
+     .index = 0,
+     .leftTwips = 120,
+     .topTwips = 720,
+     .widthTwips = 4680,
+     .heightTwips = 6135,
+     .caption = " Contents                                                       1",
+     .align = Align::LeftTop},
+    {.kind = ControlKind::Panel,
+     .name = "Panel3D1",
+     .index = 1,
+     .leftTwips = 4920,
+     .topTwips = 720,
+     .widthTwips = 4695,
+     .heightTwips = 6135,
+     .caption = " Contents                                                       2",
+     .align = Align::LeftTop},
+    {.kind = ControlKind::Panel,
+     .name = "FrontPage",
+     .container = "Panel3D1",
+     .containerIndex = 0,
+     .leftTwips = 120,
+     .topTwips = 720,
+     .widthTwips = 3735,
+     .heightTwips = 255,
+     .caption = "Front Page",
+     .align = Align::Left,
+     .pointer = MousePointer::PointingHand},
+    EntryCell("P_A_Author", -1, 0, 1080, "About the Author"),
+    EntryCell("P_HowTS", -1, 0, 1485, "How to use Quarvel"),
+    EntryCell("Panel3D2", -1, 0, 1965, "Chapter 1: Amino acids and Proteins"),
+    EntryCell("Panel3D3", 0, 0, 2520, " Amino acids  "),
+    PageCell("Panel3D3", 0, 2520, "1"),
+    EntryCell("Panel3D4", 0, 0, 2955, " Proteins"),
+    PageCell("Panel3D4", 0, 2955, "2"),
+    EntryCell("Panel3D5", 0, 0, 3360, " Peptide bonds"),
+    PageCell("Panel3D5", 0, 3360, "3"),
+    EntryCell("Panel3D6", 0, 0, 3765, " Protein organisation levels"),
+    PageCell("Panel3D6", 0, 3765, "3"),
+    EntryCell("Panel3D7", 0, 0, 4200, " Secondary structure"),
+    PageCell("Panel3D7", 0, 4200, "3"),
+    EntryCell("Panel3D8", 0, 0, 4635, " Tertiary stucture"),
+    PageCell("Panel3D8", 0, 4635, "6"),
+    EntryCell("Panel3D12", 0, 0, 5085, " Quaternary Structure"),
+    PageCell("Panel3D12", 0, 5085, "7"),
+    EntryCell("Panel3D13", 0, 0, 5520, " Protein stability"),
+    PageCell("Panel3D13", 0, 5520, "8"),
+    EntryCell("Panel3D9", 0, 1, 960, " Hydrogen bonds"),
+    PageCell("Panel3D9", 1, 960, "8"),
+    EntryCell("Panel3D10", 0, 1, 1440, " Ionic interactions"),
+    PageCell("Panel3D10", 1, 1440, "9"),
+    EntryCell("Panel3D14", 0, 1, 1920, " van der Waals forces"),
+    PageCell("Panel3D14", 1, 1920, "10"),
+    EntryCell("Panel3D11", 0, 1, 2400, " Dipole-Dipole interactions"),
+    PageCell("Panel3D11", 1, 2400, "10"),
+    EntryCell("Panel3D15", 0, 1, 2880, " Dipole-induced dipole interactions"),
+    PageCell("Panel3D15", 1, 2880, "11"),
+    EntryCell("Panel3D16", 0, 1, 3360,
+              " Induced dipole-induced dipole                       interactions", 510),
+    PageCell("Panel3D16", 1, 3360, "12"),
+    EntryCell("Panel3D17", 0, 1, 4080, " Disulfide bonds"),
+    PageCell("Panel3D17", 1, 4080, "13"),
+    EntryCell("C_Exit", -1, 1, 4965, " Exit"),
+    {.kind = ControlKind::Command,
+     .name = "Print_Doc",
+     .leftTwips = 3960,
+     .topTwips = 120,
+     .widthTwips = 1575,
+     .heightTwips = 375,
+     .caption = "Print Document",
+     .visible = false},
+};
+
+// --- Author_frm --------------------------------------------------------------
+
+constexpr ControlSpec Bullet(int index, int top) {
+    return {.kind = ControlKind::Image,
+            .name = "Image1",
+            .index = index,
+            .container = "Panel3D1",
+            .leftTwips = 3405,
+            .topTwips = top,
+            .widthTwips = 300,
+            .heightTwips = 225};
+}
+
+constexpr ControlSpec AuthorLine(int index, int top, std::string_view text) {
+    return {.kind = ControlKind::Panel,
+            .name = "Line",
+            .index = index,
+            .container = "Panel3D1",
+            .leftTwips = 3705,
+            .topTwips = top,
+            .widthTwips = 4095,
+            .heightTwips = 255,
+            .caption = text,
+            .font = kAuthorLineFont,
+            .align = Align::Left};
+}
+
+constexpr ControlSpec kAuthorLayout[] = {
+    {.kind = ControlKind::Panel,
+     .name = "Panel3D1",
+     .leftTwips = 0,
+     .topTwips = 0,
+     .widthTwips = 7920,
+     .heightTwips = 9195},
+    {.kind = ControlKind::Panel,
+     .name = "Title",
+     .container = "Panel3D1",
+     .leftTwips = 2160,
+     .topTwips = 120,
+     .widthTwips = 3735,
+     .heightTwips = 660,
+     .caption = "Author in breif",
+     .font = kHeadingFont},
+    {.kind = ControlKind::Panel,
+     .name = "Author",
+     .container = "Panel3D1",
+     .leftTwips = 120,
+     .topTwips = 1160,
+     .widthTwips = 3255,
+     .heightTwips = 4815,
+     .caption = kAuthorName,
+     .align = Align::CentreBottom},
+    {.kind = ControlKind::Image,
+     .name = "Image1",
+     .index = 0,
+     .container = "Author",
+     .leftTwips = 240,
+     .topTwips = 240,
+     .widthTwips = 2775,
+     .heightTwips = 3975},
+    {.kind = ControlKind::Panel,
+     .name = "Panel3D8",
+     .container = "Panel3D1",
+     .leftTwips = 3480,
+     .topTwips = 900,
+     .widthTwips = 2415,
+     .heightTwips = 255,
+     .caption = "Qualifications",
+     .look = Look::Flat},
+    {.kind = ControlKind::Panel,
+     .name = "Panel3D7",
+     .container = "Panel3D1",
+     .leftTwips = 3480,
+     .topTwips = 2400,
+     .widthTwips = 2415,
+     .heightTwips = 255,
+     .caption = "Professional Experience",
+     .look = Look::Flat},
+    Bullet(1, 1155),
+    AuthorLine(1, 1140, "A degree in biochemistry (placeholder)"),
+    Bullet(2, 1515),
+    AuthorLine(2, 1500, "A further degree in structural biology (placeholder)"),
+    Bullet(3, 1875),
+    AuthorLine(3, 1860, "A teaching qualification (placeholder)"),
+    Bullet(4, 2655),
+    AuthorLine(4, 2640, "Teaching of protein structure (placeholder)"),
+    Bullet(5, 3415),
+    AuthorLine(5, 3400, "Work with molecular graphics (placeholder)"),
+    Bullet(6, 4175),
+    AuthorLine(6, 4160, "Writing of course material (placeholder)"),
+    Bullet(7, 4935),
+    AuthorLine(7, 4920, "Laboratory work on enzymes (placeholder)"),
+    Bullet(8, 5695),
+    AuthorLine(8, 5680, "Supervision of student projects (placeholder)"),
+    Bullet(9, 6455),
+    AuthorLine(9, 6440, "Review of teaching software (placeholder)"),
+    Bullet(10, 7215),
+    AuthorLine(10, 7200, "Talks on protein folding (placeholder)"),
+    {.kind = ControlKind::Image,
+     .name = "QV_Icon",
+     .container = "Panel3D1",
+     .leftTwips = 120,
+     .topTwips = 120,
+     .widthTwips = 960,
+     .heightTwips = 960},
+    {.kind = ControlKind::Image,
+     .name = "Get_in",
+     .container = "Panel3D1",
+     .leftTwips = 1560,
+     .topTwips = 6240,
+     .widthTwips = 480,
+     .heightTwips = 480,
+     .pointer = MousePointer::PointingHand},
+};
+
+} // namespace
+
+std::span<const ControlSpec> MainLayout() {
+    return kMainLayout;
+}
+
+std::span<const ControlSpec> FrontLayout() {
+    return kFrontLayout;
+}
+
+std::span<const ControlSpec> ContentLayout() {
+    return kContentLayout;
+}
+
+std::span<const ControlSpec> AuthorLayout() {
+    return kAuthorLayout;
+}
+
+void PlaceTwips(QWidget& widget, const TwipsPlace& place) {
+    widget.setGeometry(
+        forms::TwipsRect(place.leftTwips, place.topTwips, place.widthTwips, place.heightTwips));
+}
+
+} // namespace tutorial
