@@ -1,6 +1,7 @@
 #include "lorvane/measure.h"
 
 #include "lorvane/render.h"
+#include "lorvane/view_control.h"
 
 #include <charconv>
 #include <clocale>
@@ -54,18 +55,6 @@ std::string readoutNumber(double value) {
     return FormatReadoutNumber(value, localeSeparator());
 }
 
-void redrawWithoutProjection(MoleculeModel& m, ViewHost& host) {
-    if (m.Flags.CaTraceOn == 0) {
-        DrawMolecule(m, host);
-    }
-    if (m.Flags.CaTraceOn == 1) {
-        DrawCaTrace(m, host);
-    }
-    if (m.Flags.PlanesOn == 1) {
-        DrawPeptidePlanes(m, host);
-    }
-}
-
 template <typename Measure>
 void measurementButton(MoleculeModel& m, ViewHost& host, Measure measure) {
     host.ClosePanels();
@@ -74,7 +63,7 @@ void measurementButton(MoleculeModel& m, ViewHost& host, Measure measure) {
         return;
     }
     m.Flags.LabelsOn = 0;
-    redrawWithoutProjection(m, host);
+    DrawCurrentStyle(m, host);
     m.Measure.ReadoutOn = -1;
     measure(m, host);
     m.Measure.ReadoutOn = 0;

@@ -1,6 +1,7 @@
 #include "lorvane/transform.h"
 
 #include "lorvane/render.h"
+#include "lorvane/view_control.h"
 
 #include <cmath>
 
@@ -23,7 +24,9 @@ void FitMolecule(MoleculeModel& m) {
         }
     }
     // One atom, or all atoms at one point, has no size to fit: keep scale 1.
-    m.View.FitScale = largest > 0.0 ? 1.0 / largest : 1.0;
+    // So does a size too small to divide by (a subnormal's inverse is not
+    // finite) or one that is not a number.
+    m.View.FitScale = std::isnormal(largest) ? 1.0 / largest : 1.0;
     e.MinX = e.MinX + (e.MaxX - e.MinX) / 2;
     e.MinY = e.MinY + (e.MaxY - e.MinY) / 2;
     e.MinZ = e.MinZ + (e.MaxZ - e.MinZ) / 2;
@@ -40,15 +43,7 @@ void ProjectAndDraw(MoleculeModel& m, ViewHost& host) {
         at.ScreenX[i] = (((at.ViewX[i] - m.Ext.MinX) * v.FitScale) * halfW) + halfW + v.ShiftXTotal;
         at.ScreenY[i] = (((at.ViewY[i] - m.Ext.MinY) * v.FitScale) * halfH) + halfH + v.ShiftYTotal;
     }
-    if (m.Flags.CaTraceOn == 0) {
-        DrawMolecule(m, host);
-    }
-    if (m.Flags.CaTraceOn == 1) {
-        DrawCaTrace(m, host);
-    }
-    if (m.Flags.PlanesOn == 1) {
-        DrawPeptidePlanes(m, host);
-    }
+    DrawCurrentStyle(m, host);
 }
 
 void SetRotationMatrix(MoleculeModel& m) {

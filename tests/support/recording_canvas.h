@@ -6,6 +6,7 @@
 #include "lorvane/host.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -148,6 +149,13 @@ public:
     void HideDriveList() override { ++HideDriveListCalls; }
     void ClosePanels() override { ++ClosePanelsCalls; }
     void ResetViewBars() override { ++ResetViewBarsCalls; }
+    // Records the value; OnDirectionBar stands in for the bar's change handler.
+    void SetDirectionBar(int value) override {
+        DirectionBarValues.push_back(value);
+        if (OnDirectionBar) {
+            OnDirectionBar(value);
+        }
+    }
     void Beep() override { ++BeepCalls; }
     void SetReadout(const std::string& text) override {
         Readout = text;
@@ -170,6 +178,8 @@ public:
     int HideDriveListCalls = 0;
     int ClosePanelsCalls = 0;
     int ResetViewBarsCalls = 0;
+    std::vector<int> DirectionBarValues;
+    std::function<void(int)> OnDirectionBar;
     int BeepCalls = 0;
     int SetReadoutCalls = 0;
     int PrepareControlsCalls = 0;

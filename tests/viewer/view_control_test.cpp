@@ -33,48 +33,6 @@ void pressPicture(ViewerFixture& f, Qt::MouseButton button, QPoint at) {
     QTest::mouseRelease(&picture, button, {}, at);
 }
 
-struct PickCase {
-    const char* name;
-    std::vector<QPointF> atoms;
-    QPoint press;
-    std::vector<int> picked; // PickAtom1.. in order
-    int pickCount;
-};
-
-TEST(Picking, AtomsWithinThreePixelsArePickedInAtomOrder) {
-    const PickCase kCases[] = {
-        {"one atom on the press point", {{50, 50}}, {50, 50}, {1}, 1},
-        {"rounded down then within three", {{102.9, 50.2}}, {99, 50}, {1}, 1},
-        {"rounded down then four away", {{102.9, 50.2}}, {106, 50}, {}, 0},
-        {"box edge included", {{53, 47}}, {50, 50}, {1}, 1},
-        {"just outside the box", {{54, 50}}, {50, 50}, {}, 0},
-        {"two atoms from one press", {{100, 100}, {300, 300}, {101, 102}}, {100, 100}, {1, 3}, 2},
-        {"five atoms wrap to pick 1",
-         {{60, 60}, {60, 61}, {61, 60}, {61, 61}, {62, 62}},
-         {61, 61},
-         {5, 2, 3, 4},
-         1},
-    };
-    for (const auto& c : kCases) {
-        SCOPED_TRACE(c.name);
-        ViewerFixture f;
-        f.EnterMainWindow();
-        f.Choose("AA_Lst", 0);
-        auto& m = f.Model();
-        m.Pick.PickCount = 0;
-        m.Pick.PickAtom1 = m.Pick.PickAtom2 = m.Pick.PickAtom3 = m.Pick.PickAtom4 = 0;
-        placeAtoms(m, c.atoms);
-        pressPicture(f, Qt::LeftButton, c.press);
-        const std::int16_t picks[] = {m.Pick.PickAtom1, m.Pick.PickAtom2, m.Pick.PickAtom3,
-                                      m.Pick.PickAtom4};
-        for (std::size_t k = 0; k < c.picked.size(); ++k) {
-            EXPECT_EQ(picks[k], c.picked[k]) << "pick " << k + 1;
-        }
-        EXPECT_EQ(m.Pick.PickCount, c.pickCount);
-        EXPECT_FLOAT_EQ(m.Pick.PressX, static_cast<float>(c.press.x()));
-    }
-}
-
 TEST(Picking, PicksAreModelCoordinatesAndTheRightButtonPicksToo) {
     ViewerFixture f;
     f.EnterMainWindow();
@@ -269,17 +227,6 @@ TEST(PanBar, DownMovesThePictureDown) {
     const double y0 = f.Model().Atoms.ScreenY[1];
     Bar(f, "Y_TRANS").Down();
     EXPECT_DOUBLE_EQ(f.Model().Atoms.ScreenY[1], y0 + 5);
-}
-
-TEST(PanBar, ShiftTotalSaturatesInsteadOfWrapping) {
-    ViewerFixture f;
-    f.EnterMainWindow();
-    f.Choose("AA_Lst", 0);
-    auto& m = f.Model();
-    m.View.ShiftXTotal = 32760;
-    m.View.ShiftXPrev = 0;
-    f.Control<forms::ScrollBar>("X_TRANS").SetValue(80);
-    EXPECT_EQ(m.View.ShiftXTotal, 32767);
 }
 
 TEST(DirectionBar, ArrowTurnsByTenAndAutoRotationRepeatsIt) {

@@ -268,6 +268,10 @@ void Lorvane::ResetViewBars() {
     Y_TRANS_->SetValue(0);
 }
 
+void Lorvane::SetDirectionBar(int value) {
+    VScroll1_->SetValue(value);
+}
+
 void Lorvane::Beep() {
     program_.Dialogs().Beep();
 }

@@ -5,6 +5,7 @@
 #include "lorvane/measure.h"
 #include "lorvane/render.h"
 #include "lorvane/transform.h"
+#include "lorvane/view_control.h"
 #include "viewer/program.h"
 
 #include <algorithm>
@@ -171,7 +172,7 @@ void Lorvane::Bt3_HBD_Click() {
         m.Flags.HBondsOn = 0;
         Bt3_HBD_->SetCaption("H-bond Off");
     }
-    redrawWithoutProjection();
+    DrawCurrentStyle(m, *this);
     overlayTail();
 }
 
@@ -193,7 +194,7 @@ void Lorvane::Bt3_Label_Click() {
         m.Flags.LabelsOn = 0;
         Bt3_Label_->SetCaption("Label Off");
     }
-    redrawWithoutProjection();
+    DrawCurrentStyle(m, *this);
     if (m.Flags.StereoOn == 1) {
         DrawStereoPair(m, *this);
     }

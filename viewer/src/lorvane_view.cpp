@@ -4,42 +4,16 @@
 
 #include "lorvane/render.h"
 #include "lorvane/transform.h"
+#include "lorvane/view_control.h"
 #include "viewer/program.h"
 
 #include <QCoreApplication>
 
-#include <cmath>
-#include <cstdlib>
-#include <limits>
+#include <cstdint>
 
 namespace lvx::viewer {
 
 using forms::Look;
-
-namespace {
-
-// A number as the original printed it: a blank or minus sign, the digits and
-// a trailing blank.
-std::string printedNumber(int value) {
-    std::string s = value < 0 ? "-" : " ";
-    s += std::to_string(std::abs(value));
-    s += ' ';
-    return s;
-}
-
-// Shift totals saturate instead of wrapping past the 16-bit range.
-std::int16_t addClamped(std::int16_t total, std::int16_t step) {
-    const int sum = total + step;
-    if (sum > std::numeric_limits<std::int16_t>::max()) {
-        return std::numeric_limits<std::int16_t>::max();
-    }
-    if (sum < std::numeric_limits<std::int16_t>::min()) {
-        return std::numeric_limits<std::int16_t>::min();
-    }
-    return static_cast<std::int16_t>(sum);
-}
-
-} // namespace
 
 // --- Mouse ----------------------------------------------------------------------
 
@@ -52,55 +26,7 @@ void Lorvane::Picture1_DblClick() {
 }
 
 void Lorvane::Picture1_MouseDown(int /*button*/, int /*shift*/, float x, float y) {
-    auto& m = *model_;
-    auto& p = m.Pick;
-    auto& a = m.Atoms;
-    p.PressX = x;
-    p.PressY = y;
-    p.SavedAxisX = p.SavedAxisY = p.SavedAxisZ = 0;
-    if (m.View.AxisX == 1) {
-        p.SavedAxisX = 1;
-    }
-    if (m.View.AxisY == 1) {
-        p.SavedAxisY = 1;
-    }
-    if (m.View.AxisZ == 1) {
-        p.SavedAxisZ = 1;
-    }
-    Canvas& canvas = Picture1();
-    for (int i = 1; i <= a.AtomCount; ++i) {
-        const float xi = static_cast<float>(std::floor(a.ScreenX[i]));
-        const float yi = static_cast<float>(std::floor(a.ScreenY[i]));
-        if (!(x - 3.0f <= xi && xi <= x + 3.0f && y - 3.0f <= yi && yi <= y + 3.0f)) {
-            continue;
-        }
-        const std::string label = a.AtomName[i] + printedNumber(a.ResNum[i]) + printedNumber(i);
-        canvas.Text(a.ScreenX[i], a.ScreenY[i], label, rgbColour(255, 255, 255));
-        const Point3 model{a.ModelX[i], a.ModelY[i], a.ModelZ[i]};
-        const auto atom = static_cast<std::int16_t>(i);
-        switch (p.PickCount) {
-        case 0:
-            p.WorkPt1 = model;
-            p.PickAtom1 = atom;
-            p.PickCount = 1;
-            break;
-        case 1:
-            p.WorkPt2 = model;
-            p.PickAtom2 = atom;
-            p.PickCount = 2;
-            break;
-        case 2:
-            p.WorkPt3 = model;
-            p.PickAtom3 = atom;
-            p.PickCount = 3;
-            break;
-        default:
-            p.WorkPt4 = model;
-            p.PickAtom4 = atom;
-            p.PickCount = 0;
-            break;
-        }
-    }
+    PickAtomsAt(*model_, *this, x, y);
 }
 
 void Lorvane::Picture1_MouseMove(int button, int /*shift*/, float x, float y) {
@@ -194,7 +120,7 @@ void Lorvane::Timer1_Timer() {
     if (program_.Ended() || model_->View.AutoRotate != 1) {
         return;
     }
-    AutoRotateStep();
+    AutoRotateStep(*model_, *this);
     overlayTail();
 }
 
@@ -214,21 +140,7 @@ void Lorvane::VScroll1_Change() {
 
 void Lorvane::VScroll1_Scroll() {
     model_->View.RotDirection = static_cast<std::int16_t>(-VScroll1_->Value());
-    AutoRotateStep();
-}
-
-void Lorvane::AutoRotateStep() {
-    auto& m = *model_;
-    auto& v = m.View;
-    if (v.RotDirection == -360) {
-        VScroll1_->SetValue(1);
-    }
-    if (std::abs(v.RotDirection) > std::abs(v.RotDirectionPrev)) {
-        v.RotDirection = static_cast<std::int16_t>(-v.RotDirection);
-    }
-    v.RotAngle = v.RotDirection > 0 ? 10.0 : v.RotDirection < 0 ? -10.0 : 0.0;
-    RotateMolecule(m, *this);
-    v.RotDirectionPrev = v.RotDirection;
+    AutoRotateStep(*model_, *this);
 }
 
 // --- Zoom and pan -----------------------------------------------------------------
@@ -245,27 +157,7 @@ void Lorvane::VS_Size_Change() {
 
 void Lorvane::VS_Size_Scroll() {
     model_->View.SizeValue = -VS_Size_->Value();
-    ZoomMolecule();
-}
-
-void Lorvane::ZoomMolecule() {
-    auto& m = *model_;
-    auto& v = m.View;
-    if (std::fabs(v.SizePrev) < std::fabs(v.SizeValue)) {
-        v.SizeValue = -v.SizeValue;
-    }
-    v.ZoomFactor = v.SizeValue < 0 ? 0.9 : v.SizeValue > 0 ? 1.1 : 1.0;
-    SetScaleMatrix(m);
-    v.SizePrev = v.SizeValue;
-    auto& a = m.Atoms;
-    for (int i = 1; i <= a.AtomCount; ++i) {
-        m.Pick.WorkPt1 = {a.ViewX[i], a.ViewY[i], a.ViewZ[i]};
-        TransformPoint(m);
-        a.ViewX[i] = m.Pick.WorkPt1.X;
-        a.ViewY[i] = m.Pick.WorkPt1.Y;
-        a.ViewZ[i] = m.Pick.WorkPt1.Z;
-    }
-    ProjectAndDraw(m, *this);
+    ZoomMolecule(*model_, *this);
 }
 
 void Lorvane::X_TRANS_Change() {
@@ -279,7 +171,7 @@ void Lorvane::X_TRANS_Change() {
 }
 
 void Lorvane::X_TRANS_Scroll() {
-    TranslateX();
+    TranslateX(*model_, *this, X_TRANS_->Value());
 }
 
 void Lorvane::Y_TRANS_Change() {
@@ -293,37 +185,7 @@ void Lorvane::Y_TRANS_Change() {
 }
 
 void Lorvane::Y_TRANS_Scroll() {
-    TranslateY();
-}
-
-void Lorvane::TranslateX() {
-    auto& m = *model_;
-    auto& v = m.View;
-    v.ShiftX = static_cast<std::int16_t>(X_TRANS_->Value());
-    if (std::abs(v.ShiftX) < std::abs(v.ShiftXPrev)) {
-        v.ShiftX = static_cast<std::int16_t>(-v.ShiftX);
-    }
-    for (int i = 1; i <= m.Atoms.AtomCount; ++i) {
-        m.Atoms.ScreenX[i] += v.ShiftX;
-    }
-    v.ShiftXTotal = addClamped(v.ShiftXTotal, v.ShiftX);
-    redrawWithoutProjection();
-    v.ShiftXPrev = v.ShiftX;
-}
-
-void Lorvane::TranslateY() {
-    auto& m = *model_;
-    auto& v = m.View;
-    v.ShiftY = static_cast<std::int16_t>(Y_TRANS_->Value());
-    if (std::abs(v.ShiftY) < std::abs(v.ShiftYPrev)) {
-        v.ShiftY = static_cast<std::int16_t>(-v.ShiftY);
-    }
-    for (int i = 1; i <= m.Atoms.AtomCount; ++i) {
-        m.Atoms.ScreenY[i] += v.ShiftY;
-    }
-    v.ShiftYTotal = addClamped(v.ShiftYTotal, v.ShiftY);
-    redrawWithoutProjection();
-    v.ShiftYPrev = v.ShiftY;
+    TranslateY(*model_, *this, Y_TRANS_->Value());
 }
 
 // --- Sizes and Reset ----------------------------------------------------------------
@@ -380,7 +242,7 @@ void Lorvane::Sz_Balls_MouseDown(int index, int button) {
     default:
         break;
     }
-    redrawWithoutProjection();
+    DrawCurrentStyle(m, *this);
     overlayTail();
 }
 
@@ -409,19 +271,6 @@ void Lorvane::Bt3_Reset_Click() {
 }
 
 // --- Shared tails --------------------------------------------------------------------
-
-void Lorvane::redrawWithoutProjection() {
-    auto& m = *model_;
-    if (m.Flags.CaTraceOn == 0) {
-        DrawMolecule(m, *this);
-    }
-    if (m.Flags.CaTraceOn == 1) {
-        DrawCaTrace(m, *this);
-    }
-    if (m.Flags.PlanesOn == 1) {
-        DrawPeptidePlanes(m, *this);
-    }
-}
 
 void Lorvane::overlayTail() {
     auto& m = *model_;

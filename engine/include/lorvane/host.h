@@ -26,6 +26,9 @@ public:
     // ResetView's step 2: set the zoom, direction and pan bars to 0, 1, 0, 0;
     // each bar that changes runs its change handler at once.
     virtual void ResetViewBars() {}
+    // VScroll1.Value = value: the direction bar's change handler runs at once,
+    // nested, when the value changes.
+    virtual void SetDirectionBar(int /*value*/) {}
     virtual void Beep() {}
     // The readout panel P_Dst_Show; measurements write it, a distance call
     // empties it first.

@@ -43,6 +43,7 @@ public:
     void RefreshPicture() override;
     void ResetButton() override;
     void ResetViewBars() override;
+    void SetDirectionBar(int value) override;
     void Beep() override;
     void SetReadout(const std::string& text) override;
     void PrepareNewMoleculeControls() override;
@@ -96,10 +97,6 @@ public:
     void Y_TRANS_Scroll();
     void Sz_Balls_MouseDown(int index, int button);
     void Bt3_Reset_Click();
-    void AutoRotateStep();
-    void ZoomMolecule();
-    void TranslateX();
-    void TranslateY();
 
     // Measurements
     void Bt3_Dts_Click();
@@ -131,8 +128,6 @@ private:
     void setPointer(forms::MousePointer pointer);
     bool anyPanelOpen() const;
     void beep();
-    // DrawMolecule or DrawCaTrace by CaTraceOn, then the planes when on.
-    void redrawWithoutProjection();
     // Stereo pair, D/L pair and red-green image, each when its flag is on.
     void overlayTail();
     void setCaptionTail(const QString& item, int from);
