@@ -39,14 +39,15 @@ constexpr std::array<ViewerSlide, kFrontSlideCount> kDnaSlides{{
 }};
 
 // The box shows a slide at a quarter of its size: thick bonds stay visible.
-DisplaySetting slideDisplay(double zoom) {
+DisplaySetting slideDisplay(int zoomSteps) {
     DisplaySetting d = BallAndStick(4, 5);
-    d.Zoom = zoom;
+    d.ZoomSteps = zoomSteps;
     return d;
 }
 
-// The fit fills only the middle half; the viewer's slides are enlarged.
-constexpr double kViewerSlideZoom = 1.5;
+// The fit fills only the middle half; the viewer's slides are enlarged by
+// four steps of the size bar, about one and a half times.
+constexpr int kViewerSlideZoomSteps = 4;
 constexpr double kTurningStepDegrees = 36.0;
 
 constexpr QSize kSlideSize{kFrontSlideSizePixels, kFrontSlideSizePixels};
@@ -58,7 +59,7 @@ FrameSet ViewerFrontSlide(ViewerSlideShow show, int index) {
     const ViewerSlide& slide = table.at(static_cast<std::size_t>(index));
     FrameSet set;
     set.Molecule = {slide.Kind, slide.Name, false};
-    set.Display = slideDisplay(kViewerSlideZoom);
+    set.Display = slideDisplay(kViewerSlideZoomSteps);
     set.Poses = AtAngles(TurnAxis::Y, {slide.TurnDegrees});
     set.SizePixels = kSlideSize;
     return set;
@@ -75,7 +76,7 @@ std::vector<QImage> ViewerFrontSlides(ViewerSlideShow show) {
 FrameSet TurningSlideSet(MoleculeSource molecule) {
     FrameSet set;
     set.Molecule = std::move(molecule);
-    set.Display = slideDisplay(1.0);
+    set.Display = slideDisplay(0);
     set.Poses = EqualSteps(TurnAxis::Y, kTurningStepDegrees, kFrontSlideCount);
     set.SizePixels = kSlideSize;
     return set;

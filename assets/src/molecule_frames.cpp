@@ -6,9 +6,11 @@
 #include "lorvane/parse.h"
 #include "lorvane/templates.h"
 #include "lorvane/transform.h"
+#include "lorvane/view_control.h"
 #include "lvxplatform/raster_canvas.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace lvx::assets {
@@ -34,20 +36,13 @@ void applyDisplay(MoleculeModel& m, const DisplaySetting& d) {
     m.Display.BallSize = static_cast<std::int16_t>(d.BallSizePixels);
 }
 
-// Scales the view coordinates about the view centre, as the size bar does.
-void zoomView(MoleculeModel& m, double factor) {
-    if (factor == 1.0) {
-        return;
-    }
-    m.View.ZoomFactor = factor;
-    SetScaleMatrix(m);
-    AtomTable& a = m.Atoms;
-    for (int i = 1; i <= a.AtomCount; ++i) {
-        m.Pick.WorkPt1 = {a.ViewX[i], a.ViewY[i], a.ViewZ[i]};
-        TransformPoint(m);
-        a.ViewX[i] = m.Pick.WorkPt1.X;
-        a.ViewY[i] = m.Pick.WorkPt1.Y;
-        a.ViewZ[i] = m.Pick.WorkPt1.Z;
+// The size bar's steps, one at a time, as the viewer zooms.
+void zoomSteps(MoleculeModel& m, ViewHost& host, int steps) {
+    const double step = steps < 0 ? -1.0 : 1.0;
+    for (int k = 0; k < std::abs(steps); ++k) {
+        m.View.SizeValue = step;
+        m.View.SizePrev = step;
+        ZoomMolecule(m, host);
     }
 }
 
@@ -152,7 +147,7 @@ void MoleculeFrames::Load() {
         LoadMolecule(m, host);
         break;
     }
-    zoomView(m, set_.Display.Zoom);
+    zoomSteps(m, host, set_.Display.ZoomSteps);
     const AtomTable& a = m.Atoms;
     scene_->loadedPose.clear();
     for (int i = 1; i <= a.AtomCount; ++i) {

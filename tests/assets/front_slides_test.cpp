@@ -41,7 +41,7 @@ TEST(ViewerFrontSlides, EachSlideIsOneEnlargedPoseOfItsMolecule) {
     EXPECT_EQ(set.Molecule.Kind, MoleculeKind::Residue);
     EXPECT_EQ(set.Molecule.Value, "TRP");
     EXPECT_EQ(set.Poses.AnglesDegrees, std::vector<double>{30.0});
-    EXPECT_GT(set.Display.Zoom, 1.0);
+    EXPECT_GT(set.Display.ZoomSteps, 0);
     EXPECT_EQ(RenderFrame(set, 0).Black, ViewerFrontSlides(ViewerSlideShow::Protein)[1]);
 }
 

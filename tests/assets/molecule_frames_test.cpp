@@ -176,9 +176,12 @@ TEST(MoleculeFrames, ZoomEnlargesTheMolecule) {
     FrameSet small = dipeptideSet(Backgrounds::BlackOnly);
     small.Display = Wireframe();
     FrameSet large = small;
-    large.Display.Zoom = 1.5;
+    large.Display.ZoomSteps = 4;
+    FrameSet smaller = small;
+    smaller.Display.ZoomSteps = -2;
     const int smallWidth = drawnWidth(RenderFrame(small, 0).Black);
-    EXPECT_NEAR(drawnWidth(RenderFrame(large, 0).Black), smallWidth * 1.5, 3.0);
+    EXPECT_NEAR(drawnWidth(RenderFrame(large, 0).Black), smallWidth * 1.1 * 1.1 * 1.1 * 1.1, 3.0);
+    EXPECT_NEAR(drawnWidth(RenderFrame(smaller, 0).Black), smallWidth * 0.9 * 0.9, 3.0);
 }
 
 TEST(MoleculeFrames, DisplaySettingChangesThePicture) {

@@ -52,8 +52,10 @@ struct DisplaySetting {
     bool Labels = false;
     int LineWidthPixels = 1;
     int BallSizePixels = 3;
-    // The fit fills the middle half of the picture; a factor above 1 enlarges it.
-    double Zoom = 1.0;
+    // The fit fills the middle half of the picture. Steps of the size bar
+    // from there: each step in enlarges by 1.1, each step out (negative)
+    // shrinks by 0.9.
+    int ZoomSteps = 0;
 };
 
 DisplaySetting Wireframe();
