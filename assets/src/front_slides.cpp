@@ -1,6 +1,7 @@
 #include "assets/front_slides.h"
 
 #include <array>
+#include <utility>
 
 namespace lvx::assets {
 

@@ -7,15 +7,9 @@
 #include <QSize>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace lvx {
-struct MoleculeModel;
-class RasterCanvas;
-} // namespace lvx
 
 namespace lvx::assets {
 
