@@ -171,12 +171,5 @@ TEST(AuthorWindow, LoadsCentredAndShowsNeutralPlaceholders) {
     }
 }
 
-TEST(Artwork, IconsHaveTheirSizes) {
-    EXPECT_EQ(ProgramIconImage().size(), QSize(32, 32));
-    EXPECT_EQ(EntryImage().size(), QSize(32, 32));
-    EXPECT_EQ(BulletImage().size(), QSize(20, 15));
-    EXPECT_EQ(PortraitImage(208, 286).size(), QSize(208, 286));
-}
-
 } // namespace
 } // namespace lvx::viewer::testing

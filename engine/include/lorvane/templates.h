@@ -29,4 +29,9 @@ struct TemplateSet {
 
 void StoreTemplates(TemplateSet& set);
 
+// The text of the built-in molecule named as its variable without "Tpl"
+// ("Dipeptide", "BaseG", "Alfa", "Dna3", ...), or an empty view for a name
+// that is none of them. Built texts are read from `set`.
+std::string_view FindTemplate(const TemplateSet& set, std::string_view name);
+
 } // namespace lvx

@@ -1,6 +1,6 @@
-// The small pictures of the tutorial's windows, drawn by code: the icon, the
-// page arrows, the enter picture, bullets, a portrait placeholder and the
-// light-bulb mouse pointer.
+// The small pictures of the tutorial's windows, made by the picture maker:
+// the icon, the page arrows, the enter picture, bullets, a portrait
+// placeholder and the light-bulb mouse pointer.
 #pragma once
 
 #include <QCursor>

@@ -1,6 +1,8 @@
-// The front window's slide pictures, drawn by the molecule engine from its
+// The front window's slide pictures, made by the picture maker from the
 // built-in molecules: one molecule turning about the vertical axis.
 #pragma once
+
+#include "assets/front_slides.h"
 
 #include <QImage>
 
@@ -9,7 +11,7 @@
 
 namespace tutorial {
 
-inline constexpr int kSlideSizePx = 400;
+inline constexpr int kSlideSizePx = lvx::assets::kFrontSlideSizePixels;
 
 // Ten poses 36 degrees apart of the molecule a text of atom records holds,
 // drawn as ball and stick on black.

@@ -1,6 +1,9 @@
-// The viewer's pictures, made by its own code: the program icon, the entry
-// and bullet pictures, the placeholder portrait and the front window's slides.
+// The viewer's pictures, made by the picture maker: the program icon, the
+// entry and bullet pictures, the placeholder portrait and the front window's
+// slides.
 #pragma once
+
+#include "assets/front_slides.h"
 
 #include <QIcon>
 #include <QImage>
@@ -9,8 +12,8 @@
 
 namespace lvx::viewer {
 
-inline constexpr int kSlideCount = 10;
-inline constexpr int kSlideSizePixels = 400;
+inline constexpr int kSlideCount = assets::kFrontSlideCount;
+inline constexpr int kSlideSizePixels = assets::kFrontSlideSizePixels;
 
 // A small ball-and-stick molecule, 32 x 32.
 QImage ProgramIconImage();

@@ -1,0 +1,119 @@
+// Molecule pictures rendered offscreen by the engine's renderers: one molecule,
+// one display setting, a list of poses and a picture size give a list of
+// frames, each on a black and, when asked, a white background.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lvx::assets {
+
+enum class MoleculeKind {
+    // A built-in molecule by its FindTemplate name ("Dipeptide", "Alfa", "Dna3").
+    Template,
+    // An amino acid grown from the backbone by the residue builder ("TRP").
+    Residue,
+    // Any text of atom records.
+    Text,
+};
+
+struct MoleculeSource {
+    MoleculeKind Kind = MoleculeKind::Text;
+    // The template name, the residue code or the text itself.
+    std::string Value;
+    // Perceive bonds and hydrogen bonds by the nucleic-acid rule.
+    bool DnaRule = false;
+};
+
+MoleculeSource TemplateMolecule(std::string_view name);
+MoleculeSource ResidueMolecule(std::string_view code);
+MoleculeSource TextMolecule(std::string_view text);
+
+// How the molecule is drawn: the engine's display switches and sizes.
+// Wireframe is one-pixel lines without balls, sticks are thick lines.
+struct DisplaySetting {
+    bool Balls = true;
+    bool CaTrace = false;
+    bool Ribbon = false;
+    bool Cartoon = false;
+    bool Planes = false;
+    bool HBonds = false;
+    bool Labels = false;
+    int LineWidthPixels = 1;
+    int BallSizePixels = 3;
+    // The fit fills the middle half of the picture. Steps of the size bar
+    // from there: each step in enlarges by 1.1, each step out (negative)
+    // shrinks by 0.9.
+    int ZoomSteps = 0;
+};
+
+DisplaySetting Wireframe();
+DisplaySetting Sticks();
+DisplaySetting BallAndStick(int lineWidthPixels, int ballSizePixels);
+
+enum class TurnAxis { X, Y, Z };
+
+// The poses of the frames: each a turn about one screen axis, in degrees from
+// the pose the molecule is loaded in. Frame k always shows pose k.
+struct PoseList {
+    TurnAxis Axis = TurnAxis::Y;
+    std::vector<double> AnglesDegrees;
+};
+
+// `count` poses `stepDegrees` apart, the first at `startDegrees`.
+PoseList EqualSteps(TurnAxis axis, double stepDegrees, int count, double startDegrees = 0.0);
+PoseList AtAngles(TurnAxis axis, std::vector<double> anglesDegrees);
+
+enum class Backgrounds { BlackOnly, BlackAndWhite };
+
+struct FrameSet {
+    MoleculeSource Molecule;
+    DisplaySetting Display;
+    PoseList Poses;
+    QSize SizePixels{400, 400};
+    Backgrounds Variants = Backgrounds::BlackOnly;
+};
+
+// One pose in its variants; White is null when only black was asked for.
+struct Frame {
+    QImage Black;
+    QImage White;
+};
+
+// Renders the frames of one set on demand. The molecule is loaded at the first
+// frame asked for, so making a renderer costs nothing; each frame is drawn from
+// the loaded pose, so a frame drawn alone equals the same frame of a full run.
+class MoleculeFrames {
+public:
+    explicit MoleculeFrames(FrameSet set);
+    ~MoleculeFrames();
+    MoleculeFrames(MoleculeFrames&&) noexcept;
+    MoleculeFrames& operator=(MoleculeFrames&&) noexcept;
+
+    int Count() const;
+    const FrameSet& Set() const { return set_; }
+    // Frame `index` (0 to Count() - 1), drawn now; an index out of range
+    // gives null images.
+    Frame Render(int index);
+    std::vector<Frame> RenderAll();
+
+private:
+    struct Scene;
+    void Load();
+
+    FrameSet set_;
+    std::unique_ptr<Scene> scene_;
+};
+
+// Every frame of a set, or one frame of it, with a renderer of their own.
+std::vector<Frame> RenderFrames(const FrameSet& set);
+Frame RenderFrame(const FrameSet& set, int index);
+// The black variants only.
+std::vector<QImage> BlackImages(const std::vector<Frame>& frames);
+
+} // namespace lvx::assets

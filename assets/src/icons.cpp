@@ -1,0 +1,58 @@
+#include "assets/icons.h"
+
+#include "shaded_ball.h"
+
+#include <QPainterPath>
+#include <QPixmap>
+
+#include <cmath>
+
+namespace lvx::assets {
+
+QImage ViewerIconImage() {
+    QImage image = detail::TransparentImage(kViewerIconSizePixels, kViewerIconSizePixels,
+                                            QImage::Format_ARGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(60, 60, 60), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(9, 22), QPointF(16, 10));
+    p.drawLine(QPointF(16, 10), QPointF(25, 20));
+    detail::ShadedBall(p, QPointF(16, 10), 6.5, QColor(0, 200, 70));
+    detail::ShadedBall(p, QPointF(8, 23), 5.5, QColor(220, 0, 0));
+    detail::ShadedBall(p, QPointF(25, 21), 5.5, QColor(60, 60, 240));
+    return image;
+}
+
+QIcon ViewerIcon() {
+    return QIcon(QPixmap::fromImage(ViewerIconImage()));
+}
+
+QImage TutorialIconImage(int sizePixels) {
+    // The tutorial is about protein shape.
+    QImage image =
+        detail::TransparentImage(sizePixels, sizePixels, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double s = sizePixels;
+    p.setBrush(QColor(0, 64, 128));
+    p.setPen(QPen(QColor(255, 255, 255), s / 32));
+    p.drawEllipse(QRectF(s * 0.04, s * 0.04, s * 0.92, s * 0.92));
+    QPainterPath helix;
+    constexpr int kSteps = 60;
+    for (int i = 0; i <= kSteps; ++i) {
+        const double t = static_cast<double>(i) / kSteps;
+        const double x = s * (0.22 + 0.56 * t);
+        const double y = s * (0.5 + 0.2 * std::sin(t * 2.5 * 2.0 * M_PI));
+        if (i == 0) {
+            helix.moveTo(x, y);
+        } else {
+            helix.lineTo(x, y);
+        }
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 64, 64), s / 12, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(helix);
+    return image;
+}
+
+} // namespace lvx::assets

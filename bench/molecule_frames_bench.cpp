@@ -1,0 +1,75 @@
+// The picture maker's molecule frames: the first frame of a set (load and
+// draw), a later frame of a loaded set (draw only), both variants, and the
+// viewer's twenty front slides, which its front window makes when it loads.
+#include "assets/front_slides.h"
+#include "assets/molecule_frames.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+lvx::assets::FrameSet dna3Set(lvx::assets::Backgrounds variants) {
+    lvx::assets::FrameSet set = lvx::assets::TurningSlideSet(lvx::assets::TemplateMolecule("Dna3"));
+    set.Variants = variants;
+    return set;
+}
+
+void BM_FirstFrameDna3(benchmark::State& state) {
+    const lvx::assets::FrameSet set = dna3Set(lvx::assets::Backgrounds::BlackOnly);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(lvx::assets::RenderFrame(set, 0).Black.constBits());
+    }
+}
+BENCHMARK(BM_FirstFrameDna3)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+void BM_NextFrameDna3(benchmark::State& state) {
+    const auto variants = state.range(0) == 0 ? lvx::assets::Backgrounds::BlackOnly
+                                              : lvx::assets::Backgrounds::BlackAndWhite;
+    lvx::assets::MoleculeFrames frames(dna3Set(variants));
+    frames.Render(0);
+    int k = 0;
+    for (auto _ : state) {
+        k = k % (frames.Count() - 1) + 1;
+        benchmark::DoNotOptimize(frames.Render(k).Black.constBits());
+    }
+}
+BENCHMARK(BM_NextFrameDna3)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+void BM_ViewerFrontSlides(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            lvx::assets::ViewerFrontSlides(lvx::assets::ViewerSlideShow::Protein).size());
+        benchmark::DoNotOptimize(
+            lvx::assets::ViewerFrontSlides(lvx::assets::ViewerSlideShow::Dna).size());
+    }
+}
+BENCHMARK(BM_ViewerFrontSlides)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
