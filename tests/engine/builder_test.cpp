@@ -3,6 +3,8 @@
 #include "lorvane/placement.h"
 #include "lorvane/templates.h"
 
+#include "../support/recording_canvas.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,22 +20,6 @@
 namespace {
 
 using lvx::Point3;
-
-class BlankCanvas : public lvx::Canvas {
-public:
-    int Width() const override { return 360; }
-    int Height() const override { return 360; }
-    void Clear() override {}
-    lvx::OleColour BackColour() const override { return back_; }
-    void SetBackColour(lvx::OleColour colour) override { back_ = colour; }
-    void Line(double, double, double, double, lvx::OleColour, int, lvx::LineStyle) override {}
-    void Circle(double, double, double, lvx::OleColour, int,
-                std::optional<lvx::OleColour>) override {}
-    void Text(double, double, const std::string&, lvx::OleColour) override {}
-
-private:
-    lvx::OleColour back_ = 0;
-};
 
 // Keeps what the window would see after each placement.
 class WatchingHost : public lvx::CanvasHost {
@@ -58,7 +44,7 @@ private:
 
 struct Built {
     std::unique_ptr<lvx::MoleculeModel> m = std::make_unique<lvx::MoleculeModel>();
-    BlankCanvas canvas;
+    lvx::test::RecordingCanvas canvas;
     WatchingHost host{canvas, *m};
     // The placed atoms, exact, by trimmed name; the backbone as parsed.
     std::map<std::string, Point3> at;

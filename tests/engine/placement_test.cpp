@@ -2,6 +2,8 @@
 #include "lorvane/placement.h"
 #include "lorvane/templates.h"
 
+#include "../support/recording_canvas.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -380,19 +382,6 @@ TEST(AppendRecord, KeepsTheStrideAfterA55ColumnLastRecordAndOnAnEmptyText) {
     EXPECT_EQ(empty, record);
 }
 
-class BlankCanvas : public lvx::Canvas {
-public:
-    int Width() const override { return 360; }
-    int Height() const override { return 360; }
-    void Clear() override {}
-    lvx::OleColour BackColour() const override { return 0; }
-    void SetBackColour(lvx::OleColour) override {}
-    void Line(double, double, double, double, lvx::OleColour, int, lvx::LineStyle) override {}
-    void Circle(double, double, double, lvx::OleColour, int,
-                std::optional<lvx::OleColour>) override {}
-    void Text(double, double, const std::string&, lvx::OleColour) override {}
-};
-
 // Records the window calls a placement makes, in order.
 class CallLogHost : public lvx::CanvasHost {
 public:
@@ -404,7 +393,7 @@ public:
 
 struct BackboneFixture {
     std::unique_ptr<lvx::MoleculeModel> m = std::make_unique<lvx::MoleculeModel>();
-    BlankCanvas canvas;
+    lvx::test::RecordingCanvas canvas;
     CallLogHost host{canvas};
 
     BackboneFixture() {
