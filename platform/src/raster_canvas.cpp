@@ -1,8 +1,13 @@
 #include "lvxplatform/raster_canvas.h"
 
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPen>
+#include <QStaticText>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace lvx {
 
@@ -10,8 +15,72 @@ namespace {
 
 // Arial 8.25 pt at 96 dots per inch.
 constexpr int kLabelFontPixels = 11;
-// Laid-out texts kept at most; labels of one molecule need a few dozen.
-constexpr std::size_t kTextCacheLimit = 4096;
+// Blank pixels around a ball or label drawn for the cache, so that no pixel
+// is cut off.
+constexpr int kStampMarginPixels = 2;
+
+struct Segment {
+    double X1;
+    double Y1;
+    double X2;
+    double Y2;
+};
+
+bool IsFinite(const Segment& s) {
+    return std::isfinite(s.X1) && std::isfinite(s.Y1) && std::isfinite(s.X2) && std::isfinite(s.Y2);
+}
+
+// The part of segment s inside the band [left, right] x [top, bottom], none
+// when it misses the band or a coordinate is not finite. A segment inside is
+// returned as it is; a cut one keeps its direction (Liang-Barsky, in long
+// double so that differences of huge coordinates neither overflow nor lose
+// the direction; only for both ends astronomically far does rounding show).
+std::optional<Segment> CutToBand(const Segment& s, double left, double top, double right,
+                                 double bottom) {
+    if (!IsFinite(s)) {
+        return std::nullopt;
+    }
+    const auto inside = [&](double x, double y) {
+        return x >= left && x <= right && y >= top && y <= bottom;
+    };
+    if (inside(s.X1, s.Y1) && inside(s.X2, s.Y2)) {
+        return s;
+    }
+    using Wide = long double;
+    const Wide x1 = s.X1;
+    const Wide y1 = s.Y1;
+    const Wide dx = static_cast<Wide>(s.X2) - x1;
+    const Wide dy = static_cast<Wide>(s.Y2) - y1;
+    Wide t0 = 0;
+    Wide t1 = 1;
+    const auto keep = [&](Wide p, Wide q) {
+        if (p == 0) {
+            return q >= 0;
+        }
+        const Wide r = q / p;
+        if (p < 0) {
+            if (r > t1) {
+                return false;
+            }
+            t0 = std::max(t0, r);
+        } else {
+            if (r < t0) {
+                return false;
+            }
+            t1 = std::min(t1, r);
+        }
+        return true;
+    };
+    if (!keep(-dx, x1 - left) || !keep(dx, right - x1) || !keep(-dy, y1 - top) ||
+        !keep(dy, bottom - y1)) {
+        return std::nullopt;
+    }
+    const auto along = [&](Wide t, Wide from, Wide d, double low, double high) {
+        return std::clamp(static_cast<double>(from + t * d), low, high);
+    };
+    return Segment{along(t0, x1, dx, left, right), along(t0, y1, dy, top, bottom),
+                   along(t1, x1, dx, left, right), along(t1, y1, dy, top, bottom)};
+}
 
 } // namespace
 
@@ -30,6 +99,8 @@ RasterCanvas::RasterCanvas(int widthPixels, int heightPixels)
     font_.setPixelSize(kLabelFontPixels);
     font_.setStyleStrategy(QFont::NoAntialias);
     image_.fill(ToQColor(backColour_));
+    const double baseline = QFontMetricsF(font_).ascent() + 0.5;
+    labelRowShift_ = baseline - std::floor(baseline);
 }
 
 RasterCanvas::~RasterCanvas() {
@@ -81,46 +152,73 @@ void RasterCanvas::SetBackColour(OleColour colour) {
 
 void RasterCanvas::Line(double x1, double y1, double x2, double y2, OleColour colour, int width,
                         LineStyle style) {
-    QPen pen(ToQColor(colour));
-    pen.setWidth(width < 1 ? 1 : width);
-    // Thick lines end in round caps as a wide pen of the old picture box did.
-    pen.setCapStyle(width > 1 ? Qt::RoundCap : Qt::SquareCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    if (style == LineStyle::Dotted) {
-        pen.setStyle(Qt::DotLine);
-        pen.setCapStyle(Qt::FlatCap);
+    const std::optional<Segment> cut =
+        CutToBand({x1, y1, x2, y2}, -kGuardBandPixels, -kGuardBandPixels,
+                  Width() + kGuardBandPixels, Height() + kGuardBandPixels);
+    if (!cut) {
+        return;
     }
-    QPainter& p = Painter();
-    p.setPen(pen);
-    p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    UsePen(colour, std::clamp(width, 1, kMaxLineWidthPixels), style);
+    Painter().drawLine(QPointF(cut->X1, cut->Y1), QPointF(cut->X2, cut->Y2));
 }
 
 void RasterCanvas::Circle(double cx, double cy, double radius, OleColour outline, int width,
                           std::optional<OleColour> fill) {
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(radius)) {
+        return;
+    }
+    // A radius is a length: a negative one gives the circle of its size.
+    radius = std::fabs(radius);
+    if (radius > kMaxRadiusPixels) {
+        return;
+    }
+    const int penWidth = std::clamp(width, 1, kMaxLineWidthPixels);
+    const double reach = radius + penWidth + 1.0;
+    if (cx + reach < 0.0 || cx - reach > Width() || cy + reach < 0.0 || cy - reach > Height()) {
+        return;
+    }
+    // The bounding square in whole pixels, so that radii a fraction apart
+    // (4.2 for hydrogen, 4.85 for carbon) still give balls of their own size.
+    // The tests above keep every value well inside the range of int.
+    const int left = static_cast<int>(std::lround(cx - radius));
+    const int top = static_cast<int>(std::lround(cy - radius));
+    const int right = static_cast<int>(std::lround(cx + radius));
+    const int bottom = static_cast<int>(std::lround(cy + radius));
+    const QRect box(left, top, right - left, bottom - top);
+    if (fill && penWidth == 1 && box.width() >= 1 && box.height() >= 1 &&
+        box.width() <= kMaxCachedBallPixels && box.height() <= kMaxCachedBallPixels) {
+        Put(Ball({box.width(), box.height(), outline, *fill}), left, top);
+        return;
+    }
     QPainter& p = Painter();
     QPen pen(ToQColor(outline));
-    pen.setWidth(width < 1 ? 1 : width);
+    pen.setWidth(penWidth);
     p.setPen(pen);
+    pen_.reset();
     if (fill) {
         p.setBrush(ToQColor(*fill));
     } else {
         p.setBrush(Qt::NoBrush);
     }
-    // The bounding square in whole pixels, so that radii a fraction apart
-    // (4.2 for hydrogen, 4.85 for carbon) still give balls of their own size.
-    const int left = static_cast<int>(std::lround(cx - radius));
-    const int top = static_cast<int>(std::lround(cy - radius));
-    const int right = static_cast<int>(std::lround(cx + radius));
-    const int bottom = static_cast<int>(std::lround(cy + radius));
-    p.drawEllipse(QRect(left, top, right - left, bottom - top));
+    p.drawEllipse(box);
     p.setBrush(Qt::NoBrush);
 }
 
 void RasterCanvas::Text(double x, double y, const std::string& text, OleColour colour) {
-    const QStaticText& laidOut = StaticText(text);
-    QPainter& p = Painter();
-    p.setPen(ToQColor(colour));
-    p.drawStaticText(QPointF(x, y), laidOut);
+    if (!std::isfinite(x) || !std::isfinite(y) || text.empty()) {
+        return;
+    }
+    const Stamp& label = Label(text, colour);
+    const QRect& box = label.Box;
+    // Glyphs fall on the pixel their fractional position lies in, so the
+    // column is the whole part; the row is rounded at the baseline.
+    const double column = std::floor(x);
+    const double row = std::floor(y + labelRowShift_);
+    if (column + box.right() < -1.0 || column + box.left() > Width() || row + box.bottom() < -1.0 ||
+        row + box.top() > Height()) {
+        return;
+    }
+    Put(label, static_cast<int>(column), static_cast<int>(row));
 }
 
 QPainter& RasterCanvas::Painter() {
@@ -129,6 +227,7 @@ QPainter& RasterCanvas::Painter() {
         painter_->setRenderHint(QPainter::Antialiasing, false);
         painter_->setRenderHint(QPainter::TextAntialiasing, false);
         painter_->setFont(font_);
+        pen_.reset();
     }
     return *painter_;
 }
@@ -140,19 +239,144 @@ void RasterCanvas::EndPainting() {
     }
 }
 
-const QStaticText& RasterCanvas::StaticText(const std::string& text) {
-    auto found = texts_.find(text);
-    if (found != texts_.end()) {
+void RasterCanvas::UsePen(OleColour colour, int width, LineStyle style) {
+    QPainter& p = Painter();
+    const PenKey key{colour, width, style};
+    if (pen_ == key) {
+        return;
+    }
+    QPen pen(ToQColor(colour));
+    pen.setWidth(width);
+    // Thick lines end in round caps as a wide pen of the old picture box did.
+    pen.setCapStyle(width > 1 ? Qt::RoundCap : Qt::SquareCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    if (style == LineStyle::Dotted) {
+        pen.setStyle(Qt::DotLine);
+        pen.setCapStyle(Qt::FlatCap);
+    }
+    p.setPen(pen);
+    pen_ = key;
+}
+
+std::size_t RasterCanvas::BallKeyHash::operator()(const BallKey& key) const {
+    std::size_t h =
+        static_cast<std::size_t>(key.Width) * 131u + static_cast<std::size_t>(key.Height);
+    h = h * 1000003u ^ key.Outline;
+    return h * 1000003u ^ key.Fill;
+}
+
+std::size_t RasterCanvas::LabelKeyHash::operator()(const LabelKey& key) const {
+    return std::hash<std::string>{}(key.Text) * 1000003u ^ key.Colour;
+}
+
+const RasterCanvas::Stamp& RasterCanvas::Ball(const BallKey& key) {
+    auto found = balls_.find(key);
+    if (found != balls_.end()) {
         return found->second;
     }
-    if (texts_.size() >= kTextCacheLimit) {
-        texts_.clear();
+    if (balls_.size() >= kBallCacheLimit) {
+        balls_.clear();
     }
-    QStaticText laidOut(QString::fromStdString(text));
+    // Drawn as a circle is drawn directly, so the stamp is the ball's pixels
+    // exactly.
+    QImage ball(key.Width + 1 + 2 * kStampMarginPixels, key.Height + 1 + 2 * kStampMarginPixels,
+                QImage::Format_ARGB32_Premultiplied);
+    ball.fill(Qt::transparent);
+    {
+        QPainter p(&ball);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        QPen pen(ToQColor(key.Outline));
+        pen.setWidth(1);
+        p.setPen(pen);
+        p.setBrush(ToQColor(key.Fill));
+        p.drawEllipse(QRect(kStampMarginPixels, kStampMarginPixels, key.Width, key.Height));
+    }
+    return balls_.emplace(key, StampOf(ball, QPoint(kStampMarginPixels, kStampMarginPixels)))
+        .first->second;
+}
+
+const RasterCanvas::Stamp& RasterCanvas::Label(const std::string& text, OleColour colour) {
+    LabelKey key{text, colour};
+    auto found = labels_.find(key);
+    if (found != labels_.end()) {
+        return found->second;
+    }
+    if (labels_.size() >= kLabelCacheLimit) {
+        labels_.clear();
+    }
+    const QString shown = QString::fromStdString(text);
+    QStaticText laidOut(shown);
     laidOut.setTextFormat(Qt::PlainText);
-    laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
     laidOut.prepare(QTransform(), font_);
-    return texts_.emplace(text, std::move(laidOut)).first->second;
+    // Room for every glyph, including parts left of the current point or
+    // below the line.
+    const QFontMetrics metrics(font_);
+    const QRect ink = metrics.boundingRect(shown);
+    const int ascent = metrics.ascent();
+    const int originX = kStampMarginPixels + std::max(0, -ink.left());
+    const int originY = kStampMarginPixels + std::max(0, -(ascent + ink.top()));
+    const int right = std::max({metrics.horizontalAdvance(shown), ink.right() + 1,
+                                static_cast<int>(std::ceil(laidOut.size().width()))});
+    const int bottom = std::max({metrics.height(), ascent + ink.bottom() + 1,
+                                 static_cast<int>(std::ceil(laidOut.size().height()))});
+    QImage picture(originX + right + kStampMarginPixels, originY + bottom + kStampMarginPixels,
+                   QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.setFont(font_);
+        p.setPen(ToQColor(colour));
+        p.drawStaticText(QPointF(originX, originY), laidOut);
+    }
+    return labels_.emplace(std::move(key), StampOf(picture, QPoint(originX, originY)))
+        .first->second;
+}
+
+RasterCanvas::Stamp RasterCanvas::StampOf(const QImage& picture, QPoint origin) {
+    Stamp stamp;
+    for (int y = 0; y < picture.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        int x = 0;
+        while (x < picture.width()) {
+            if (qAlpha(line[x]) == 0) {
+                ++x;
+                continue;
+            }
+            const QRgb colour = line[x];
+            int end = x + 1;
+            while (end < picture.width() && line[end] == colour) {
+                ++end;
+            }
+            // Stored opaque, as the picture's pixels are.
+            stamp.Spans.push_back({x - origin.x(), y - origin.y(), end - x, colour | 0xFF000000u});
+            stamp.Box |= QRect(x - origin.x(), y - origin.y(), end - x, 1);
+            x = end;
+        }
+    }
+    return stamp;
+}
+
+void RasterCanvas::Put(const Stamp& stamp, int x, int y) {
+    Painter();
+    const int width = image_.width();
+    const int height = image_.height();
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    for (const Span& span : stamp.Spans) {
+        const int row = y + span.Y;
+        if (row < 0 || row >= height) {
+            continue;
+        }
+        const int from = std::max(x + span.X, 0);
+        const int to = std::min(x + span.X + span.Length, width);
+        if (from >= to) {
+            continue;
+        }
+        QRgb* line = reinterpret_cast<QRgb*>(bits + stride * row);
+        std::fill(line + from, line + to, span.Colour);
+    }
 }
 
 } // namespace lvx
