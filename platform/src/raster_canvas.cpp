@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <utility>
 
 namespace lvx {
 
@@ -28,6 +30,55 @@ struct Segment {
 
 bool IsFinite(const Segment& s) {
     return std::isfinite(s.X1) && std::isfinite(s.Y1) && std::isfinite(s.X2) && std::isfinite(s.Y2);
+}
+
+// A range of x, empty when Low > High.
+struct Interval {
+    double Low = -std::numeric_limits<double>::infinity();
+    double High = std::numeric_limits<double>::infinity();
+
+    bool Empty() const { return Low > High; }
+    // Keeps the x with low <= a * x + b <= high.
+    void Keep(double a, double b, double low, double high) {
+        if (a == 0.0) {
+            if (b < low || b > high) {
+                Low = 1.0;
+                High = 0.0;
+            }
+            return;
+        }
+        double from = (low - b) / a;
+        double to = (high - b) / a;
+        if (from > to) {
+            std::swap(from, to);
+        }
+        Low = std::max(Low, from);
+        High = std::min(High, to);
+    }
+    // Both ranges lie on one row of a convex shape, so the union is the span
+    // from the lowest to the highest.
+    void Join(const Interval& other) {
+        if (other.Empty()) {
+            return;
+        }
+        if (Empty()) {
+            *this = other;
+            return;
+        }
+        Low = std::min(Low, other.Low);
+        High = std::max(High, other.High);
+    }
+};
+
+// Where the row at height y crosses the disc of radius r around (cx, cy).
+Interval DiscRow(double cx, double cy, double r, double y) {
+    const double dy = y - cy;
+    const double squared = r * r - dy * dy;
+    if (squared < 0.0) {
+        return {1.0, 0.0};
+    }
+    const double half = std::sqrt(squared);
+    return {cx - half, cx + half};
 }
 
 // The part of segment s inside the band [left, right] x [top, bottom], none
@@ -158,8 +209,63 @@ void RasterCanvas::Line(double x1, double y1, double x2, double y2, OleColour co
     if (!cut) {
         return;
     }
-    UsePen(colour, std::clamp(width, 1, kMaxLineWidthPixels), style);
+    const int penWidth = std::clamp(width, 1, kMaxLineWidthPixels);
+    if (style == LineStyle::Solid && penWidth > 1) {
+        WideLine(cut->X1, cut->Y1, cut->X2, cut->Y2, penWidth, colour);
+        return;
+    }
+    UsePen(colour, penWidth, style);
     Painter().drawLine(QPointF(cut->X1, cut->Y1), QPointF(cut->X2, cut->Y2));
+}
+
+// A wide solid line is every pixel whose centre lies within half the width
+// of the segment: a band with round caps, as a wide pen draws it, filled row
+// by row. The segment lies in the guard band, so every value fits an int.
+void RasterCanvas::WideLine(double x1, double y1, double x2, double y2, int width,
+                            OleColour colour) {
+    Painter();
+    const Segment s{x1, y1, x2, y2};
+    const double r = width / 2.0;
+    const double dx = s.X2 - s.X1;
+    const double dy = s.Y2 - s.Y1;
+    const double length = std::hypot(dx, dy);
+    // A pixel is covered when its centre lies inside or on the lower or right
+    // edge, so that a line on whole coordinates covers exactly its width.
+    const int firstRow =
+        std::max(0, static_cast<int>(std::floor(std::min(s.Y1, s.Y2) - r - 0.5)) + 1);
+    const int lastRow =
+        std::min(image_.height() - 1, static_cast<int>(std::floor(std::max(s.Y1, s.Y2) + r - 0.5)));
+    if (firstRow > lastRow) {
+        return;
+    }
+    const QRgb pixel = ToQColor(colour).rgb();
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    const int lastColumn = image_.width() - 1;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const double y = row + 0.5;
+        Interval covered = DiscRow(s.X1, s.Y1, r, y);
+        covered.Join(DiscRow(s.X2, s.Y2, r, y));
+        if (length > 0.0) {
+            // The band between the caps: 0 <= along <= length, |across| <= r.
+            const double ux = dx / length;
+            const double uy = dy / length;
+            Interval band;
+            band.Keep(ux, (y - s.Y1) * uy - s.X1 * ux, 0.0, length);
+            band.Keep(-uy, (y - s.Y1) * ux + s.X1 * uy, -r, r);
+            covered.Join(band);
+        }
+        if (covered.Empty()) {
+            continue;
+        }
+        const int from = std::max(0, static_cast<int>(std::floor(covered.Low - 0.5)) + 1);
+        const int to = std::min(lastColumn, static_cast<int>(std::floor(covered.High - 0.5)));
+        if (from > to) {
+            continue;
+        }
+        QRgb* line = reinterpret_cast<QRgb*>(bits + stride * row);
+        std::fill(line + from, line + to + 1, pixel);
+    }
 }
 
 void RasterCanvas::Circle(double cx, double cy, double radius, OleColour outline, int width,

@@ -125,6 +125,7 @@ private:
     QPainter& Painter();
     void EndPainting();
     void UsePen(OleColour colour, int width, LineStyle style);
+    void WideLine(double x1, double y1, double x2, double y2, int width, OleColour colour);
     const Stamp& Ball(const BallKey& key);
     const Stamp& Label(const std::string& text, OleColour colour);
     void Put(const Stamp& stamp, int x, int y);
