@@ -38,23 +38,6 @@ struct Interval {
     double High = std::numeric_limits<double>::infinity();
 
     bool Empty() const { return Low > High; }
-    // Keeps the x with low <= a * x + b <= high.
-    void Keep(double a, double b, double low, double high) {
-        if (a == 0.0) {
-            if (b < low || b > high) {
-                Low = 1.0;
-                High = 0.0;
-            }
-            return;
-        }
-        double from = (low - b) / a;
-        double to = (high - b) / a;
-        if (from > to) {
-            std::swap(from, to);
-        }
-        Low = std::max(Low, from);
-        High = std::min(High, to);
-    }
     // Both ranges lie on one row of a convex shape, so the union is the span
     // from the lowest to the highest.
     void Join(const Interval& other) {
@@ -68,6 +51,32 @@ struct Interval {
         Low = std::min(Low, other.Low);
         High = std::max(High, other.High);
     }
+};
+
+// The x with Low <= Slope * x + b <= High, for one slope and many b.
+struct LinearBound {
+    LinearBound(double slope, double low, double high) : Low(low), High(high) {
+        Inverse = slope == 0.0 ? 0.0 : 1.0 / slope;
+    }
+    void Keep(Interval& range, double b) const {
+        if (Inverse == 0.0) {
+            if (b < Low || b > High) {
+                range = {1.0, 0.0};
+            }
+            return;
+        }
+        double from = (Low - b) * Inverse;
+        double to = (High - b) * Inverse;
+        if (from > to) {
+            std::swap(from, to);
+        }
+        range.Low = std::max(range.Low, from);
+        range.High = std::min(range.High, to);
+    }
+
+    double Low;
+    double High;
+    double Inverse;
 };
 
 // Where the row at height y crosses the disc of radius r around (cx, cy).
@@ -242,17 +251,20 @@ void RasterCanvas::WideLine(double x1, double y1, double x2, double y2, int widt
     uchar* bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
     const int lastColumn = image_.width() - 1;
+    // The band between the caps: 0 <= along <= length and |across| <= r,
+    // both linear in x along a row.
+    const double ux = length > 0.0 ? dx / length : 0.0;
+    const double uy = length > 0.0 ? dy / length : 0.0;
+    const LinearBound along{ux, 0.0, length};
+    const LinearBound across{-uy, -r, r};
     for (int row = firstRow; row <= lastRow; ++row) {
         const double y = row + 0.5;
         Interval covered = DiscRow(s.X1, s.Y1, r, y);
         covered.Join(DiscRow(s.X2, s.Y2, r, y));
         if (length > 0.0) {
-            // The band between the caps: 0 <= along <= length, |across| <= r.
-            const double ux = dx / length;
-            const double uy = dy / length;
             Interval band;
-            band.Keep(ux, (y - s.Y1) * uy - s.X1 * ux, 0.0, length);
-            band.Keep(-uy, (y - s.Y1) * ux + s.X1 * uy, -r, r);
+            along.Keep(band, (y - s.Y1) * uy - s.X1 * ux);
+            across.Keep(band, (y - s.Y1) * ux + s.X1 * uy);
             covered.Join(band);
         }
         if (covered.Empty()) {
@@ -351,17 +363,30 @@ void RasterCanvas::UsePen(OleColour colour, int width, LineStyle style) {
     if (pen_ == key) {
         return;
     }
-    QPen pen(ToQColor(colour));
-    pen.setWidth(width);
+    p.setPen(PenFor(key));
+    pen_ = key;
+}
+
+const QPen& RasterCanvas::PenFor(const PenKey& key) {
+    for (const auto& [known, pen] : pens_) {
+        if (known == key) {
+            return pen;
+        }
+    }
+    if (pens_.size() >= kPenCacheLimit) {
+        pens_.clear();
+    }
+    QPen pen(ToQColor(key.Colour));
+    pen.setWidth(key.Width);
     // Thick lines end in round caps as a wide pen of the old picture box did.
-    pen.setCapStyle(width > 1 ? Qt::RoundCap : Qt::SquareCap);
+    pen.setCapStyle(key.Width > 1 ? Qt::RoundCap : Qt::SquareCap);
     pen.setJoinStyle(Qt::RoundJoin);
-    if (style == LineStyle::Dotted) {
+    if (key.Style == LineStyle::Dotted) {
         pen.setStyle(Qt::DotLine);
         pen.setCapStyle(Qt::FlatCap);
     }
-    p.setPen(pen);
-    pen_ = key;
+    pens_.emplace_back(key, std::move(pen));
+    return pens_.back().second;
 }
 
 std::size_t RasterCanvas::BallKeyHash::operator()(const BallKey& key) const {

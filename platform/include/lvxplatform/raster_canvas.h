@@ -17,6 +17,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QRect>
 #include <QRgb>
 
@@ -26,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace lvx {
@@ -48,6 +50,7 @@ public:
     // Entries kept at most in each cache; a full cache starts afresh.
     static constexpr std::size_t kBallCacheLimit = 256;
     static constexpr std::size_t kLabelCacheLimit = 1024;
+    static constexpr std::size_t kPenCacheLimit = 32;
 
     explicit RasterCanvas(int widthPixels = kPicture1SizePixels,
                           int heightPixels = kPicture1SizePixels);
@@ -125,6 +128,7 @@ private:
     QPainter& Painter();
     void EndPainting();
     void UsePen(OleColour colour, int width, LineStyle style);
+    const QPen& PenFor(const PenKey& key);
     void WideLine(double x1, double y1, double x2, double y2, int width, OleColour colour);
     const Stamp& Ball(const BallKey& key);
     const Stamp& Label(const std::string& text, OleColour colour);
@@ -140,6 +144,8 @@ private:
     // Labels stand on whole pixels: the current point is rounded so that the
     // text's baseline falls where it would for a point anywhere in the pixel.
     double labelRowShift_ = 0.0;
+    // Pens of the colours in use, made once each.
+    std::vector<std::pair<PenKey, QPen>> pens_;
     std::unordered_map<BallKey, Stamp, BallKeyHash> balls_;
     std::unordered_map<LabelKey, Stamp, LabelKeyHash> labels_;
 };
