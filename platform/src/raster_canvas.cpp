@@ -475,13 +475,15 @@ RasterCanvas::Stamp RasterCanvas::StampOf(const QImage& picture, QPoint origin) 
                 ++x;
                 continue;
             }
-            const QRgb colour = line[x];
             int end = x + 1;
-            while (end < picture.width() && line[end] == colour) {
+            while (end < picture.width() && qAlpha(line[end]) != 0) {
                 ++end;
             }
+            stamp.Spans.push_back({x - origin.x(), y - origin.y(), end - x, stamp.Pixels.size()});
             // Stored opaque, as the picture's pixels are.
-            stamp.Spans.push_back({x - origin.x(), y - origin.y(), end - x, colour | 0xFF000000u});
+            for (int i = x; i < end; ++i) {
+                stamp.Pixels.push_back(line[i] | 0xFF000000u);
+            }
             stamp.Box |= QRect(x - origin.x(), y - origin.y(), end - x, 1);
             x = end;
         }
@@ -495,18 +497,21 @@ void RasterCanvas::Put(const Stamp& stamp, int x, int y) {
     const int height = image_.height();
     uchar* bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
+    const QRgb* pixels = stamp.Pixels.data();
     for (const Span& span : stamp.Spans) {
         const int row = y + span.Y;
         if (row < 0 || row >= height) {
             continue;
         }
-        const int from = std::max(x + span.X, 0);
-        const int to = std::min(x + span.X + span.Length, width);
+        const int start = x + span.X;
+        const int from = std::max(start, 0);
+        const int to = std::min(start + span.Length, width);
         if (from >= to) {
             continue;
         }
         QRgb* line = reinterpret_cast<QRgb*>(bits + stride * row);
-        std::fill(line + from, line + to, span.Colour);
+        std::copy(pixels + span.First + (from - start), pixels + span.First + (to - start),
+                  line + from);
     }
 }
 

@@ -108,17 +108,18 @@ private:
     struct LabelKeyHash {
         std::size_t operator()(const LabelKey& key) const;
     };
-    // A run of pixels of one colour in one row, relative to the point the
-    // ball or label is drawn at.
+    // A run of opaque pixels in one row, relative to the point the ball or
+    // label is drawn at; its colours start at First in the stamp's Pixels.
     struct Span {
         int X;
         int Y;
         int Length;
-        QRgb Colour;
+        std::size_t First;
     };
     // The opaque pixels of a ball or label, and the box around them.
     struct Stamp {
         std::vector<Span> Spans;
+        std::vector<QRgb> Pixels;
         QRect Box;
     };
 
