@@ -1,6 +1,7 @@
 // Drawing the largest built-in molecule, DNA3 (123 atoms, 136 bonds), into the
 // real picture: one full projection and drawing, and one auto-rotation step
-// (turn, project, draw), which must stay under the fastest timer interval.
+// (turn, project, draw) with bonds 1 and 3 pixels wide, which must stay well
+// under the fastest timer interval.
 #include "lorvane/host.h"
 #include "lorvane/model.h"
 #include "lorvane/parse.h"
@@ -12,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -50,6 +52,7 @@ BENCHMARK(BM_ProjectAndDrawDna3)
 
 void BM_AutoRotationStepDna3(benchmark::State& state) {
     Dna3Scene scene;
+    scene.m->Display.LineWidth = static_cast<std::int16_t>(state.range(0));
     for (auto _ : state) {
         scene.m->View.RotAngle = 10.0;
         lvx::RotateMolecule(*scene.m, scene.host);
@@ -57,6 +60,9 @@ void BM_AutoRotationStepDna3(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AutoRotationStepDna3)
+    ->ArgName("width")
+    ->Arg(1)
+    ->Arg(3)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

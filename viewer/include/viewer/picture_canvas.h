@@ -1,5 +1,8 @@
 // Picture1's canvas: the raster canvas the renderers draw on, shown by the
-// picture box, which is told to repaint after every primitive.
+// picture box. The first primitive after the box last showed the picture asks
+// for one repaint; the rest of the frame rides on it, so a drawing of hundreds
+// of items costs one update call. A caller that must show a stage at once
+// (the residue builder) repaints the box itself.
 #pragma once
 
 #include "lvxplatform/forms.h"
@@ -32,8 +35,12 @@ protected:
     bool HasBackgroundPicture(int index) const override;
 
 private:
+    void Changed();
+
     forms::PictureBox& box_;
     RasterCanvas raster_;
+    // A repaint has been asked for and the box has not shown the picture since.
+    bool repaintPending_ = false;
 };
 
 } // namespace lvx::viewer
