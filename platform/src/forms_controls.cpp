@@ -12,7 +12,7 @@ namespace lvx::forms {
 namespace {
 
 // The button that changed for press and release, the held ones for a move:
-// the original toolkit reports them so.
+// handlers tell a right-button drag from a press by this.
 template <typename Signal, typename Widget>
 void forwardMouse(Widget* widget, Signal signal, QMouseEvent* event, bool heldButtons) {
     const int button = heldButtons ? ButtonCode(event->buttons()) : ButtonCode(event->button());
@@ -104,12 +104,12 @@ void ThreedPanel::SetAlignment(Align align) {
     update();
 }
 
-void ThreedPanel::SetBackColour(std::uint32_t oleColour) {
+void ThreedPanel::SetBackColour(OleColour oleColour) {
     back_ = oleColour;
     update();
 }
 
-void ThreedPanel::SetForeColour(std::uint32_t oleColour) {
+void ThreedPanel::SetForeColour(OleColour oleColour) {
     fore_ = oleColour;
     update();
 }
@@ -174,12 +174,12 @@ Look ThreedCommand::CurrentLook() const {
     return down_ ? Look::Pressed : restLook_;
 }
 
-void ThreedCommand::SetBackColour(std::uint32_t oleColour) {
+void ThreedCommand::SetBackColour(OleColour oleColour) {
     back_ = oleColour;
     update();
 }
 
-void ThreedCommand::SetForeColour(std::uint32_t oleColour) {
+void ThreedCommand::SetForeColour(OleColour oleColour) {
     fore_ = oleColour;
     update();
 }
@@ -188,7 +188,7 @@ void ThreedCommand::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(back_));
     const Look look = CurrentLook();
-    // A dark outline round the bevel, as the original buttons had.
+    // A dark outline round the bevel keeps a raised button distinct on grey.
     if (look != Look::Flat) {
         painter.setPen(Qt::black);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -265,12 +265,12 @@ void ThreedFrame::SetCaption(const QString& caption) {
     update();
 }
 
-void ThreedFrame::SetBackColour(std::uint32_t oleColour) {
+void ThreedFrame::SetBackColour(OleColour oleColour) {
     back_ = oleColour;
     update();
 }
 
-void ThreedFrame::SetForeColour(std::uint32_t oleColour) {
+void ThreedFrame::SetForeColour(OleColour oleColour) {
     fore_ = oleColour;
     update();
 }
@@ -364,13 +364,13 @@ void Label::SetAlignment(Align align) {
     }
 }
 
-void Label::SetBackColour(std::uint32_t oleColour) {
+void Label::SetBackColour(OleColour oleColour) {
     QPalette p = palette();
     p.setColor(QPalette::Window, ToQColor(oleColour));
     setPalette(p);
 }
 
-void Label::SetForeColour(std::uint32_t oleColour) {
+void Label::SetForeColour(OleColour oleColour) {
     QPalette p = palette();
     p.setColor(QPalette::WindowText, ToQColor(oleColour));
     setPalette(p);
@@ -473,7 +473,7 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PictureBox::SetBackColour(std::uint32_t oleColour) {
+void PictureBox::SetBackColour(OleColour oleColour) {
     back_ = oleColour;
 }
 
@@ -538,7 +538,8 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event) {
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     forwardMouse(this, &PictureBox::MouseUp, event, false);
-    // Any button's release over the box is a click, as in the original.
+    // Any button's release over the box is a click; the handlers decide what
+    // each button means.
     const bool click = pressedInside_ && rect().contains(event->position().toPoint());
     pressedInside_ = false;
     if (click) {
@@ -572,7 +573,7 @@ void ComboBox::AddItem(const QString& item) {
     }
 }
 
-void ComboBox::SetForeColour(std::uint32_t oleColour) {
+void ComboBox::SetForeColour(OleColour oleColour) {
     QPalette p = palette();
     p.setColor(QPalette::Text, ToQColor(oleColour));
     p.setColor(QPalette::ButtonText, ToQColor(oleColour));
@@ -580,7 +581,7 @@ void ComboBox::SetForeColour(std::uint32_t oleColour) {
     setPalette(p);
 }
 
-void ComboBox::SetBackColour(std::uint32_t oleColour) {
+void ComboBox::SetBackColour(OleColour oleColour) {
     QPalette p = palette();
     p.setColor(QPalette::Base, ToQColor(oleColour));
     p.setColor(QPalette::Button, ToQColor(oleColour));
@@ -682,7 +683,7 @@ void LineShape::SetPoints(QPoint from, QPoint to) {
     update();
 }
 
-void LineShape::SetColour(std::uint32_t oleColour) {
+void LineShape::SetColour(OleColour oleColour) {
     colour_ = oleColour;
     update();
 }

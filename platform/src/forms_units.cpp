@@ -31,16 +31,6 @@ QRect TwipsRect(int leftTwips, int topTwips, int widthTwips, int heightTwips) {
             TwipsToPixels(heightTwips)};
 }
 
-QColor ToQColor(std::uint32_t oleColour) {
-    return QColor(static_cast<int>(oleColour & 0xFFu), static_cast<int>((oleColour >> 8) & 0xFFu),
-                  static_cast<int>((oleColour >> 16) & 0xFFu));
-}
-
-std::uint32_t FromQColor(const QColor& colour) {
-    return Rgb(static_cast<unsigned>(colour.red()), static_cast<unsigned>(colour.green()),
-               static_cast<unsigned>(colour.blue()));
-}
-
 namespace {
 
 struct FontSubstitution {

@@ -1,5 +1,7 @@
 #include "lvxplatform/imaging.h"
 
+#include "lvxplatform/colour.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QImageWriter>
@@ -329,8 +331,7 @@ std::optional<Palette> Palette::FromKeptOleColours(std::span<const std::uint32_t
     std::vector<QRgb> colours;
     colours.reserve(kept.size());
     for (std::uint32_t ole : kept) {
-        colours.push_back(qRgb(static_cast<int>(ole & 0xFFu), static_cast<int>((ole >> 8) & 0xFFu),
-                               static_cast<int>((ole >> 16) & 0xFFu)));
+        colours.push_back(ToQColor(ole).rgb());
     }
     return FromKeptColours(colours);
 }

@@ -144,16 +144,6 @@ std::optional<Segment> CutToBand(const Segment& s, double left, double top, doub
 
 } // namespace
 
-QColor ToQColor(OleColour colour) {
-    return QColor(static_cast<int>(colour & 0xFFu), static_cast<int>((colour >> 8) & 0xFFu),
-                  static_cast<int>((colour >> 16) & 0xFFu));
-}
-
-OleColour FromQColor(const QColor& colour) {
-    return rgbColour(static_cast<unsigned>(colour.red()), static_cast<unsigned>(colour.green()),
-                     static_cast<unsigned>(colour.blue()));
-}
-
 RasterCanvas::RasterCanvas(int widthPixels, int heightPixels)
     : image_(widthPixels, heightPixels, QImage::Format_RGB32), font_(QStringLiteral("Arial")) {
     font_.setPixelSize(kLabelFontPixels);
@@ -378,7 +368,7 @@ const QPen& RasterCanvas::PenFor(const PenKey& key) {
     }
     QPen pen(ToQColor(key.Colour));
     pen.setWidth(key.Width);
-    // Thick lines end in round caps as a wide pen of the old picture box did.
+    // Thick lines end in round caps, so bond halves meet without a gap.
     pen.setCapStyle(key.Width > 1 ? Qt::RoundCap : Qt::SquareCap);
     pen.setJoinStyle(Qt::RoundJoin);
     if (key.Style == LineStyle::Dotted) {

@@ -189,7 +189,7 @@ TEST(CommandButton, MouseDownForEveryButtonClickForTheLeft) {
     EXPECT_EQ(log, expected);
 }
 
-TEST(PictureBox, PressReleaseClickAndDoubleClickInTheOriginalOrder) {
+TEST(PictureBox, PressReleaseClickAndDoubleClickComeInOrder) {
     PictureBox box;
     box.resize(100, 100);
     box.show();

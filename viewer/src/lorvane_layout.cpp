@@ -21,8 +21,8 @@ constexpr std::uint32_t kDarkRed = Rgb(128, 0, 0);
 constexpr std::uint32_t kDarkBlue = Rgb(0, 0, 128);
 constexpr std::uint32_t kBlack = Rgb(0, 0, 0);
 
-// Labels and the transparent box come first: like the original's graphical
-// controls they lie under every other control.
+// Labels and the transparent box come first: being windowless decorations,
+// they lie under every other control.
 constexpr ControlSpec kMainLayout[] = {
     {.kind = ControlKind::Label,
      .name = "Box",

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "lorvane/colour.h"
 #include "lorvane/geometry.h"
 #include "lorvane/templates.h"
 
@@ -13,7 +14,8 @@ namespace lvx {
 
 inline constexpr int kAtomCapacity = 30000;
 
-// Single-precision rounding used where the original arithmetic was single.
+// Single-precision rounding, where a result is kept or compared in single
+// precision (pick boxes, the rotation angle of a drag).
 inline float toSingle(double v) {
     return static_cast<float>(v);
 }
@@ -68,17 +70,18 @@ struct PickState {
 };
 
 struct MeasureState {
-    double LastDistance = 0.0;
-    double LastAngle = 0.0;
-    double LastTorsion = 0.0;
+    double LastDistance = 0.0; // ångström
+    double LastAngle = 0.0;    // degrees
+    double LastTorsion = 0.0;  // degrees
     std::int16_t ReadoutOn = 0;
     std::array<double, 4> TorsionWorkX{}, TorsionWorkY{}, TorsionWorkZ{};
+    // The rotations about x, y and z that set up the torsion's frame, in radians.
     double TorsionAngX = 0.0, TorsionAngY = 0.0, TorsionAngZ = 0.0;
     std::int16_t TorsionPtSel = 1;
 };
 
 struct ViewTransform {
-    double RotAngle = 0.0;
+    double RotAngle = 0.0; // degrees, about the axis the Axis flags pick
     std::array<std::array<double, 4>, 4> TransformMatrix{};
     double FitScale = 0.0;
     double ZoomFactor = 1.0;
@@ -125,13 +128,6 @@ struct DisplayState {
     std::int16_t ViewMode = 0;
     double AtomRadius = 0.0;
 };
-
-// Colours are 0x00BBGGRR, red in the low byte.
-using OleColour = std::uint32_t;
-
-constexpr OleColour rgbColour(unsigned r, unsigned g, unsigned b) {
-    return (b << 16) | (g << 8) | r;
-}
 
 struct ColourState {
     OleColour MolColour = rgbColour(192, 192, 192);

@@ -6,7 +6,7 @@
 // A window describes its controls once, as a constexpr table of ControlSpec
 // rows (kind, name, container, place in twips, caption, colours, font), and
 // builds them with BuildControls. Handlers are then connected to the
-// controls' signals, which carry the events of the original toolkit:
+// controls' signals, which carry these events:
 //
 //   Click()        button released over the control (or, for a list, an item chosen)
 //   DblClick()     second click of a double click (no Click or MouseDown for it)
@@ -24,6 +24,8 @@
 // be driven headless in tests: QtDialogs shows real boxes, a test passes its
 // own recording implementation.
 #pragma once
+
+#include "lvxplatform/colour.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -52,7 +54,7 @@ namespace lvx::forms {
 
 inline constexpr int kTwipsPerPixel = 15;
 
-// Nearest whole number, halves to even (the rounding of the original layout).
+// Nearest whole number, halves to even: the rounding every twips conversion uses.
 int RoundHalfEven(double value);
 // Twips to pixels: divide by 15, nearest whole number, halves to even.
 int TwipsToPixels(double twips);
@@ -63,18 +65,21 @@ QRect TwipsRect(int leftTwips, int topTwips, int widthTwips, int heightTwips);
 // ---------------------------------------------------------------------------
 // Colours and fonts
 
-// Colours in tables are 0x00BBGGRR like the engine's OleColour.
-inline constexpr std::uint32_t kDefaultColour = 0xFFFFFFFFu;
-constexpr std::uint32_t Rgb(unsigned r, unsigned g, unsigned b) {
-    return (b << 16) | (g << 8) | r;
-}
-QColor ToQColor(std::uint32_t oleColour);
-std::uint32_t FromQColor(const QColor& colour);
+using lvx::FromQColor;
+using lvx::OleColour;
+using lvx::ToQColor;
 
-// The grey of the original 3D controls and the two bevel colours.
-inline constexpr std::uint32_t kButtonFace = Rgb(192, 192, 192);
-inline constexpr std::uint32_t kButtonShadow = Rgb(128, 128, 128);
-inline constexpr std::uint32_t kButtonHighlight = Rgb(255, 255, 255);
+// Not a colour: the control keeps the look's own colour.
+inline constexpr OleColour kDefaultColour = 0xFFFFFFFFu;
+// The layout tables' short name for rgbColour.
+constexpr OleColour Rgb(unsigned r, unsigned g, unsigned b) {
+    return lvx::rgbColour(r, g, b);
+}
+
+// The grey face of the 3D controls and their two bevel colours.
+inline constexpr OleColour kButtonFace = Rgb(192, 192, 192);
+inline constexpr OleColour kButtonShadow = Rgb(128, 128, 128);
+inline constexpr OleColour kButtonHighlight = Rgb(255, 255, 255);
 
 struct FontSpec {
     std::string_view family = {}; // empty: the container's font
@@ -137,9 +142,9 @@ public:
     void SetLook(Look look);
     void SetBevelWidth(int pixels);
     void SetAlignment(Align align);
-    void SetBackColour(std::uint32_t oleColour);
-    void SetForeColour(std::uint32_t oleColour);
-    std::uint32_t BackColour() const { return back_; }
+    void SetBackColour(OleColour oleColour);
+    void SetForeColour(OleColour oleColour);
+    OleColour BackColour() const { return back_; }
 
 signals:
     void Click();
@@ -160,8 +165,8 @@ private:
     Look look_ = Look::Raised;
     int bevelWidth_ = 1;
     Align align_ = Align::Centre;
-    std::uint32_t back_ = kButtonFace;
-    std::uint32_t fore_ = Rgb(0, 0, 0);
+    OleColour back_ = kButtonFace;
+    OleColour fore_ = Rgb(0, 0, 0);
     bool pressedInside_ = false;
 };
 
@@ -180,8 +185,8 @@ public:
     void SetRestLook(Look look);
     // The look drawn now: Pressed while held down.
     Look CurrentLook() const;
-    void SetBackColour(std::uint32_t oleColour);
-    void SetForeColour(std::uint32_t oleColour);
+    void SetBackColour(OleColour oleColour);
+    void SetForeColour(OleColour oleColour);
 
 signals:
     void Click();
@@ -202,8 +207,8 @@ private:
     QString caption_;
     Look restLook_ = Look::Raised;
     bool down_ = false;
-    std::uint32_t back_ = kButtonFace;
-    std::uint32_t fore_ = Rgb(0, 0, 0);
+    OleColour back_ = kButtonFace;
+    OleColour fore_ = Rgb(0, 0, 0);
 };
 
 // Threed.SSFrame: an etched frame with a caption at its top left that groups
@@ -214,8 +219,8 @@ public:
     explicit ThreedFrame(QWidget* parent = nullptr);
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
-    void SetBackColour(std::uint32_t oleColour);
-    void SetForeColour(std::uint32_t oleColour);
+    void SetBackColour(OleColour oleColour);
+    void SetForeColour(OleColour oleColour);
 
 signals:
     void Click();
@@ -233,8 +238,8 @@ protected:
 
 private:
     QString caption_;
-    std::uint32_t back_ = kButtonFace;
-    std::uint32_t fore_ = Rgb(0, 0, 0);
+    OleColour back_ = kButtonFace;
+    OleColour fore_ = Rgb(0, 0, 0);
     bool pressedInside_ = false;
 };
 
@@ -256,7 +261,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 };
 
-// A caption on the window's colours; word-wrapped like the original, so a
+// A caption on the window's colours; word-wrapped at any character, so a
 // narrow label shows one letter per line.
 class Label : public QLabel {
     Q_OBJECT
@@ -265,8 +270,8 @@ public:
     QString Caption() const { return text(); }
     void SetCaption(const QString& caption) { setText(caption); }
     void SetAlignment(Align align);
-    void SetBackColour(std::uint32_t oleColour);
-    void SetForeColour(std::uint32_t oleColour);
+    void SetBackColour(OleColour oleColour);
+    void SetForeColour(OleColour oleColour);
     // A transparent label draws no background.
     void SetTransparent(bool transparent);
 
@@ -317,8 +322,8 @@ private:
     bool pressedInside_ = false;
 };
 
-// A picture box that keeps what is drawn on it as its image (the persistent
-// drawing of the original). Code draws into Image() and calls Refresh() to
+// A picture box that keeps what is drawn on it as its image, so a drawing
+// survives being covered and uncovered. Code draws into Image() and calls Refresh() to
 // show it at once, without running other events; or the box shows an image
 // kept elsewhere, given by SetSource (a canvas that owns its picture).
 class PictureBox : public QWidget {
@@ -330,8 +335,8 @@ public:
     // Inner drawing area in pixels.
     int ScaleWidth() const { return width(); }
     int ScaleHeight() const { return height(); }
-    void SetBackColour(std::uint32_t oleColour);
-    std::uint32_t BackColour() const { return back_; }
+    void SetBackColour(OleColour oleColour);
+    OleColour BackColour() const { return back_; }
     // Fill the image with the back colour.
     void Cls();
     void Refresh();
@@ -360,7 +365,7 @@ private:
 
     QImage image_;
     std::function<const QImage&()> source_;
-    std::uint32_t back_ = Rgb(0, 0, 0);
+    OleColour back_ = Rgb(0, 0, 0);
     bool pressedInside_ = false;
 };
 
@@ -372,8 +377,8 @@ public:
     explicit ComboBox(QWidget* parent = nullptr);
     void AddItem(const QString& item);
     QString Text() const { return currentText(); }
-    void SetForeColour(std::uint32_t oleColour);
-    void SetBackColour(std::uint32_t oleColour);
+    void SetForeColour(OleColour oleColour);
+    void SetBackColour(OleColour oleColour);
 
 signals:
     void Click();
@@ -437,14 +442,14 @@ public:
     explicit LineShape(QWidget* parent = nullptr);
     // Points in pixels of the container.
     void SetPoints(QPoint from, QPoint to);
-    void SetColour(std::uint32_t oleColour);
+    void SetColour(OleColour oleColour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QPoint from_, to_;
-    std::uint32_t colour_ = kButtonShadow;
+    OleColour colour_ = kButtonShadow;
 };
 
 // ---------------------------------------------------------------------------
@@ -477,8 +482,8 @@ struct ControlSpec {
     int containerIndex = -1;
     int leftTwips = 0, topTwips = 0, widthTwips = 0, heightTwips = 0;
     std::string_view caption = {};
-    std::uint32_t backColour = kDefaultColour;
-    std::uint32_t foreColour = kDefaultColour;
+    OleColour backColour = kDefaultColour;
+    OleColour foreColour = kDefaultColour;
     FontSpec font = {};
     bool visible = true;
     Look look = Look::Raised;     // panels and Threed buttons
@@ -526,7 +531,7 @@ Controls BuildControls(QWidget& client, std::span<const ControlSpec> table);
 struct WindowSpec {
     std::string_view caption = {};
     int clientWidthTwips = 0, clientHeightTwips = 0;
-    std::uint32_t backColour = kButtonFace;
+    OleColour backColour = kButtonFace;
     FontSpec font = {"MS Sans Serif", 8.25};
     bool titleBar = true; // false: no border and no title bar
     bool maximiseButton = false;
@@ -554,7 +559,7 @@ public:
 
 signals:
     void MouseMove(int button, int shift, float x, float y);
-    // The user closes the window (the Unload of the original).
+    // The user closes the window.
     void Unload();
 
 protected:

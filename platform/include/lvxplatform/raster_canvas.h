@@ -13,6 +13,7 @@
 #pragma once
 
 #include "lorvane/canvas.h"
+#include "lvxplatform/colour.h"
 
 #include <QFont>
 #include <QImage>
@@ -150,8 +151,5 @@ private:
     std::unordered_map<BallKey, Stamp, BallKeyHash> balls_;
     std::unordered_map<LabelKey, Stamp, LabelKeyHash> labels_;
 };
-
-QColor ToQColor(OleColour colour);
-OleColour FromQColor(const QColor& colour);
 
 } // namespace lvx

@@ -1,0 +1,15 @@
+// The one colour type of the tree: 0x00BBGGRR, red in the low byte, as the
+// palette, the element table and the window layouts write colours.
+#pragma once
+
+#include <cstdint>
+
+namespace lvx {
+
+using OleColour = std::uint32_t;
+
+constexpr OleColour rgbColour(unsigned r, unsigned g, unsigned b) {
+    return (b << 16) | (g << 8) | r;
+}
+
+} // namespace lvx
