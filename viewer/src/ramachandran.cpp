@@ -3,9 +3,12 @@
 #include "assets/region_maps.h"
 #include "viewer/artwork.h"
 
+#include <QFontMetrics>
 #include <QMoveEvent>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 namespace lvx::viewer {
 
@@ -75,21 +78,11 @@ constexpr ControlSpec area(int index, int left, int top) {
             .foreColour = kBoxForeColour};
 }
 
-constexpr ControlSpec degrees(int index, int left, int top, int width, std::string_view caption,
-                              FontSpec font = {}) {
-    return {.kind = ControlKind::Panel,
-            .name = "Degrs",
-            .index = index,
-            .container = "RamPlt_H",
-            .leftTwips = left,
-            .topTwips = top,
-            .widthTwips = width,
-            .heightTwips = font.family.empty() ? 195 : 150,
-            .caption = caption,
-            .foreColour = kNavy,
-            .font = font,
-            .look = Look::Flat,
-            .align = Align::LeftTop};
+// A degree mark: a number, or the raised "o" after it. Marks stand closer
+// than their text is wide, so they are drawn without a background.
+constexpr ControlSpec degrees(int index, int left, int top, std::string_view caption,
+                              FontSpec font = kWindowFont) {
+    return label("Degrs", index, "RamPlt_H", left, top, caption, font);
 }
 
 constexpr ControlSpec line(std::string_view name, std::string_view container, int x1, int y1,
@@ -130,9 +123,9 @@ constexpr ControlSpec kLayout[] = {
     label("Label5", 1, "RamPlt_H", 2565, 960, "f", kLegendGreek),
     label("Label5", 2, "RamPlt_H", 2160, 1200, "f", kLegendGreek),
     label("Label4", 3, "RamPlt_H", 2540, 1410, "f", kLegendGreek),
-    label("Label6", 1, "RamPlt_H", 2800, 960, "j", kLegendGreek),
-    label("Label6", 2, "RamPlt_H", 2380, 1190, "j", kLegendGreek),
-    label("Label6", 3, "RamPlt_H", 3030, 1410, "j", kLegendGreek),
+    label("Label6", 1, "RamPlt_H", 2800, 960, "y", kLegendGreek),
+    label("Label6", 2, "RamPlt_H", 2380, 1190, "y", kLegendGreek),
+    label("Label6", 3, "RamPlt_H", 3030, 1410, "y", kLegendGreek),
     // Quadrant boxes
     area(0, 960, 1755),
     area(3, 3090, 1755),
@@ -141,20 +134,20 @@ constexpr ControlSpec kLayout[] = {
     // Axes and their marks
     line("Line3", "RamPlt_H", 960, 3840, 5200, 3840, kAxisColour),
     line("Line4", "RamPlt_H", 3075, 1755, 3075, 5945, kAxisColour),
-    degrees(0, 600, 1830, 240, "180"),
-    degrees(1, 765, 3765, 120, "0"),
-    degrees(2, 600, 6060, 300, "-180"),
-    degrees(3, 3000, 6060, 120, "0"),
-    degrees(4, 4995, 6060, 240, "180"),
-    degrees(5, 840, 1725, 105, "o", kDegreeSign),
-    degrees(6, 840, 3660, 105, "o", kDegreeSign),
-    degrees(7, 900, 5955, 105, "o", kDegreeSign),
-    degrees(8, 3075, 5955, 105, "o", kDegreeSign),
-    degrees(9, 5235, 5955, 105, "o", kDegreeSign),
+    degrees(0, 600, 1830, "180"),
+    degrees(1, 765, 3765, "0"),
+    degrees(2, 600, 6060, "-180"),
+    degrees(3, 3000, 6060, "0"),
+    degrees(4, 4995, 6060, "180"),
+    degrees(5, 840, 1725, "o", kDegreeSign),
+    degrees(6, 840, 3660, "o", kDegreeSign),
+    degrees(7, 900, 5955, "o", kDegreeSign),
+    degrees(8, 3075, 5955, "o", kDegreeSign),
+    degrees(9, 5235, 5955, "o", kDegreeSign),
     label("Label5", 0, "RamPlt_H", 2530, 6100, "f", kAxisGreek),
     label("Label10", -1, "RamPlt_H", 2760, 6200, "(N - C   )", kAxisWords),
     label("Label11", -1, "RamPlt_H", 3220, 6260, "a", kSubscriptGreek),
-    label("Label6", 0, "RamPlt_H", 420, 3600, "j", kAxisGreek),
+    label("Label6", 0, "RamPlt_H", 420, 3600, "y", kAxisGreek),
     label("Label8", -1, "RamPlt_H", 120, 3960, "(C - C   )", kAxisWords),
     label("Label9", -1, "RamPlt_H", 555, 4020, "a", kSubscriptGreek),
     // Hover help, hidden until the pointer rests on its spot
@@ -175,6 +168,45 @@ constexpr ControlSpec kLayout[] = {
     label("L_Alf", 0, "Area(3)", 975, 825, "-Helix", kHelpWords, false),
     label("L_Alf", 2, "Area(3)", 750, 1020, "(left-handed)", kHelpWords, false),
 };
+
+// The Greek letters that fill the gaps (runs of blanks) of a text: the
+// letter is centred on gap `gap` of the text, whatever the face's widths.
+struct GapLetter {
+    ControlRef text;
+    int gap;
+    ControlRef letter;
+};
+constexpr GapLetter kGapLetters[] = {
+    {{"Label1", 0}, 0, {"Label5", 1}}, {{"Label1", 0}, 1, {"Label6", 1}},
+    {{"Label1", 1}, 0, {"Label5", 2}}, {{"Label1", 1}, 1, {"Label6", 2}},
+    {{"Label1", 2}, 0, {"Label4", 3}}, {{"Label1", 2}, 1, {"Label6", 3}},
+    {{"Label10"}, 0, {"Label11"}},     {{"Label8"}, 0, {"Label9"}},
+    {{"R_Alf", 2}, 0, {"R_Alf", 3}},
+};
+
+// The pixel span, from the text's left edge, of its gap-th run of two or
+// more blanks; an empty span when there is none.
+std::pair<int, int> gapSpan(const QLabel& text, int gap) {
+    const QString caption = text.text();
+    const QFontMetrics metrics(text.font());
+    int found = 0;
+    for (qsizetype i = 0; i < caption.size();) {
+        if (caption[i] != QLatin1Char(' ')) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < caption.size() && caption[end] == QLatin1Char(' ')) {
+            ++end;
+        }
+        if (end - i >= 2 && found++ == gap) {
+            return {metrics.horizontalAdvance(caption.left(i)),
+                    metrics.horizontalAdvance(caption.left(end))};
+        }
+        i = end;
+    }
+    return {0, 0};
+}
 
 // In the order of HelpGroup; the first label of each tells its state.
 constexpr HelpGroupSpec kHelpGroups[kHelpGroupCount] = {
@@ -259,6 +291,19 @@ Ramachandran::Ramachandran(const std::array<QImage, 3>& maps)
         // Help shown over a map must not keep the pointer from the map.
         if (!row.visible) {
             text.setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+        // A text wider in this face than its place allows stays inside its box.
+        const int overflow = text.geometry().right() - text.parentWidget()->width() + 1;
+        if (overflow > 0) {
+            text.move(std::max(0, text.x() - overflow), text.y());
+        }
+    }
+    for (const GapLetter& g : kGapLetters) {
+        const auto& text = controls_.Get<forms::Label>(g.text.name, g.text.index);
+        auto& letter = controls_.Get<forms::Label>(g.letter.name, g.letter.index);
+        const auto [from, to] = gapSpan(text, g.gap);
+        if (to > from) {
+            letter.move(text.x() + (from + to - letter.width()) / 2, letter.y());
         }
     }
     for (int b = 0; b < kRamachandranBoxes; ++b) {
