@@ -5,6 +5,7 @@
 #include "viewer/lorvane_layout.h"
 #include "viewer/picture_canvas.h"
 #include "viewer/program.h"
+#include "viewer/ramachandran.h"
 
 #include <QMenuBar>
 
@@ -62,6 +63,8 @@ Lorvane::Lorvane(ViewerProgram& program)
     P_Sterio_->SetBevelWidth(2);
 
     canvas_ = std::make_unique<PictureCanvas>(*picture1_);
+    ramachandran_ =
+        std::make_unique<RamachandranCommand>(*model_, *this, [this] { HidePanelsInPlace(); });
     timer1_.setInterval(200);
     HoldAt(kMainLeftTwips, kMainTopTwips);
     buildMenus();
@@ -148,7 +151,7 @@ void Lorvane::buildMenus() {
             [this] { PPB_SB_Click(); });
     connect(draw, &QMenu::aboutToShow, this, [this] { HidePanelsInPlace(); });
 
-    topItem("RCDP", "&Ramachandran")->setEnabled(false);
+    connect(topItem("RCDP", "&Ramachandran"), &QAction::triggered, this, [this] { RCDP_Click(); });
 
     QMenu* exportMenu = top("Exp", "&Export");
     item(exportMenu, "S_bmp", "&BMP")->setEnabled(false);
@@ -423,6 +426,15 @@ void Lorvane::setMenu(std::string_view name, bool available) {
 
 void Lorvane::setRamachandran(bool available) {
     rcdpAvailable_ = available;
+    setMenu("RCDP", available);
+}
+
+void Lorvane::hideRamachandran() {
+    ramachandran_->Hide();
+}
+
+void Lorvane::RCDP_Click() {
+    ramachandran_->RCDP_Click();
 }
 
 } // namespace lvx::viewer

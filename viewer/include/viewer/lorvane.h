@@ -18,6 +18,7 @@ namespace lvx::viewer {
 
 class ViewerProgram;
 class PictureCanvas;
+class RamachandranCommand;
 
 class Lorvane : public forms::FormWindow, public lvx::ViewHost {
     Q_OBJECT
@@ -32,9 +33,11 @@ public:
 
     // Menu entries by their control names (DWn, D_Wf, RCDP, ...).
     QAction& MenuItem(std::string_view name) const;
-    // The availability the molecule lists give "&Ramachandran"; the command
-    // itself stays greyed until the plot window exists.
+    // The availability the molecule lists give "&Ramachandran".
     bool RamachandranAvailable() const { return rcdpAvailable_; }
+    // The Ramachandran command and its window.
+    RamachandranCommand& RcdpCommand() { return *ramachandran_; }
+    void RCDP_Click();
 
     // ViewHost
     Canvas& Picture1() override;
@@ -135,7 +138,7 @@ private:
     QString moleculeName() const;
     void setMenu(std::string_view name, bool available);
     void setRamachandran(bool available);
-    void hideRamachandran() {}
+    void hideRamachandran();
     void showPair(int topTwips);
     void showMoleculeName();
     void hidePairs();
@@ -144,6 +147,7 @@ private:
     std::unique_ptr<MoleculeModel> model_;
     forms::Controls controls_;
     std::unique_ptr<PictureCanvas> canvas_;
+    std::unique_ptr<RamachandranCommand> ramachandran_;
     QTimer timer1_;
     forms::MousePointer pointer_ = forms::MousePointer::Default;
     bool rcdpAvailable_ = true;
