@@ -2,54 +2,59 @@
 
 namespace lvx::geom {
 
-double angleDeg(Vec a, Vec b, Vec c) {
-    const Vec u = a - b;
-    const Vec v = c - b;
+double angleDeg(Point3 a, Point3 b, Point3 c) {
+    const Point3 u = a - b;
+    const Point3 v = c - b;
     double cosine = dot(u, v) / (length(u) * length(v));
     cosine = std::fmax(-1.0, std::fmin(1.0, cosine));
     return std::acos(cosine) / kRadPerDeg;
 }
 
-double torsionDeg(Vec a, Vec b, Vec c, Vec d) {
-    const Vec b0 = a - b;
-    const Vec axis = unit(c - b);
-    const Vec b2 = d - c;
-    const Vec v = b0 - dot(b0, axis) * axis;
-    const Vec w = b2 - dot(b2, axis) * axis;
+double torsionDeg(Point3 a, Point3 b, Point3 c, Point3 d) {
+    const Point3 b0 = a - b;
+    const Point3 axis = unit(c - b);
+    const Point3 b2 = d - c;
+    const Point3 v = b0 - dot(b0, axis) * axis;
+    const Point3 w = b2 - dot(b2, axis) * axis;
     return std::atan2(dot(cross(axis, v), w), dot(v, w)) / kRadPerDeg;
 }
 
-Vec place(Vec a, Vec b, Vec c, double bondA, double angleDegrees, double torsionDegrees) {
+Point3 place(Point3 a, Point3 b, Point3 c, double bondA, double angleDegrees,
+             double torsionDegrees) {
     const double theta = angleDegrees * kRadPerDeg;
     const double phi = torsionDegrees * kRadPerDeg;
-    const Vec bc = unit(c - b);
-    const Vec n = unit(cross(b - a, bc));
-    const Vec m = cross(n, bc);
+    const Point3 bc = unit(c - b);
+    const Point3 n = unit(cross(b - a, bc));
+    const Point3 m = cross(n, bc);
     const double dx = -bondA * std::cos(theta);
     const double dy = bondA * std::sin(theta) * std::cos(phi);
     const double dz = bondA * std::sin(theta) * std::sin(phi);
     return c + dx * bc + dy * m + dz * n;
 }
 
-Vec Rigid::apply(Vec p) const {
-    return {r[0][0] * p.x + r[0][1] * p.y + r[0][2] * p.z + t.x,
-            r[1][0] * p.x + r[1][1] * p.y + r[1][2] * p.z + t.y,
-            r[2][0] * p.x + r[2][1] * p.y + r[2][2] * p.z + t.z};
+Point3 Rigid::apply(Point3 p) const {
+    return {r[0][0] * p.X + r[0][1] * p.Y + r[0][2] * p.Z + t.X,
+            r[1][0] * p.X + r[1][1] * p.Y + r[1][2] * p.Z + t.Y,
+            r[2][0] * p.X + r[2][1] * p.Y + r[2][2] * p.Z + t.Z};
 }
 
-Rigid rotation(Vec axis, double angleDegrees) {
-    const Vec u = unit(axis);
-    const double c = std::cos(angleDegrees * kRadPerDeg);
-    const double s = std::sin(angleDegrees * kRadPerDeg);
+Rigid rotation(Point3 axis, double angleDegrees) {
+    return rotationRad(axis, angleDegrees * kRadPerDeg);
+}
+
+Rigid rotationRad(Point3 axis, double angleRadians) {
+    const Point3 u = unit(axis);
+    const double c = std::cos(angleRadians);
+    const double s = std::sin(angleRadians);
     const double k = 1.0 - c;
     Rigid g;
-    g.r = {{{c + u.x * u.x * k, u.x * u.y * k - u.z * s, u.x * u.z * k + u.y * s},
-            {u.y * u.x * k + u.z * s, c + u.y * u.y * k, u.y * u.z * k - u.x * s},
-            {u.z * u.x * k - u.y * s, u.z * u.y * k + u.x * s, c + u.z * u.z * k}}};
+    g.r = {{{c + u.X * u.X * k, u.X * u.Y * k - u.Z * s, u.X * u.Z * k + u.Y * s},
+            {u.Y * u.X * k + u.Z * s, c + u.Y * u.Y * k, u.Y * u.Z * k - u.X * s},
+            {u.Z * u.X * k - u.Y * s, u.Z * u.Y * k + u.X * s, c + u.Z * u.Z * k}}};
     return g;
 }
 
-Rigid translation(Vec t) {
+Rigid translation(Point3 t) {
     Rigid g;
     g.t = t;
     return g;
@@ -129,9 +134,9 @@ std::array<double, 4> largestEigenvector(std::array<std::array<double, 4>, 4> a)
 
 } // namespace
 
-Rigid superpose(const std::vector<Vec>& mobile, const std::vector<Vec>& target) {
+Rigid superpose(const std::vector<Point3>& mobile, const std::vector<Point3>& target) {
     const double n = static_cast<double>(mobile.size());
-    Vec cm, ct;
+    Point3 cm, ct;
     for (std::size_t i = 0; i < mobile.size(); ++i) {
         cm = cm + mobile[i];
         ct = ct + target[i];
@@ -140,10 +145,10 @@ Rigid superpose(const std::vector<Vec>& mobile, const std::vector<Vec>& target) 
     ct = (1.0 / n) * ct;
     double s[3][3] = {};
     for (std::size_t i = 0; i < mobile.size(); ++i) {
-        const Vec a = mobile[i] - cm;
-        const Vec b = target[i] - ct;
-        const double av[3] = {a.x, a.y, a.z};
-        const double bv[3] = {b.x, b.y, b.z};
+        const Point3 a = mobile[i] - cm;
+        const Point3 b = target[i] - ct;
+        const double av[3] = {a.X, a.Y, a.Z};
+        const double bv[3] = {b.X, b.Y, b.Z};
         for (int p = 0; p < 3; ++p) {
             for (int q = 0; q < 3; ++q) {
                 s[p][q] += av[p] * bv[q];

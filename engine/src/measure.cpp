@@ -1,5 +1,6 @@
 #include "lorvane/measure.h"
 
+#include "lorvane/geometry.h"
 #include "lorvane/render.h"
 
 #include <charconv>
@@ -14,13 +15,6 @@ namespace {
 // Relative size below which a torsion arm counts as lying on the central
 // bond's line, where the torsion has no direction.
 constexpr double kAxisTolerance = 1e-9;
-
-double distanceBetween(const Point3& a, const Point3& b) {
-    const double dx = a.X - b.X;
-    const double dy = a.Y - b.Y;
-    const double dz = a.Z - b.Z;
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
 
 int atomIndex(std::int16_t atom) {
     return atom >= 0 && atom <= kAtomCapacity ? atom : 0;
@@ -119,7 +113,7 @@ std::string FormatReadoutNumber(double value, char separator) {
 void MeasureDistance(MoleculeModel& m, ViewHost& host) {
     host.SetReadout(std::string());
     const PickState& p = m.Pick;
-    m.Measure.LastDistance = distanceBetween(p.WorkPt1, p.WorkPt2);
+    m.Measure.LastDistance = geom::distance(p.WorkPt1, p.WorkPt2);
     if (m.Measure.ReadoutOn == 0) {
         return;
     }
@@ -132,9 +126,9 @@ void MeasureDistance(MoleculeModel& m, ViewHost& host) {
 void MeasureAngle(MoleculeModel& m, ViewHost& host) {
     host.SetReadout(std::string());
     const PickState& p = m.Pick;
-    const double d13 = distanceBetween(p.WorkPt1, p.WorkPt3);
-    const double d12 = distanceBetween(p.WorkPt1, p.WorkPt2);
-    const double d23 = distanceBetween(p.WorkPt2, p.WorkPt3);
+    const double d13 = geom::distance(p.WorkPt1, p.WorkPt3);
+    const double d12 = geom::distance(p.WorkPt1, p.WorkPt2);
+    const double d23 = geom::distance(p.WorkPt2, p.WorkPt3);
     double angle = 0.0;
     // The same atom twice has no angle: report 0. Three points in a line give
     // the straight angle or none, the limits of the formula.
@@ -220,11 +214,11 @@ void MeasureTorsion(MoleculeModel& m, ViewHost& host) {
     s.TorsionAngZ = std::atan2(-s.TorsionWorkY[1], s.TorsionWorkX[1]);
     RotateTorsionPointZ(s);
 
-    const double bond = distanceBetween(p.WorkPt2, p.WorkPt3);
+    const double bond = geom::distance(p.WorkPt2, p.WorkPt3);
     const double arm1 = std::hypot(s.TorsionWorkX[1], s.TorsionWorkY[1]);
-    const double len1 = distanceBetween(p.WorkPt1, p.WorkPt2);
+    const double len1 = geom::distance(p.WorkPt1, p.WorkPt2);
     const double arm3 = std::hypot(s.TorsionWorkX[3], s.TorsionWorkY[3]);
-    const double len3 = distanceBetween(p.WorkPt4, p.WorkPt2);
+    const double len3 = geom::distance(p.WorkPt4, p.WorkPt2);
     // Coinciding central atoms or an end atom on the central line leave the
     // torsion undefined: report 0 rather than the direction of rounding noise.
     if (bond == 0.0 || arm1 <= kAxisTolerance * len1 || arm3 <= kAxisTolerance * len3) {

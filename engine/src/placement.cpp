@@ -81,9 +81,7 @@ Point3 PlaceAtomPosition(PlaceFrame& frame, double p1, double p2, double p3) {
 
     const Point3 origin = b;
     for (Point3* p : {&b, &c, &a}) {
-        p->X -= origin.X;
-        p->Y -= origin.Y;
-        p->Z -= origin.Z;
+        *p = *p - origin;
     }
 
     // The one-argument arctangent is kept on purpose: the build table's
@@ -122,9 +120,7 @@ Point3 PlaceAtomPosition(PlaceFrame& frame, double p1, double p2, double p3) {
     RotateY(beta, d);
     RotateX(-alpha, d);
 
-    d.X += origin.X;
-    d.Y += origin.Y;
-    d.Z += origin.Z;
+    d = d + origin;
     frame.PlacedAtom = d;
     return d;
 }

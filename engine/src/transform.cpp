@@ -1,5 +1,6 @@
 #include "lorvane/transform.h"
 
+#include "lorvane/geometry.h"
 #include "lorvane/render.h"
 
 #include <cmath>
@@ -72,18 +73,12 @@ void SetRotationMatrix(MoleculeModel& m) {
         }
         return;
     }
-    const double c = std::cos(theta);
-    const double s = std::sin(theta);
-    const double t = 1.0 - c;
-    r[0][0] = ux * ux * t + c;
-    r[0][1] = ux * uy * t - uz * s;
-    r[0][2] = ux * uz * t + uy * s;
-    r[1][0] = ux * uy * t + uz * s;
-    r[1][1] = uy * uy * t + c;
-    r[1][2] = uy * uz * t - ux * s;
-    r[2][0] = ux * uz * t - uy * s;
-    r[2][1] = uy * uz * t + ux * s;
-    r[2][2] = uz * uz * t + c;
+    const geom::Rigid turn = geom::rotationRad({ux, uy, uz}, theta);
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            r[row][col] = turn.r[row][col];
+        }
+    }
 }
 
 void TransformPoint(MoleculeModel& m) {

@@ -1,9 +1,14 @@
 #include "molecule.h"
 
+#include "lorvane/canvas.h"
+#include "lorvane/host.h"
+#include "lorvane/parse.h"
+
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <deque>
+#include <memory>
+#include <optional>
 #include <set>
 
 namespace tplgen {
@@ -36,7 +41,7 @@ std::string record(const Atom& a, bool shifted) {
     }
     char buf[96];
     std::snprintf(buf, sizeof buf, "ATOM  %5d  %-3s %s%4d    %8.3f%8.3f%8.3f", a.serial,
-                  a.name.c_str(), field, a.resNum, rounded(a.p.x), rounded(a.p.y), rounded(a.p.z));
+                  a.name.c_str(), field, a.resNum, rounded(a.p.X), rounded(a.p.Y), rounded(a.p.Z));
     return buf;
 }
 
@@ -117,19 +122,19 @@ void addNetwork(std::vector<Restraint>& out, const Molecule& ideal, double cutof
 
 namespace {
 
-double objective(const std::vector<Vec>& p, const std::vector<Restraint>& rs,
-                 std::vector<Vec>* grad) {
+double objective(const std::vector<Point3>& p, const std::vector<Restraint>& rs,
+                 std::vector<Point3>* grad) {
     double e = 0.0;
     if (grad) {
-        std::fill(grad->begin(), grad->end(), Vec{});
+        std::fill(grad->begin(), grad->end(), Point3{});
     }
     for (const auto& r : rs) {
-        const Vec d = p[r.i] - p[r.j];
+        const Point3 d = p[r.i] - p[r.j];
         const double len = length(d);
         const double diff = len - r.target;
         e += r.weight * diff * diff;
         if (grad && len > 1e-12) {
-            const Vec g = (2.0 * r.weight * diff / len) * d;
+            const Point3 g = (2.0 * r.weight * diff / len) * d;
             (*grad)[r.i] = (*grad)[r.i] + g;
             (*grad)[r.j] = (*grad)[r.j] - g;
         }
@@ -148,25 +153,25 @@ double fit(Molecule& m, const std::vector<Restraint>& restraints, int maxIterati
         }
     }
     const std::size_t dim = freeAtoms.size() * 3;
-    std::vector<Vec> pos(n);
+    std::vector<Point3> pos(n);
     for (int i = 0; i < n; ++i) {
         pos[i] = m.atoms[i].p;
     }
-    auto pack = [&](const std::vector<Vec>& v) {
+    auto pack = [&](const std::vector<Point3>& v) {
         std::vector<double> x(dim);
         for (std::size_t k = 0; k < freeAtoms.size(); ++k) {
-            x[3 * k] = v[freeAtoms[k]].x;
-            x[3 * k + 1] = v[freeAtoms[k]].y;
-            x[3 * k + 2] = v[freeAtoms[k]].z;
+            x[3 * k] = v[freeAtoms[k]].X;
+            x[3 * k + 1] = v[freeAtoms[k]].Y;
+            x[3 * k + 2] = v[freeAtoms[k]].Z;
         }
         return x;
     };
-    auto unpack = [&](const std::vector<double>& x, std::vector<Vec>& v) {
+    auto unpack = [&](const std::vector<double>& x, std::vector<Point3>& v) {
         for (std::size_t k = 0; k < freeAtoms.size(); ++k) {
             v[freeAtoms[k]] = {x[3 * k], x[3 * k + 1], x[3 * k + 2]};
         }
     };
-    std::vector<Vec> gv(n);
+    std::vector<Point3> gv(n);
     auto eval = [&](const std::vector<double>& x, std::vector<double>& g) {
         unpack(x, pos);
         const double e = objective(pos, restraints, &gv);
@@ -267,58 +272,48 @@ double fit(Molecule& m, const std::vector<Restraint>& restraints, int maxIterati
     return e;
 }
 
+namespace {
+
+// The viewer's load draws the molecule at its end; the generator has no picture.
+class BlankCanvas final : public lvx::Canvas {
+public:
+    int Width() const override { return 360; }
+    int Height() const override { return 360; }
+    void Clear() override {}
+    lvx::OleColour BackColour() const override { return 0; }
+    void SetBackColour(lvx::OleColour /*colour*/) override {}
+    void Line(double /*x1*/, double /*y1*/, double /*x2*/, double /*y2*/, lvx::OleColour /*colour*/,
+              int /*width*/, lvx::LineStyle /*style*/) override {}
+    void Circle(double /*cx*/, double /*cy*/, double /*radius*/, lvx::OleColour /*outline*/,
+                int /*width*/, std::optional<lvx::OleColour> /*fill*/) override {}
+    void Text(double /*x*/, double /*y*/, const std::string& /*text*/,
+              lvx::OleColour /*colour*/) override {}
+};
+
+} // namespace
+
 Perceived perceive(const std::string& text, bool dnaRule) {
-    struct Rec {
-        std::string name;
-        double x, y, z;
-    };
-    std::vector<Rec> recs;
-    for (std::size_t p = 0; p + 54 <= text.size(); p += 55) {
-        const std::string r = text.substr(p, 54);
-        if (r.compare(0, 2, "AT") != 0) {
-            break;
-        }
-        recs.push_back({r.substr(11, 5), std::strtod(r.substr(30, 8).c_str(), nullptr),
-                        std::strtod(r.substr(38, 8).c_str(), nullptr),
-                        std::strtod(r.substr(46, 8).c_str(), nullptr)});
-    }
+    // The model holds full-capacity atom arrays: too large for the stack.
+    const auto m = std::make_unique<lvx::MoleculeModel>();
+    m->Text.MolText = text;
+    m->Flags.DnaRule = dnaRule ? 1 : 0;
+    BlankCanvas canvas;
+    lvx::CanvasHost host(canvas);
+    lvx::LoadMolecule(*m, host);
+
     Perceived out;
-    const auto isPair = [](const std::string& a, const std::string& b) {
-        static constexpr const char* kPairs[4][2] = {
-            {"N1", "N3"}, {"N6", "O4"}, {"O6", "N4"}, {"N2", "O2"}};
-        for (const auto& pr : kPairs) {
-            if ((a == pr[0] && b == pr[1]) || (a == pr[1] && b == pr[0])) {
-                return true;
-            }
-        }
-        return false;
-    };
-    for (std::size_t i = 0; i < recs.size(); ++i) {
-        for (std::size_t j = 0; j < i; ++j) {
-            const double dx = recs[i].x - recs[j].x;
-            const double dy = recs[i].y - recs[j].y;
-            const double dz = recs[i].z - recs[j].z;
-            const double dd = std::sqrt(dx * dx + dy * dy + dz * dz);
-            out.closestPair = std::min(out.closestPair, dd);
-            const float d = static_cast<float>(dd);
-            const int a = static_cast<int>(i) + 1;
-            const int b = static_cast<int>(j) + 1;
-            if (d > 0.0f && d <= 1.85f) {
-                out.bonds.emplace_back(a, b);
-            }
-            if (dnaRule) {
-                if (isPair(recs[i].name.substr(2, 2), recs[j].name.substr(2, 2)) && d > 2.0f &&
-                    d <= 3.3f) {
-                    out.hbonds.emplace_back(a, b);
-                }
-            } else {
-                const char ea = recs[i].name[2];
-                const char eb = recs[j].name[2];
-                if (((ea == 'N' && eb == 'O') || (ea == 'O' && eb == 'N')) && d > 2.7f &&
-                    d <= 3.1f) {
-                    out.hbonds.emplace_back(a, b);
-                }
-            }
+    for (int k = 1; k <= m->Bonds.BondCount; ++k) {
+        out.bonds.emplace_back(m->Bonds.BondA[k], m->Bonds.BondB[k]);
+    }
+    for (int k = 1; k <= m->HBonds.HBondCount; ++k) {
+        out.hbonds.emplace_back(m->HBonds.HBondA[k], m->HBonds.HBondB[k]);
+    }
+    const lvx::AtomTable& at = m->Atoms;
+    for (int i = 1; i <= at.AtomCount; ++i) {
+        const Point3 a{at.ModelX[i], at.ModelY[i], at.ModelZ[i]};
+        for (int j = 1; j < i; ++j) {
+            out.closestPair =
+                std::min(out.closestPair, distance(a, {at.ModelX[j], at.ModelY[j], at.ModelZ[j]}));
         }
     }
     return out;

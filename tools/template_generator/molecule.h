@@ -1,5 +1,5 @@
 // Atoms with their record fields, chemical bonds, restraint fitting, and the
-// perception rules the viewer applies to the written records.
+// viewer's perception of the written records.
 #pragma once
 
 #include "lorvane/geometry.h"
@@ -10,6 +10,7 @@
 
 namespace tplgen {
 
+using lvx::Point3;
 using namespace lvx::geom;
 
 struct Atom {
@@ -18,7 +19,7 @@ struct Atom {
     int resNum = 1;
     char chain = ' ';
     int serial = 0;
-    Vec p;
+    Point3 p;
     bool fixed = false; // a given record: its place is not moved by a fit
 };
 
@@ -64,8 +65,9 @@ void addNetwork(std::vector<Restraint>& out, const Molecule& ideal, double cutof
 // Returns the final objective.
 double fit(Molecule& m, const std::vector<Restraint>& restraints, int maxIterations);
 
-// The perception of the viewer, run on the text as written: bonds in the
-// order the viewer stores them, and the hydrogen-bond count.
+// The viewer's own load and perception (lvx::LoadMolecule) run on the text as
+// written: bonds in the order the viewer stores them, the hydrogen bonds, and
+// the closest approach of any two atoms as read back.
 struct Perceived {
     std::vector<std::pair<int, int>> bonds; // (later, earlier), 1-based
     std::vector<std::pair<int, int>> hbonds;

@@ -168,9 +168,9 @@ const BaseInfo& info(Base b) {
     return kInfoA;
 }
 
-using AtomMap = std::map<std::string, Vec>;
+using AtomMap = std::map<std::string, Point3>;
 
-Vec cartesian(const Cylindrical& c) {
+Point3 cartesian(const Cylindrical& c) {
     return {c.r * std::cos(c.thetaDeg * kRadPerDeg), c.r * std::sin(c.thetaDeg * kRadPerDeg), c.z};
 }
 
@@ -182,16 +182,16 @@ constexpr double kRiseA = 3.38;
 AtomMap fibreNucleotide(Base b, int step, bool partner) {
     Rigid g;
     if (partner) {
-        g = rotation(Vec{1, 0, 0}, 180.0);
+        g = rotation(Point3{1, 0, 0}, 180.0);
     }
-    g = compose(rotation(Vec{0, 0, 1}, -kTwistDeg * step), g);
-    g = compose(translation(Vec{0, 0, -kRiseA * step}), g);
+    g = compose(rotation(Point3{0, 0, 1}, -kTwistDeg * step), g);
+    g = compose(translation(Point3{0, 0, -kRiseA * step}), g);
     AtomMap m;
     for (const auto& c : kBackbone) {
         m[c.name] = g.apply(cartesian(c));
     }
     const BaseInfo& bi = info(b);
-    std::vector<Vec> fibre, standard;
+    std::vector<Point3> fibre, standard;
     for (std::size_t i = 0; i < bi.standardCount; ++i) {
         for (std::size_t j = 0; j < bi.fibreCount; ++j) {
             if (std::string(bi.fibre[j].name) == bi.standard[i].name) {
@@ -322,7 +322,7 @@ struct GivenRecord {
 
 // Superposes the ideal model on the given records, holds them there and fits.
 std::string fitToRecords(Molecule& m, const std::vector<GivenRecord>& given, double networkSigmaA) {
-    std::vector<Vec> mobile, target;
+    std::vector<Point3> mobile, target;
     std::vector<int> idx;
     for (const auto& g : given) {
         for (std::size_t i = 0; i < m.atoms.size(); ++i) {
@@ -362,7 +362,7 @@ std::string fitToRecords(Molecule& m, const std::vector<GivenRecord>& given, dou
 
 // The records of one residue of a fitted model, in a new order, with an O3P
 // standing on the 3' oxygen of the nucleotide before.
-Molecule nucleotideText(const Molecule& model, int resNum, char chain, Vec o3p, int o3pSerial,
+Molecule nucleotideText(const Molecule& model, int resNum, char chain, Point3 o3p, int o3pSerial,
                         Base b) {
     AtomMap atoms;
     std::map<std::string, int> serials;
@@ -382,7 +382,7 @@ Molecule nucleotideText(const Molecule& model, int resNum, char chain, Vec o3p, 
     return m;
 }
 
-Vec atomOf(const Molecule& m, const char* name, int resNum, char chain) {
+Point3 atomOf(const Molecule& m, const char* name, int resNum, char chain) {
     for (const auto& a : m.atoms) {
         if (a.name == name && a.resNum == resNum && a.chain == chain) {
             return a.p;
@@ -393,16 +393,16 @@ Vec atomOf(const Molecule& m, const char* name, int resNum, char chain) {
 
 // Tetrahedral substituent directions at an atom with two neighbours, the two
 // new bonds making the angle given with each other.
-std::pair<Vec, Vec> pairDirections(Vec centre, Vec n1, Vec n2, double angleDegrees) {
-    const Vec u1 = unit(n1 - centre);
-    const Vec u2 = unit(n2 - centre);
-    const Vec bis = unit((-1.0) * (u1 + u2));
-    const Vec perp = unit(cross(u1, u2));
+std::pair<Point3, Point3> pairDirections(Point3 centre, Point3 n1, Point3 n2, double angleDegrees) {
+    const Point3 u1 = unit(n1 - centre);
+    const Point3 u2 = unit(n2 - centre);
+    const Point3 bis = unit((-1.0) * (u1 + u2));
+    const Point3 perp = unit(cross(u1, u2));
     const double h = 0.5 * angleDegrees * kRadPerDeg;
     return {std::cos(h) * bis + std::sin(h) * perp, std::cos(h) * bis - std::sin(h) * perp};
 }
 
-Vec thirdDirection(Vec centre, Vec n1, Vec n2, Vec n3) {
+Point3 thirdDirection(Point3 centre, Point3 n1, Point3 n2, Point3 n3) {
     return unit((-1.0) * (unit(n1 - centre) + unit(n2 - centre) + unit(n3 - centre)));
 }
 
@@ -414,7 +414,7 @@ constexpr double kOH = 0.96;
 // or less is read as a bond): H-C-H opened to 117.5 deg, H-H 1.864 A.
 constexpr double kOpenMethyleneDeg = 117.5;
 
-Atom plain(const char* name, const char* res, int serial, Vec p) {
+Atom plain(const char* name, const char* res, int serial, Point3 p) {
     Atom a;
     a.name = name;
     a.resName = res;
@@ -427,16 +427,16 @@ Atom plain(const char* name, const char* res, int serial, Vec p) {
 // phosphates: 1,4-anhydro-2-deoxyribitol (DRB) or 1,4-anhydroribitol (RIB).
 Molecule sugar(bool ribose) {
     const AtomMap f = fibreNucleotide(Base::A, 0, false);
-    const Vec o1 = f.at("O4*"), c1 = f.at("C1*"), c2 = f.at("C2*"), c3 = f.at("C3*"),
-              c4 = f.at("C4*"), c5 = f.at("C5*"), o3 = f.at("O3*"), o4 = f.at("O5*");
+    const Point3 o1 = f.at("O4*"), c1 = f.at("C1*"), c2 = f.at("C2*"), c3 = f.at("C3*"),
+                 c4 = f.at("C4*"), c5 = f.at("C5*"), o3 = f.at("O3*"), o4 = f.at("O5*");
     const char* res = ribose ? "RIB" : "DRB";
     Molecule m;
     m.shiftedResName = true;
     int serial = 1;
-    auto add = [&](const char* name, Vec p) { return m.add(plain(name, res, serial++, p)); };
+    auto add = [&](const char* name, Point3 p) { return m.add(plain(name, res, serial++, p)); };
     // C1: the hydrogen standing where the base was is H1B.
     const auto [d1a, d1b] = pairDirections(c1, o1, c2, 109.47);
-    const Vec toBase = unit(f.at("N9") - c1);
+    const Point3 toBase = unit(f.at("N9") - c1);
     const bool firstIsBase = dot(d1a, toBase) > dot(d1b, toBase);
     const int iO1 = add("O1", o1);
     const int iC1 = add("C1", c1);
@@ -446,12 +446,12 @@ Molecule sugar(bool ribose) {
     // C2: in ribose the oxygen sits cis to O3, as in RNA.
     const auto [d2a, d2b] = pairDirections(c2, c1, c3, ribose ? 109.47 : kOpenMethyleneDeg);
     const bool firstIsCis = distance(c2 + d2a, o3) < distance(c2 + d2b, o3);
-    const Vec cisDir = firstIsCis ? d2a : d2b;
-    const Vec transDir = firstIsCis ? d2b : d2a;
+    const Point3 cisDir = firstIsCis ? d2a : d2b;
+    const Point3 transDir = firstIsCis ? d2b : d2a;
     const int iH2A = add("H2A", c2 + kCH * transDir);
     int iO2 = -1, iH2B;
     if (ribose) {
-        const Vec o2 = c2 + 1.42 * cisDir;
+        const Point3 o2 = c2 + 1.42 * cisDir;
         iO2 = add("O2", o2);
         iH2B = add("H2B", place(c1, c2, o2, kOH, 109.47, 180.0));
     } else {
@@ -503,14 +503,14 @@ Molecule phosphate() {
     Molecule m;
     m.shiftedResName = true;
     const double t = 1.0 / std::sqrt(3.0);
-    const Vec dirs[4] = {{t, t, t}, {-t, -t, t}, {-t, t, -t}, {t, -t, -t}};
-    const Vec p{};
-    const Vec op4 = 1.57 * dirs[0], op3 = 1.57 * dirs[1], op1 = 1.51 * dirs[2],
-              op2 = 1.51 * dirs[3];
-    const Vec hp4 = place(op3, p, op4, kOH, 115.0, 180.0);
-    const Vec hp3 = place(op4, p, op3, kOH, 115.0, 180.0);
+    const Point3 dirs[4] = {{t, t, t}, {-t, -t, t}, {-t, t, -t}, {t, -t, -t}};
+    const Point3 p{};
+    const Point3 op4 = 1.57 * dirs[0], op3 = 1.57 * dirs[1], op1 = 1.51 * dirs[2],
+                 op2 = 1.51 * dirs[3];
+    const Point3 hp4 = place(op3, p, op4, kOH, 115.0, 180.0);
+    const Point3 hp3 = place(op4, p, op3, kOH, 115.0, 180.0);
     int serial = 5;
-    auto add = [&](const char* name, Vec q) {
+    auto add = [&](const char* name, Point3 q) {
         const int i = m.add(plain(name, "PHS", serial, q));
         serial += 3;
         return i;
@@ -524,8 +524,8 @@ Molecule phosphate() {
     return m;
 }
 
-std::string fitFree(Molecule& m, const std::vector<std::pair<int, Vec>>& given) {
-    std::vector<Vec> mobile, target;
+std::string fitFree(Molecule& m, const std::vector<std::pair<int, Point3>>& given) {
+    std::vector<Point3> mobile, target;
     for (const auto& [i, v] : given) {
         mobile.push_back(m.atoms[i].p);
         target.push_back(v);
@@ -560,24 +560,24 @@ std::string fitFree(Molecule& m, const std::vector<std::pair<int, Vec>>& given) 
 // between the C1*-C1* lines seen down it.
 std::string stepReport(const Molecule& m, const Molecule& fibre) {
     // The fibre axis is z; carry it onto the fitted model by superposition.
-    std::vector<Vec> from, to;
+    std::vector<Point3> from, to;
     for (std::size_t i = 0; i < m.atoms.size(); ++i) {
         from.push_back(fibre.atoms[i].p);
         to.push_back(m.atoms[i].p);
     }
     const Rigid g = superpose(from, to);
-    const Vec axis = unit(g.apply(Vec{0, 0, 1}) - g.apply(Vec{}));
+    const Point3 axis = unit(g.apply(Point3{0, 0, 1}) - g.apply(Point3{}));
     const std::pair<int, int> pairs[3] = {{2, 20}, {3, 19}, {4, 18}};
     std::string out = "base-pair steps:";
     for (int k = 0; k < 2; ++k) {
-        const Vec a1 = atomOf(m, "C1*", pairs[k].first, 'A');
-        const Vec b1 = atomOf(m, "C1*", pairs[k].second, 'B');
-        const Vec a2 = atomOf(m, "C1*", pairs[k + 1].first, 'A');
-        const Vec b2 = atomOf(m, "C1*", pairs[k + 1].second, 'B');
+        const Point3 a1 = atomOf(m, "C1*", pairs[k].first, 'A');
+        const Point3 b1 = atomOf(m, "C1*", pairs[k].second, 'B');
+        const Point3 a2 = atomOf(m, "C1*", pairs[k + 1].first, 'A');
+        const Point3 b2 = atomOf(m, "C1*", pairs[k + 1].second, 'B');
         const double rise = std::fabs(dot(0.5 * (a2 + b2) - 0.5 * (a1 + b1), axis));
-        const Vec l1 = (b1 - a1) - dot(b1 - a1, axis) * axis;
-        const Vec l2 = (b2 - a2) - dot(b2 - a2, axis) * axis;
-        const double twist = angleDeg(l1, Vec{}, l2);
+        const Point3 l1 = (b1 - a1) - dot(b1 - a1, axis) * axis;
+        const Point3 l2 = (b2 - a2) - dot(b2 - a2, axis) * axis;
+        const double twist = angleDeg(l1, Point3{}, l2);
         char buf[96];
         std::snprintf(buf, sizeof buf, " rise %.2f A, twist %.1f deg;", rise, twist);
         out += buf;
@@ -682,9 +682,9 @@ NucleicSet buildNucleicAcids() {
             Base base;
             Built* nucleoside;
             Built* bare;
-            Vec glycosidic, last;
+            Point3 glycosidic, last;
         };
-        const Vec o3{7.412, 5.881, -5.378};
+        const Point3 o3{7.412, 5.881, -5.378};
         const NucleosideCase cases[] = {
             {Base::A, &out.nucleosideA, &out.baseA, {5.681, 4.172, -1.612}, {5.147, 0.478, -0.172}},
             {Base::C, &out.nucleosideC, &out.baseC, {5.681, 4.172, -1.612}, {2.514, 1.795, -0.843}},

@@ -67,7 +67,7 @@ struct Residue {
     int number = 1;
     std::string name = "ALA";
     bool glycine = false;
-    std::array<Vec, kSlots> p{};
+    std::array<Point3, kSlots> p{};
     std::array<bool, kSlots> given{};
 };
 
@@ -75,18 +75,18 @@ struct Residue {
 // the carbonyl carbon (strand), as the viewer's bond order expects.
 enum class AlphaHContact { BetaCarbon, CarbonylCarbon };
 
-Vec betaCarbon(Vec n, Vec ca, Vec c) {
+Point3 betaCarbon(Point3 n, Point3 ca, Point3 c) {
     // Both angles at CA fixed; the side of the L-amino acid.
-    const Vec un = unit(n - ca);
-    const Vec uc = unit(c - ca);
+    const Point3 un = unit(n - ca);
+    const Point3 uc = unit(c - ca);
     const double g = dot(un, uc);
     const double cn = std::cos(kPep.nCaCb * kRadPerDeg);
     const double cc = std::cos(kPep.cCaCb * kRadPerDeg);
     const double a = (cn - g * cc) / (1.0 - g * g);
     const double b = (cc - g * cn) / (1.0 - g * g);
     const double rest = std::sqrt(std::max(0.0, 1.0 - a * a - b * b - 2.0 * a * b * g));
-    const Vec perp = unit(cross(uc, un));
-    Vec cb = ca + kPep.caCb * (a * un + b * uc + rest * perp);
+    const Point3 perp = unit(cross(uc, un));
+    Point3 cb = ca + kPep.caCb * (a * un + b * uc + rest * perp);
     if (torsionDeg(n, c, ca, cb) < 0.0) {
         cb = ca + kPep.caCb * (a * un + b * uc - rest * perp);
     }
@@ -94,25 +94,25 @@ Vec betaCarbon(Vec n, Vec ca, Vec c) {
 }
 
 // The point at distance r1 from a and r2 from b farthest from the others.
-Vec circlePoint(Vec a, double r1, Vec b, double r2, const std::vector<Vec>& avoid) {
+Point3 circlePoint(Point3 a, double r1, Point3 b, double r2, const std::vector<Point3>& avoid) {
     const double d = distance(a, b);
     const double along = (r1 * r1 - r2 * r2 + d * d) / (2.0 * d);
     const double radius = std::sqrt(std::max(0.0, r1 * r1 - along * along));
-    const Vec axis = unit(b - a);
-    const Vec centre = a + along * axis;
-    Vec e1 = cross(axis, Vec{1, 0, 0});
+    const Point3 axis = unit(b - a);
+    const Point3 centre = a + along * axis;
+    Point3 e1 = cross(axis, Point3{1, 0, 0});
     if (length(e1) < 0.1) {
-        e1 = cross(axis, Vec{0, 1, 0});
+        e1 = cross(axis, Point3{0, 1, 0});
     }
     e1 = unit(e1);
-    const Vec e2 = cross(axis, e1);
-    Vec best = centre;
+    const Point3 e2 = cross(axis, e1);
+    Point3 best = centre;
     double bestScore = -1.0;
     for (int k = 0; k < 3600; ++k) {
         const double t = k * 0.1 * kRadPerDeg;
-        const Vec p = centre + (radius * std::cos(t)) * e1 + (radius * std::sin(t)) * e2;
+        const Point3 p = centre + (radius * std::cos(t)) * e1 + (radius * std::sin(t)) * e2;
         double score = 1e9;
-        for (const Vec& q : avoid) {
+        for (const Point3& q : avoid) {
             score = std::min(score, distance(p, q));
         }
         if (score > bestScore) {
@@ -134,7 +134,7 @@ struct ChainSpec {
 void completeResidue(std::vector<Residue>& chain, std::size_t i, const ChainSpec& s, double phi,
                      double psi) {
     Residue& r = chain[i];
-    auto put = [&](Slot slot, Vec v) {
+    auto put = [&](Slot slot, Point3 v) {
         if (!r.given[static_cast<int>(slot)]) {
             r.p[static_cast<int>(slot)] = v;
         }
@@ -142,7 +142,7 @@ void completeResidue(std::vector<Residue>& chain, std::size_t i, const ChainSpec
     auto at = [&](Slot slot) { return r.p[static_cast<int>(slot)]; };
     if (i > 0) {
         const Residue& q = chain[i - 1];
-        const Vec qn = q.p[0], qca = q.p[1], qc = q.p[2], qo = q.p[3];
+        const Point3 qn = q.p[0], qca = q.p[1], qc = q.p[2], qo = q.p[3];
         // The next nitrogen lies in the carbonyl plane, opposite O.
         put(Slot::N, place(qo, qca, qc, kPep.cN, kPep.caCN, 180.0));
         (void)qn;
@@ -169,10 +169,10 @@ void placeAlphaHydrogens(std::vector<Residue>& chain, const ChainSpec& s) {
             continue;
         }
         auto at = [&](Slot slot) { return r.p[static_cast<int>(slot)]; };
-        const Vec contact = s.contact == AlphaHContact::BetaCarbon ? at(Slot::CB) : at(Slot::C);
-        const Vec other = s.contact == AlphaHContact::BetaCarbon ? at(Slot::C) : at(Slot::CB);
-        std::vector<Vec> avoid = {at(Slot::N),  other,        at(Slot::O), at(Slot::H1),
-                                  at(Slot::H5), at(Slot::H6), at(Slot::H7)};
+        const Point3 contact = s.contact == AlphaHContact::BetaCarbon ? at(Slot::CB) : at(Slot::C);
+        const Point3 other = s.contact == AlphaHContact::BetaCarbon ? at(Slot::C) : at(Slot::CB);
+        std::vector<Point3> avoid = {at(Slot::N),  other,        at(Slot::O), at(Slot::H1),
+                                     at(Slot::H5), at(Slot::H6), at(Slot::H7)};
         if (i + 1 < chain.size()) {
             avoid.push_back(chain[i + 1].p[static_cast<int>(Slot::N)]);
             avoid.push_back(chain[i + 1].p[static_cast<int>(Slot::H1)]);
@@ -335,8 +335,8 @@ void copyBack(const ChainModel& cm, std::vector<std::vector<Residue>>& strands) 
 
 // Rotates the methyl group of a residue about CA-CB so that one hydrogen
 // comes nearest a given point.
-void turnMethylToward(Residue& r, Slot h, Vec target) {
-    const Vec n = r.p[0], ca = r.p[1], cb = r.p[4];
+void turnMethylToward(Residue& r, Slot h, Point3 target) {
+    const Point3 n = r.p[0], ca = r.p[1], cb = r.p[4];
     const int k = static_cast<int>(h);
     const double base = torsionDeg(n, ca, cb, r.p[k]);
     double best = 0.0, bestD = 1e9;
@@ -379,7 +379,7 @@ FitReport fitChain(std::vector<std::vector<Residue>>& strands, bool hydrogens,
             for (auto& r : strand) {
                 if (r.number == g.resNum) {
                     const int k = static_cast<int>(slotOf(g.name));
-                    rep.endMiss = std::max(rep.endMiss, distance(r.p[k], Vec{g.x, g.y, g.z}));
+                    rep.endMiss = std::max(rep.endMiss, distance(r.p[k], Point3{g.x, g.y, g.z}));
                 }
             }
         }
@@ -440,7 +440,7 @@ std::vector<Residue> canonicalStrand(const StrandSpec& desc, double phi, double 
     Residue& r0 = chain[0];
     r0.p[0] = {0.0, 0.0, 0.0};
     r0.p[1] = {kPep.nCa, 0.0, 0.0};
-    r0.p[2] = place(Vec{0.0, 1.0, 0.0}, r0.p[0], r0.p[1], kPep.caC, kPep.nCaC, 180.0);
+    r0.p[2] = place(Point3{0.0, 1.0, 0.0}, r0.p[0], r0.p[1], kPep.caC, kPep.nCaC, 180.0);
     r0.given[0] = r0.given[1] = r0.given[2] = true;
     for (std::size_t i = 0; i < chain.size(); ++i) {
         completeResidue(chain, i, cs, phi, psi);
@@ -452,18 +452,18 @@ std::vector<Residue> canonicalStrand(const StrandSpec& desc, double phi, double 
 }
 
 struct StrandFrame {
-    Vec centre, u, v, w; // along the strand, towards the neighbour, normal to the sheet
+    Point3 centre, u, v, w; // along the strand, towards the neighbour, normal to the sheet
 };
 
 StrandFrame frameOf(const std::vector<Residue>& s) {
     StrandFrame f;
-    Vec axis, side;
+    Point3 axis, side;
     for (std::size_t i = 0; i < s.size(); ++i) {
         f.centre = f.centre + s[i].p[1];
         if (i + 2 < s.size()) {
             axis = axis + (s[i + 2].p[1] - s[i].p[1]);
         }
-        const Vec co = s[i].p[3] - s[i].p[2];
+        const Point3 co = s[i].p[3] - s[i].p[2];
         side = side + ((i % 2 == 0) ? 1.0 : -1.0) * co;
     }
     f.centre = (1.0 / static_cast<double>(s.size())) * f.centre;
@@ -503,7 +503,7 @@ struct PairScore {
 PairScore scoreInterface(const std::vector<Residue>& a, const std::vector<Residue>& b, int wanted) {
     PairScore s;
     s.margin = 1e9;
-    auto test = [&](Vec n, Vec o) {
+    auto test = [&](Point3 n, Point3 o) {
         const double d = distance(n, o);
         if (d > 2.7 && d <= 3.1) {
             ++s.count;
@@ -621,27 +621,27 @@ SheetDesign designSheet(const std::vector<StrandSpec>& specs, const std::vector<
 // all short distances absorb what is left of the mismatch.
 FitReport placeSheet(SheetDesign& d, const SheetEnds& ends, const GivenAtom& first,
                      const GivenAtom& last) {
-    const Vec a = d.strands[ends.firstStrand].front().p[static_cast<int>(ends.firstSlot)];
-    const Vec b = d.strands[ends.lastStrand].back().p[static_cast<int>(ends.lastSlot)];
-    const Vec ga{first.x, first.y, first.z};
-    const Vec gb{last.x, last.y, last.z};
+    const Point3 a = d.strands[ends.firstStrand].front().p[static_cast<int>(ends.firstSlot)];
+    const Point3 b = d.strands[ends.lastStrand].back().p[static_cast<int>(ends.lastSlot)];
+    const Point3 ga{first.x, first.y, first.z};
+    const Point3 gb{last.x, last.y, last.z};
     // Align the midpoints and the joining lines; the sheet normal then points
     // as far along +z as the turn about that line allows.
-    const Vec from = unit(b - a);
-    const Vec to = unit(gb - ga);
-    const Vec axis = cross(from, to);
+    const Point3 from = unit(b - a);
+    const Point3 to = unit(gb - ga);
+    const Point3 axis = cross(from, to);
     Rigid g = translation((-0.5) * (a + b));
     if (length(axis) > 1e-9) {
         g = compose(rotation(axis, std::atan2(length(axis), dot(from, to)) / kRadPerDeg), g);
     }
     const StrandFrame f = frameOf(d.strands[ends.firstStrand]);
-    Rigid probe = compose(g, translation(Vec{}));
+    Rigid probe = compose(g, translation(Point3{}));
     double bestTurn = 0.0, bestZ = -2.0;
     for (int k = 0; k < 3600; ++k) {
         const Rigid r = rotation(to, 0.1 * k);
-        const Vec nrm = r.apply(probe.apply(f.centre + f.w) - probe.apply(f.centre));
-        if (nrm.z > bestZ) {
-            bestZ = nrm.z;
+        const Point3 nrm = r.apply(probe.apply(f.centre + f.w) - probe.apply(f.centre));
+        if (nrm.Z > bestZ) {
+            bestZ = nrm.Z;
             bestTurn = 0.1 * k;
         }
     }
@@ -871,8 +871,8 @@ ProteinSet buildProteins() {
               {"ILE", 114},
               {"VAL", 115},
               {"GLY", 116}}}};
-        const Vec first{kPbsFirst.x, kPbsFirst.y, kPbsFirst.z};
-        const Vec last{kPbsLast.x, kPbsLast.y, kPbsLast.z};
+        const Point3 first{kPbsFirst.x, kPbsFirst.y, kPbsFirst.z};
+        const Point3 last{kPbsLast.x, kPbsLast.y, kPbsLast.z};
         SheetDesign d = bestSheet(specs, -119.0, 113.0, false, 4,
                                   {0, Slot::N, 2, Slot::O, distance(first, last)});
         const FitReport rep = placeSheet(d, {0, Slot::N, 2, Slot::O, 0.0}, kPbsFirst, kPbsLast);
@@ -904,8 +904,8 @@ ProteinSet buildProteins() {
                                                  {"GLU", 156},
                                                  {"VAL", 157},
                                                  {"TRP", 158}}}};
-        const Vec first{kApbsFirst.x, kApbsFirst.y, kApbsFirst.z};
-        const Vec last{kApbsLast.x, kApbsLast.y, kApbsLast.z};
+        const Point3 first{kApbsFirst.x, kApbsFirst.y, kApbsFirst.z};
+        const Point3 last{kApbsLast.x, kApbsLast.y, kApbsLast.z};
         SheetDesign d = bestSheet(specs, -139.0, 135.0, true, 6,
                                   {0, Slot::N, 2, Slot::CB, distance(first, last)});
         const FitReport rep = placeSheet(d, {0, Slot::N, 2, Slot::CB, 0.0}, kApbsFirst, kApbsLast);

@@ -6,58 +6,68 @@
 #include <cmath>
 #include <vector>
 
+namespace lvx {
+
+// A point or displacement in model space.
+struct Point3 {
+    double X = 0.0;
+    double Y = 0.0;
+    double Z = 0.0;
+
+    friend constexpr Point3 operator+(const Point3& a, const Point3& b) {
+        return {a.X + b.X, a.Y + b.Y, a.Z + b.Z};
+    }
+    friend constexpr Point3 operator-(const Point3& a, const Point3& b) {
+        return {a.X - b.X, a.Y - b.Y, a.Z - b.Z};
+    }
+    friend constexpr Point3 operator*(double s, const Point3& a) {
+        return {s * a.X, s * a.Y, s * a.Z};
+    }
+};
+
+} // namespace lvx
+
 namespace lvx::geom {
 
 inline constexpr double kPi = 3.14159265358979323846;
 inline constexpr double kRadPerDeg = kPi / 180.0;
 
-struct Vec {
-    double x = 0.0, y = 0.0, z = 0.0;
-};
-
-inline Vec operator+(Vec a, Vec b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
+inline double dot(Point3 a, Point3 b) {
+    return a.X * b.X + a.Y * b.Y + a.Z * b.Z;
 }
-inline Vec operator-(Vec a, Vec b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
+inline Point3 cross(Point3 a, Point3 b) {
+    return {a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X};
 }
-inline Vec operator*(double s, Vec a) {
-    return {s * a.x, s * a.y, s * a.z};
-}
-inline double dot(Vec a, Vec b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-inline Vec cross(Vec a, Vec b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-inline double length(Vec a) {
+inline double length(Point3 a) {
     return std::sqrt(dot(a, a));
 }
-inline Vec unit(Vec a) {
+inline Point3 unit(Point3 a) {
     return (1.0 / length(a)) * a;
 }
-inline double distance(Vec a, Vec b) {
+inline double distance(Point3 a, Point3 b) {
     return length(a - b);
 }
 
-double angleDeg(Vec a, Vec b, Vec c);
-double torsionDeg(Vec a, Vec b, Vec c, Vec d);
+double angleDeg(Point3 a, Point3 b, Point3 c);
+double torsionDeg(Point3 a, Point3 b, Point3 c, Point3 d);
 
 // The point d with |cd| = bond, angle bcd and torsion abcd (degrees).
-Vec place(Vec a, Vec b, Vec c, double bondA, double angleDegrees, double torsionDegrees);
+Point3 place(Point3 a, Point3 b, Point3 c, double bondA, double angleDegrees,
+             double torsionDegrees);
 
 struct Rigid {
     std::array<std::array<double, 3>, 3> r{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-    Vec t;
-    Vec apply(Vec p) const;
+    Point3 t;
+    Point3 apply(Point3 p) const;
 };
 
 // Rotation about an axis through the origin.
-Rigid rotation(Vec axis, double angleDegrees);
-Rigid translation(Vec t);
+Rigid rotation(Point3 axis, double angleDegrees);
+Rigid rotationRad(Point3 axis, double angleRadians);
+Rigid translation(Point3 t);
 Rigid compose(const Rigid& outer, const Rigid& inner);
 
 // The least-squares rigid motion taking the mobile points onto the targets.
-Rigid superpose(const std::vector<Vec>& mobile, const std::vector<Vec>& target);
+Rigid superpose(const std::vector<Point3>& mobile, const std::vector<Point3>& target);
 
 } // namespace lvx::geom

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "lorvane/geometry.h"
 #include "lorvane/templates.h"
 
 namespace lvx {
@@ -16,12 +17,6 @@ inline constexpr int kAtomCapacity = 30000;
 inline float toSingle(double v) {
     return static_cast<float>(v);
 }
-
-struct Point3 {
-    double X = 0.0;
-    double Y = 0.0;
-    double Z = 0.0;
-};
 
 template <typename T>
 using AtomArray = std::array<T, kAtomCapacity + 1>;
