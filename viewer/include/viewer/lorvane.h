@@ -19,6 +19,7 @@ namespace lvx::viewer {
 class ViewerProgram;
 class PictureCanvas;
 class RamachandranCommand;
+class ColourCommands;
 
 class Lorvane : public forms::FormWindow, public lvx::ViewHost {
     Q_OBJECT
@@ -27,6 +28,7 @@ public:
     ~Lorvane() override;
 
     MoleculeModel& Model() { return *model_; }
+    ColourCommands& Colours() { return *colours_; }
     const forms::Controls& Controls() const { return controls_; }
     forms::MousePointer Pointer() const { return pointer_; }
     QTimer& Timer1() { return timer1_; }
@@ -52,6 +54,8 @@ public:
     void PrepareNewMoleculeControls() override;
     void CopyPictureToLeftImage() override;
     void CopyPictureToRightImage() override;
+    OleColour RedSwatchColour() override;
+    OleColour GreenSwatchColour() override;
 
     // Window events
     void Form_Load();
@@ -148,6 +152,7 @@ private:
     forms::Controls controls_;
     std::unique_ptr<PictureCanvas> canvas_;
     std::unique_ptr<RamachandranCommand> ramachandran_;
+    std::unique_ptr<ColourCommands> colours_;
     QTimer timer1_;
     forms::MousePointer pointer_ = forms::MousePointer::Default;
     bool rcdpAvailable_ = true;
