@@ -20,8 +20,8 @@ constexpr double kTurnStepDegrees = 40.0;
 
 // The pictures are 400 pixels wide: balls and bonds drawn to be seen at that
 // size, the molecule enlarged from the fit that fills the middle half.
-DisplaySetting storeDisplay(int zoomSteps) {
-    DisplaySetting d = BallAndStick(3, 5);
+DisplaySetting storeDisplay(int zoomSteps, int ballSizePixels = 7) {
+    DisplaySetting d = BallAndStick(3, ballSizePixels);
     d.ZoomSteps = zoomSteps;
     return d;
 }
@@ -63,11 +63,11 @@ std::vector<FrameSet> builtInParts(StoreId id) {
     switch (id) {
     case StoreId::GenAmnCfr_IMGs:
         // The general amino acid as it is at pH 7: NH3+ and COO-.
-        return {turning(TemplateMolecule("Generic"), storeDisplay(6), 11)};
+        return {turning(TemplateMolecule("Generic"), storeDisplay(5, 9), 11)};
     case StoreId::Peptide_Bond_IMGs: {
         // Frames 0 and 1 blink the peptide plane off and on; 2 to 11 turn
         // with the plane shown.
-        DisplaySetting plain = storeDisplay(3);
+        DisplaySetting plain = storeDisplay(5);
         DisplaySetting planes = plain;
         planes.Planes = true;
         return {still(TemplateMolecule("Dipeptide"), plain),
@@ -75,28 +75,28 @@ std::vector<FrameSet> builtInParts(StoreId id) {
                 turning(TemplateMolecule("Dipeptide"), planes, 10, kTurnStepDegrees)};
     }
     case StoreId::Alpha_Helix: {
-        DisplaySetting d = storeDisplay(2);
+        DisplaySetting d = storeDisplay(3, 5);
         d.HBonds = true;
         return {turning(TemplateMolecule("Alfa"), d, 11)};
     }
     case StoreId::Beta_Strand_IMGs:
-        return {turning(TemplateMolecule("Beta"), storeDisplay(2), 10)};
+        return {turning(TemplateMolecule("Beta"), storeDisplay(2, 6), 10)};
     case StoreId::Para_P_B_Strand_IMGs:
     case StoreId::Anti_P_B_Strand_IMGs: {
         const char* name = id == StoreId::Para_P_B_Strand_IMGs ? "Pbs" : "Apbs";
-        DisplaySetting atoms = storeDisplay(2);
+        DisplaySetting atoms = storeDisplay(3, 5);
         atoms.HBonds = true;
-        DisplaySetting cartoon = Wireframe();
+        DisplaySetting cartoon = atoms;
+        cartoon.CaTrace = true;
         cartoon.Cartoon = true;
-        cartoon.ZoomSteps = 2;
         return {turning(TemplateMolecule(name), atoms, 10),
                 turning(TemplateMolecule(name), cartoon, 10)};
     }
     case StoreId::D_L_Anantiomers_IMGs: {
         const QSize size{304, 225};
         const std::string_view lForm = TplGeneric;
-        return {still(TemplateMolecule("Generic"), storeDisplay(4), size),
-                still(TextMolecule(mirrored(lForm)), storeDisplay(4), size)};
+        return {still(TemplateMolecule("Generic"), storeDisplay(4, 9), size),
+                still(TextMolecule(mirrored(lForm)), storeDisplay(4, 9), size)};
     }
     default:
         return {};
