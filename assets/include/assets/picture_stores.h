@@ -170,10 +170,12 @@ private:
 };
 
 // Every store of the tutorial, none made until asked for. The owner (the
-// tutorial's main window) keeps it for the run.
+// tutorial's main window) keeps it for the run. By default each frame is made
+// at its own first request (a few milliseconds), so opening a view never
+// waits for a whole store (a sheet of twenty frames takes over 100 ms).
 class PictureStores {
 public:
-    explicit PictureStores(Making making = Making::WholeStore);
+    explicit PictureStores(Making making = Making::PerFrame);
     // Stores whose frames come from other makers (tests).
     PictureStores(FrameMakerFactory factory, Making making);
 
