@@ -103,16 +103,16 @@ constexpr OleColour kLoopGrey = rgbColour(150, 150, 150);
 constexpr OleColour kArrowColour = rgbColour(255, 170, 0);
 constexpr OleColour kLabelColour = rgbColour(200, 200, 200);
 constexpr std::array<OleColour, 4> kSubunitColours{
-    rgbColour(230, 40, 40),   // alpha 1
-    rgbColour(60, 120, 255),  // beta 1
-    rgbColour(245, 205, 30),  // alpha 2
-    rgbColour(40, 200, 90),   // beta 2
+    rgbColour(230, 40, 40),  // alpha 1
+    rgbColour(60, 120, 255), // beta 1
+    rgbColour(245, 205, 30), // alpha 2
+    rgbColour(40, 200, 90),  // beta 2
 };
 
 // Backbone atoms drawn thin and plain; featured residues in balls and sticks.
 constexpr int kBackboneWidth = 2;
 constexpr int kFeatureWidth = 3;
-constexpr double kFeatureBall = 0.38;
+constexpr double kFeatureBall = 0.5;
 constexpr int kTraceWidth = 4;
 
 char elementOf(std::string_view name) {
@@ -184,8 +184,7 @@ geom::Rigid turnOnto(Point3 from, Point3 to) {
 
 // Puts a chain whose axis runs along `axis` through `centre` onto the line
 // through `target` along `direction`, spun by `spinDegrees` about it.
-geom::Rigid onto(Point3 centre, Point3 axis, Point3 target, Point3 direction,
-                 double spinDegrees) {
+geom::Rigid onto(Point3 centre, Point3 axis, Point3 target, Point3 direction, double spinDegrees) {
     const Point3 dir = geom::unit(direction);
     geom::Rigid motion = geom::translation(-1.0 * centre);
     motion = geom::compose(turnOnto(axis, dir), motion);
@@ -233,8 +232,8 @@ struct Look {
 class ModelBuilder {
 public:
     // Adds the residue's atoms; the side chain (from CB) may look different.
-    void AddResidue(const ChainResidue& r, char chain, const Look& backbone,
-                    const Look& sideChain, bool withH = false) {
+    void AddResidue(const ChainResidue& r, char chain, const Look& backbone, const Look& sideChain,
+                    bool withH = false) {
         add(" N  ", r, chain, r.N, backbone);
         add(" CA ", r, chain, r.CA, backbone);
         add(" C  ", r, chain, r.C, backbone);
@@ -268,8 +267,7 @@ public:
             model_.Atoms.push_back(a);
             if (i > 0) {
                 model_.Bonds.push_back({first + static_cast<int>(i) - 1,
-                                        first + static_cast<int>(i), kTraceWidth,
-                                        BondLook::Solid});
+                                        first + static_cast<int>(i), kTraceWidth, BondLook::Solid});
             }
         }
     }
@@ -552,8 +550,7 @@ void AddSideChain(ChainResidue& r, std::string_view code, const SideChainAngles&
         return;
     }
     r.Code = std::string(code);
-    r.SideChain.push_back(
-        {" CB ", place(r.N, r.C, r.CA, kBondCaCb, kAngleCCaCb, kTorsionNCCaCb)});
+    r.SideChain.push_back({" CB ", place(r.N, r.C, r.CA, kBondCaCb, kAngleCCaCb, kTorsionNCCaCb)});
     for (const SideChainRow& row : kSideChainRows) {
         if (row.Atom.empty() || !codeListed(row.Codes, code)) {
             continue;
@@ -566,8 +563,8 @@ void AddSideChain(ChainResidue& r, std::string_view code, const SideChainAngles&
         const Point3* a = FindAtom(r, row.RefA);
         const Point3* b = FindAtom(r, row.RefB);
         const Point3* c = FindAtom(r, row.RefC);
-        r.SideChain.push_back({std::string(row.Atom), place(*a, *b, *c, row.Length, row.Angle,
-                                                            torsion)});
+        r.SideChain.push_back(
+            {std::string(row.Atom), place(*a, *b, *c, row.Length, row.Angle, torsion)});
     }
 }
 
@@ -671,8 +668,8 @@ SchematicModel HemoglobinModel() {
         const std::vector<Point3> a2 = moved(alphaTrace, geom::compose(aboutZ, place1));
         const std::vector<Point3> b2 =
             moved(betaTrace, geom::compose(aboutZ, geom::compose(aboutX, place1)));
-        const double gap = std::min({closest(a1, b1), closest(a1, a2), closest(a1, b2),
-                                     closest(b1, a2), closest(b1, b2)});
+        const double gap = std::min(
+            {closest(a1, b1), closest(a1, a2), closest(a1, b2), closest(b1, a2), closest(b1, b2)});
         if (gap >= 5.0) {
             break;
         }
@@ -707,13 +704,13 @@ SchematicModel TertiaryModel() {
     auto strand = [](double slot, double sense, int residues) {
         const double twist = (slot - 3.5) * -8.0 * geom::kRadPerDeg;
         const Point3 dir{sense * std::cos(twist), 0.0, sense * std::sin(twist)};
-        return FoldElement{Element::Strand, residues, {0.0, kStrandSpacing * (slot - 3.5), 0.0},
-                           dir, 90.0};
+        return FoldElement{
+            Element::Strand, residues, {0.0, kStrandSpacing * (slot - 3.5), 0.0}, dir, 90.0};
     };
     auto helix = [](double slot, double height, int residues) {
         const Point3 dir = geom::unit(Point3{-1.0, 0.25, 0.0});
-        return FoldElement{Element::Helix, residues,
-                           {0.0, kStrandSpacing * (slot - 3.5), height}, dir, 0.0};
+        return FoldElement{
+            Element::Helix, residues, {0.0, kStrandSpacing * (slot - 3.5), height}, dir, 0.0};
     };
     const std::array<FoldElement, 12> elements{{
         strand(3, 1, 7),
@@ -730,8 +727,10 @@ SchematicModel TertiaryModel() {
         strand(7, -1, 5),
     }};
     Trace trace = buildFold(elements, {}, 4.0, kHelixRed, kStrandYellow, kLoopGrey);
-    // Tipped so that the first picture looks at the sheet from above its edge.
-    const geom::Rigid tip = geom::rotation({1, 0, 0}, -35.0);
+    // Strands stood upright and the sheet turned off its edge, so that the
+    // first picture shows the sheet between its two layers of helices.
+    const geom::Rigid tip =
+        geom::compose(geom::rotation({0, 1, 0}, 60.0), geom::rotation({0, 0, 1}, 90.0));
     for (Point3& p : trace.CA) {
         p = tip.apply(p);
     }
@@ -758,7 +757,8 @@ double clearance(const PeptideChain& a, const PeptideChain& b, int atA, int atB,
         Point3 P;
         bool Contact;
     };
-    auto collect = [](const PeptideChain& c, int at, std::initializer_list<std::string_view> names) {
+    auto collect = [](const PeptideChain& c, int at,
+                      std::initializer_list<std::string_view> names) {
         std::vector<Tagged> out;
         for (std::size_t i = 0; i < c.size(); ++i) {
             const ChainResidue& r = c[i];
@@ -788,7 +788,6 @@ double clearance(const PeptideChain& a, const PeptideChain& b, int atA, int atB,
     return best;
 }
 
-
 Pair disulfidePair() {
     constexpr int kCys = 5;
     constexpr std::array<double, 3> kChi1{-60.0, 180.0, 60.0};
@@ -808,11 +807,10 @@ Pair disulfidePair() {
             for (double sense : {1.0, -1.0}) {
                 for (int i = 0; i < 24; ++i) {
                     const Point3 sg2 = place(ca1, cb1, sg1, kBondSS, kAngleCSS, i * 15.0);
-                    const Point3 cb2 = place(cb1, sg1, sg2, kBondCS, kAngleCSS,
-                                             sense * kTorsionCSSC);
+                    const Point3 cb2 =
+                        place(cb1, sg1, sg2, kBondCS, kAngleCSS, sense * kTorsionCSSC);
                     for (int j = 0; j < 24; ++j) {
-                        const Point3 ca2 =
-                            place(sg1, sg2, cb2, kBondCaCb, kAngleCaCbSg, j * 15.0);
+                        const Point3 ca2 = place(sg1, sg2, cb2, kBondCaCb, kAngleCaCbSg, j * 15.0);
                         const geom::Rigid motion = geom::superpose(own, {ca2, cb2, sg2});
                         PeptideChain moved = second;
                         MoveChain(moved, motion);
@@ -844,8 +842,8 @@ SchematicModel DisulfideModel(SchematicView view) {
     const Pair pair = disulfidePair();
     ModelBuilder builder;
     const Look side = featured(view);
-    for (const auto& [chain, id, tint] : {std::tuple{&pair.First, 'A', kHelixRed},
-                                           std::tuple{&pair.Second, 'B', kHelixBlue}}) {
+    for (const auto& [chain, id, tint] :
+         {std::tuple{&pair.First, 'A', kHelixRed}, std::tuple{&pair.Second, 'B', kHelixBlue}}) {
         for (const ChainResidue& r : *chain) {
             const bool cys = r.Code == "CYS";
             builder.AddResidue(r, id, tinted(tint), cys ? side : tinted(tint));
@@ -890,10 +888,11 @@ Pair ionPair() {
                             const geom::Rigid fit = geom::superpose(own, {na, nb, cz});
                             for (int w = -4; w <= 4; ++w) {
                                 PeptideChain moved = helix;
-                                MoveChain(moved, geom::compose(turnAbout(oe1, oe2 - oe1, w * 20.0),
-                                                               fit));
-                                const double gap = clearance(loop, moved, kGlu, kArg, {"CD", "OE1", "OE2"},
-                                                             {"NE", "CZ", "NH1", "NH2"});
+                                MoveChain(moved,
+                                          geom::compose(turnAbout(oe1, oe2 - oe1, w * 20.0), fit));
+                                const double gap =
+                                    clearance(loop, moved, kGlu, kArg, {"CD", "OE1", "OE2"},
+                                              {"NE", "CZ", "NH1", "NH2"});
                                 if (gap < 3.5) {
                                     continue;
                                 }
@@ -914,12 +913,11 @@ Pair ionPair() {
 
 } // namespace
 
-
 namespace {
 
 // Draws the contact between two atoms as a dotted line when both exist.
 void contact(ModelBuilder& builder, int a, int b) {
-    builder.Bond(a, b, 1, BondLook::Dotted);
+    builder.Bond(a, b, 2, BondLook::Dotted);
 }
 
 // A residue's name written beside its C-beta, on the side away from the point
@@ -983,8 +981,8 @@ Pair antiparallelStrands(int residues, int pairAt, int firstA, int firstB) {
     const Point3 up = geom::unit(cb - geom::dot(cb, axis) * axis);
     const Point3 across = geom::cross(up, axis);
     const Point3 pivot = probe.CA;
-    MoveChain(b, geom::compose(geom::translation(kStrandSpacing * across),
-                               turnAbout(pivot, up, 180.0)));
+    MoveChain(
+        b, geom::compose(geom::translation(kStrandSpacing * across), turnAbout(pivot, up, 180.0)));
     return {a, b};
 }
 
@@ -1042,9 +1040,9 @@ Pair tyrPhePair() {
             const Point3 inPlane = geom::unit(ring[5] - ring[0]);
             for (double side : {1.0, -1.0}) {
                 for (int shiftAt = 0; shiftAt < 6; ++shiftAt) {
-                    const Point3 shift =
-                        geom::rotation(normal, shiftAt * 60.0).apply(inPlane);
-                    const Point3 c2 = c + (side * kRingStackRise) * normal + kRingStackShift * shift;
+                    const Point3 shift = geom::rotation(normal, shiftAt * 60.0).apply(inPlane);
+                    const Point3 c2 =
+                        c + (side * kRingStackRise) * normal + kRingStackShift * shift;
                     for (int spin = 0; spin < 12; ++spin) {
                         const geom::Rigid toTarget = geom::compose(
                             turnAbout(c2, normal, spin * 30.0), geom::translation(c2 - c));
@@ -1057,11 +1055,10 @@ Pair tyrPhePair() {
                                 PeptideChain strand = IdealStrand(7, 176);
                                 AddSideChain(strand[kPhe], "PHE", {{f1, f2}});
                                 MoveChain(strand, geom::superpose(ringOf(strand[kPhe]), target));
-                                const double gap = clearance(helix, strand, kTyr, kPhe,
-                                                             {"CG", "CD1", "CD2", "CE1", "CE2",
-                                                              "CZ", "OH"},
-                                                             {"CG", "CD1", "CD2", "CE1", "CE2",
-                                                              "CZ"});
+                                const double gap =
+                                    clearance(helix, strand, kTyr, kPhe,
+                                              {"CG", "CD1", "CD2", "CE1", "CE2", "CZ", "OH"},
+                                              {"CG", "CD1", "CD2", "CE1", "CE2", "CZ"});
                                 if (gap < 3.3) {
                                     continue;
                                 }
@@ -1100,8 +1097,9 @@ SchematicModel SerIleModel(SchematicView view) {
         int nearest = -1;
         for (std::string_view c : {"CG1", "CG2", "CD1"}) {
             const int k = builder.Find('B', 73, c);
-            if (nearest < 0 || geom::distance(builder.Position(og), builder.Position(k)) <
-                                   geom::distance(builder.Position(og), builder.Position(nearest))) {
+            if (nearest < 0 ||
+                geom::distance(builder.Position(og), builder.Position(k)) <
+                    geom::distance(builder.Position(og), builder.Position(nearest))) {
                 nearest = k;
             }
         }
@@ -1139,8 +1137,8 @@ SchematicModel HelixDipoleModel(SchematicView view) {
     // (picture rows grow downwards).
     MoveChain(helix, onto(centroid(ca), helixAxis(ca), {}, {0, 1, 0}, 0.0));
     ModelBuilder builder;
-    const Look look = view == SchematicView::VanDerWaals ? Look{0, true, kSpaceFilling}
-                                                         : plainBackbone();
+    const Look look =
+        view == SchematicView::VanDerWaals ? Look{0, true, kSpaceFilling} : plainBackbone();
     builder.AddChain(helix, 'A', look);
     builder.BondByDistance();
     if (view == SchematicView::Structure) {
@@ -1155,10 +1153,10 @@ SchematicModel HelixDipoleModel(SchematicView view) {
             }
         }
         const std::vector<Point3> moved = caPositions(helix);
-        const Point3 side{9.0, 0.0, 0.0};
+        const Point3 side{7.0, 0.0, 0.0};
         builder.Arrow(moved.back() + side, moved.front() + side, kArrowColour, 5);
-        builder.Label(moved.front() + side + Point3{1.5, -1.5, 0.0}, "+");
-        builder.Label(moved.back() + side + Point3{1.5, 1.0, 0.0}, "-");
+        builder.Label(moved.front() + side + Point3{1.8, 0.0, 0.0}, "+");
+        builder.Label(moved.back() + side + Point3{1.8, 0.0, 0.0}, "\u2212");
     }
     return builder.Take();
 }

@@ -113,8 +113,7 @@ QImage PaintSchematic(const SchematicModel& model, const SchematicProjection& pr
         case Kind::Ball: {
             const auto i = static_cast<std::size_t>(item.Index);
             const SchematicAtom& a = model.Atoms[i];
-            const QColor colour =
-                mix(toColour(a.Colour), background, kBallFog * fog(screen[i].Z));
+            const QColor colour = mix(toColour(a.Colour), background, kBallFog * fog(screen[i].Z));
             ShadedBall(p, QPointF(screen[i].X, screen[i].Y), std::max(1.5, a.BallRadius * ppa),
                        colour);
             break;
@@ -126,10 +125,10 @@ QImage PaintSchematic(const SchematicModel& model, const SchematicProjection& pr
             const QPointF start(screen[from].X, screen[from].Y);
             const QPointF end(0.5 * (screen[from].X + screen[to].X),
                               0.5 * (screen[from].Y + screen[to].Y));
-            const QColor colour =
-                mix(visible(toColour(model.Atoms[from].Colour), background), background,
-                    kLineFog * fog(item.Depth));
-            QPen pen(colour, b.WidthPixels, b.Look == BondLook::Dotted ? Qt::DotLine : Qt::SolidLine,
+            const QColor colour = mix(visible(toColour(model.Atoms[from].Colour), background),
+                                      background, kLineFog * fog(item.Depth));
+            QPen pen(colour, b.WidthPixels,
+                     b.Look == BondLook::Dotted ? Qt::DotLine : Qt::SolidLine,
                      b.Look == BondLook::Dotted ? Qt::FlatCap : Qt::RoundCap);
             p.setPen(pen);
             p.drawLine(start, end);
@@ -169,10 +168,17 @@ QImage PaintSchematic(const SchematicModel& model, const SchematicProjection& pr
     font.setPixelSize(14);
     font.setBold(true);
     p.setFont(font);
-    const QFontMetricsF metrics(font);
+    const QFontMetricsF textMetrics(font);
+    QFont sign = font;
+    sign.setPixelSize(22);
+    const QFontMetricsF signMetrics(sign);
     for (const SchematicLabel& label : model.Labels) {
         const Point3 at = projection.Apply(label.At);
         const QString text = QString::fromStdString(label.Text);
+        // A lone character is a charge sign: drawn larger.
+        const bool isSign = text.size() == 1;
+        p.setFont(isSign ? sign : font);
+        const QFontMetricsF& metrics = isSign ? signMetrics : textMetrics;
         const double w = metrics.horizontalAdvance(text);
         p.setPen(whiteBackground ? QColor(40, 40, 40) : toColour(label.Colour));
         p.drawText(QPointF(at.X - w / 2.0, at.Y + metrics.ascent() / 2.0), text);

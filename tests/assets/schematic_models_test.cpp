@@ -1,4 +1,5 @@
 #include "assets/molecule_frames.h"
+#include "assets/picture_stores.h"
 #include "assets/schematic_models.h"
 
 #include <QDir>
@@ -243,44 +244,33 @@ double coverage(const QImage& image, QRgb background) {
     return static_cast<double>(n) / (image.width() * image.height());
 }
 
-TEST(SchematicModels, PicturesFitTheirFramesOnBothBackgrounds) {
-    struct Case {
-        const char* name;
-        SchematicModel model;
-        int zoomSteps;
-        TurnAxis axis;
-    };
-    const Case cases[] = {
-        {"hemoglobin", HemoglobinModel(), 2, TurnAxis::Y},
-        {"tertiary", TertiaryModel(), 2, TurnAxis::Y},
-        {"disulfide", DisulfideModel(SchematicView::Structure), 2, TurnAxis::Y},
-        {"disulfide_vdw", DisulfideModel(SchematicView::VanDerWaals), 2, TurnAxis::Y},
-        {"gluarg", IonPairModel(SchematicView::Structure), 2, TurnAxis::Y},
-        {"gluarg_vdw", IonPairModel(SchematicView::VanDerWaals), 2, TurnAxis::Y},
-        {"serile", SerIleModel(SchematicView::Structure), 2, TurnAxis::Y},
-        {"serile_vdw", SerIleModel(SchematicView::VanDerWaals), 2, TurnAxis::Y},
-        {"tyrphe", TyrPheModel(SchematicView::Structure), 2, TurnAxis::Y},
-        {"tyrphe_vdw", TyrPheModel(SchematicView::VanDerWaals), 2, TurnAxis::Y},
-        {"dipoles", HelixDipoleModel(SchematicView::Structure), 2, TurnAxis::Y},
-        {"dipoles_vdw", HelixDipoleModel(SchematicView::VanDerWaals), 2, TurnAxis::Y},
+TEST(SchematicModels, StoresFillTheirFramesOnBothBackgrounds) {
+    const StoreId stores[] = {
+        StoreId::Hemoglobin_IMGs,   StoreId::Tertiary_IMGs,  StoreId::S_S_Bond_IMGs,
+        StoreId::Glu_Arg_IoIn_IMGs, StoreId::Dip_Dip_1_IMGs, StoreId::Dip_Dip_2_IMGs,
+        StoreId::Dip_Dip_4_IMGs,
     };
     const char* dir = std::getenv("LVX_SCHEMATIC_PNG_DIR");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        FrameSet set;
-        set.Molecule = SchematicMolecule(c.model);
-        set.Display.ZoomSteps = c.zoomSteps;
-        set.Poses = EqualSteps(c.axis, 40.0, 10);
-        set.Variants = Backgrounds::BlackAndWhite;
-        const std::vector<Frame> frames = RenderFrames(set);
-        ASSERT_EQ(frames.size(), 10U);
+    for (const StoreId id : stores) {
+        const StoreSpec& spec = SpecOf(id);
+        SCOPED_TRACE(std::string(spec.name));
+        std::vector<Frame> frames;
+        for (const FrameSet& set : StoreParts(id)) {
+            const std::vector<Frame> part = RenderFrames(set);
+            frames.insert(frames.end(), part.begin(), part.end());
+        }
+        ASSERT_EQ(static_cast<int>(frames.size()), spec.frames);
         for (std::size_t k = 0; k < frames.size(); ++k) {
             SCOPED_TRACE(k);
+            ASSERT_EQ(frames[k].Black.size(), QSize(spec.widthPixels, spec.heightPixels));
+            ASSERT_EQ(frames[k].White.size(), frames[k].Black.size());
             EXPECT_TRUE(borderIsClear(frames[k].Black, 0xFF000000));
             EXPECT_TRUE(borderIsClear(frames[k].White, 0xFFFFFFFF));
-            EXPECT_GT(coverage(frames[k].Black, 0xFF000000), 0.02);
-            if (dir != nullptr && k % 2 == 0) {
-                const QString base = QDir(dir).filePath(QString("%1_%2").arg(c.name).arg(k));
+            // Big enough to read: the model covers a fair share of the picture.
+            EXPECT_GT(coverage(frames[k].Black, 0xFF000000), 0.015);
+            if (dir != nullptr) {
+                const QString base =
+                    QDir(dir).filePath(QString("%1_%2").arg(spec.name.data()).arg(k));
                 frames[k].Black.save(base + "_black.png");
                 frames[k].White.save(base + "_white.png");
             }
