@@ -8,8 +8,10 @@
 #include "lorvane/transform.h"
 #include "lorvane/view_control.h"
 #include "lvxplatform/raster_canvas.h"
+#include "schematic_painter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iterator>
 #include <utility>
@@ -47,6 +49,44 @@ void zoomSteps(MoleculeModel& m, ViewHost& host, int steps) {
     }
 }
 
+// The turn and scale that took the loaded records to the current view
+// coordinates, found by superposing the two, and the engine's fit after it.
+detail::SchematicProjection projectionOf(const MoleculeModel& m) {
+    const AtomTable& a = m.Atoms;
+    std::vector<Point3> model;
+    std::vector<Point3> view;
+    for (int i = 1; i <= a.AtomCount; ++i) {
+        model.push_back({a.ModelX[i], a.ModelY[i], a.ModelZ[i]});
+        view.push_back({a.ViewX[i], a.ViewY[i], a.ViewZ[i]});
+    }
+    auto spread = [](const std::vector<Point3>& points) {
+        Point3 c;
+        for (const Point3& p : points) {
+            c = c + p;
+        }
+        c = (1.0 / static_cast<double>(points.size())) * c;
+        double sum = 0.0;
+        for (const Point3& p : points) {
+            sum += geom::dot(p - c, p - c);
+        }
+        return std::sqrt(sum);
+    };
+    detail::SchematicProjection projection;
+    const double modelSpread = model.empty() ? 0.0 : spread(model);
+    projection.Scale = modelSpread > 0.0 ? spread(view) / modelSpread : 1.0;
+    for (Point3& p : model) {
+        p = projection.Scale * p;
+    }
+    if (model.size() >= 3) {
+        projection.Turn = geom::superpose(model, view);
+    }
+    projection.ViewCentre = {m.Ext.MinX, m.Ext.MinY, m.Ext.MinZ};
+    projection.PixelsPerViewUnit = m.View.FitScale * m.View.HalfWidth;
+    projection.HalfWidth = m.View.HalfWidth;
+    projection.HalfHeight = m.View.HalfHeight;
+    return projection;
+}
+
 void setAxis(ViewTransform& v, TurnAxis axis) {
     v.AxisX = flag(axis == TurnAxis::X);
     v.AxisY = flag(axis == TurnAxis::Y);
@@ -56,15 +96,20 @@ void setAxis(ViewTransform& v, TurnAxis axis) {
 } // namespace
 
 MoleculeSource TemplateMolecule(std::string_view name) {
-    return {MoleculeKind::Template, std::string(name), false};
+    return {MoleculeKind::Template, std::string(name), false, std::nullopt};
 }
 
 MoleculeSource ResidueMolecule(std::string_view code) {
-    return {MoleculeKind::Residue, std::string(code), false};
+    return {MoleculeKind::Residue, std::string(code), false, std::nullopt};
 }
 
 MoleculeSource TextMolecule(std::string_view text) {
-    return {MoleculeKind::Text, std::string(text), false};
+    return {MoleculeKind::Text, std::string(text), false, std::nullopt};
+}
+
+MoleculeSource SchematicMolecule(SchematicModel model) {
+    std::string records = AtomRecords(model);
+    return {MoleculeKind::Text, std::move(records), false, std::move(model)};
 }
 
 DisplaySetting Wireframe() {
@@ -177,6 +222,16 @@ Frame MoleculeFrames::Render(int index) {
     canvas.SetBackColour(kBlack);
     RotateMolecule(m, scene_->host);
     Frame frame;
+    if (set_.Molecule.Schematic) {
+        const detail::SchematicProjection projection = projectionOf(m);
+        frame.Black =
+            detail::PaintSchematic(*set_.Molecule.Schematic, projection, set_.SizePixels, false);
+        if (set_.Variants == Backgrounds::BlackAndWhite) {
+            frame.White =
+                detail::PaintSchematic(*set_.Molecule.Schematic, projection, set_.SizePixels, true);
+        }
+        return frame;
+    }
     frame.Black = canvas.Image().copy();
     if (set_.Variants == Backgrounds::BlackAndWhite) {
         // The same pose drawn again: only the back colour and the labels change.

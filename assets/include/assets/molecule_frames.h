@@ -3,10 +3,13 @@
 // frames, each on a black and, when asked, a white background.
 #pragma once
 
+#include "assets/schematic_models.h"
+
 #include <QImage>
 #include <QSize>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,11 +31,16 @@ struct MoleculeSource {
     std::string Value;
     // Perceive bonds and hydrogen bonds by the nucleic-acid rule.
     bool DnaRule = false;
+    // A schematic model: the engine loads, fits, zooms and turns its records,
+    // and the frames are painted from the model's own colours, balls, bonds,
+    // arrows and labels instead of the engine's styles.
+    std::optional<SchematicModel> Schematic{};
 };
 
 MoleculeSource TemplateMolecule(std::string_view name);
 MoleculeSource ResidueMolecule(std::string_view code);
 MoleculeSource TextMolecule(std::string_view text);
+MoleculeSource SchematicMolecule(SchematicModel model);
 
 // How the molecule is drawn: the engine's display switches and sizes.
 // Wireframe is one-pixel lines without balls, sticks are thick lines.

@@ -1,0 +1,145 @@
+// Structures that are no built-in molecule, built from ideal geometry: peptide
+// chains grown from their backbone torsions by internal-coordinate placement,
+// side chains from their chi angles, and fragments joined by superposing the
+// atoms they share. Each model carries what its picture needs beyond the atom
+// records: a colour and ball radius per atom, the bonds to draw and arrows.
+#pragma once
+
+#include "lorvane/geometry.h"
+#include "lorvane/model.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lvx::assets {
+
+// Backbone torsions of one residue, in degrees.
+struct Torsions {
+    double Phi = -57.0;
+    double Psi = -47.0;
+};
+
+inline constexpr Torsions kAlphaHelix{-57.0, -47.0};
+inline constexpr Torsions kBetaStrand{-120.0, 130.0};
+
+// One residue of a peptide chain: its backbone and the side-chain atoms built
+// on it, each under its four-character name (" CB ", " OG ").
+struct ChainAtom {
+    std::string Name;
+    Point3 Position;
+};
+
+struct ChainResidue {
+    std::string Code = "GLY";
+    int Number = 1;
+    Point3 N, CA, C, O;
+    // The amide hydrogen; the first residue has none.
+    bool HasH = false;
+    Point3 H;
+    std::vector<ChainAtom> SideChain;
+};
+
+using PeptideChain = std::vector<ChainResidue>;
+
+// A chain grown from the origin, one residue per torsion pair, with ideal bond
+// lengths and angles and trans peptide bonds; every residue is glycine until a
+// side chain is added. Residues are numbered from `firstNumber`.
+PeptideChain GrowChain(std::span<const Torsions> torsions, int firstNumber = 1);
+PeptideChain IdealHelix(int residues, int firstNumber = 1);
+PeptideChain IdealStrand(int residues, int firstNumber = 1);
+
+// Side-chain torsions chi1, chi2, ... in degrees; missing ones take the usual
+// staggered values.
+struct SideChainAngles {
+    std::vector<double> Chi;
+};
+
+// Builds the side chain of `code` (ALA, SER, CYS, ILE, GLU, ARG, PHE, TYR) on
+// the residue, replacing any it had; an unknown code leaves glycine.
+void AddSideChain(ChainResidue& residue, std::string_view code, const SideChainAngles& angles);
+
+// The position of a backbone or side-chain atom by its name, null if absent.
+const Point3* FindAtom(const ChainResidue& residue, std::string_view name);
+
+// Moves every atom of the chain.
+void MoveChain(PeptideChain& chain, const geom::Rigid& motion);
+
+enum class BondLook { Solid, Dotted };
+
+struct SchematicAtom {
+    std::string Name;
+    std::string Residue;
+    int ResidueNumber = 1;
+    char Chain = 'A';
+    Point3 Position;
+    OleColour Colour = 0;
+    // In angstrom; 0 draws no ball.
+    double BallRadius = 0.0;
+};
+
+// Between atoms by index into the model's atoms; each half in its atom's colour.
+struct SchematicBond {
+    int A = 0;
+    int B = 0;
+    int WidthPixels = 2;
+    BondLook Look = BondLook::Solid;
+};
+
+struct SchematicArrow {
+    Point3 Tail;
+    Point3 Head;
+    OleColour Colour = 0;
+    int WidthPixels = 2;
+};
+
+// A short text drawn at a point of the model, such as a residue's name.
+struct SchematicLabel {
+    Point3 At;
+    std::string Text;
+    OleColour Colour = 0;
+};
+
+struct SchematicModel {
+    std::vector<SchematicAtom> Atoms;
+    std::vector<SchematicBond> Bonds;
+    std::vector<SchematicArrow> Arrows;
+    std::vector<SchematicLabel> Labels;
+};
+
+// The atoms as the engine's 55-character records, in the model's order.
+std::string AtomRecords(const SchematicModel& model);
+
+// The index of the first atom of a residue with the given name, -1 if none.
+int FindModelAtom(const SchematicModel& model, char chain, int residueNumber,
+                  std::string_view name);
+
+// Van der Waals radius of an element letter, in angstrom.
+double VanDerWaalsRadius(char element);
+
+// The two views of a pair: the structure in sticks and balls, or the residues
+// that meet shown as space-filling spheres at their van der Waals radii.
+enum class SchematicView { Structure, VanDerWaals };
+
+// Four subunits, two alpha-like (chains A and C) and two beta-like (B and D),
+// each a bundle of ideal helices joined by loops, as C-alpha traces in four
+// colours; C and D are A and B turned about the two-fold axis (z).
+SchematicModel HemoglobinModel();
+// A C-alpha trace of a sheet of eight strands flanked by four helices:
+// helices red, strands yellow, loops grey.
+SchematicModel TertiaryModel();
+// Two helices joined by a disulfide bridge between their cysteines.
+SchematicModel DisulfideModel(SchematicView view);
+// Glu on a loop paired with Arg on a helix, carboxylate to guanidinium.
+SchematicModel IonPairModel(SchematicView view);
+// Ser and Ile on neighbouring strands of a sheet, the hydroxyl against the
+// aliphatic side chain.
+SchematicModel SerIleModel(SchematicView view);
+// Tyr on a helix and Phe on a strand with their rings stacked.
+SchematicModel TyrPheModel(SchematicView view);
+// A helix backbone with its peptide dipoles as arrows from O to H and the
+// C=O...H-N hydrogen bonds dotted; the van der Waals view fills every atom.
+SchematicModel HelixDipoleModel(SchematicView view);
+
+} // namespace lvx::assets

@@ -1,0 +1,282 @@
+#include "assets/molecule_frames.h"
+#include "assets/picture_stores.h"
+#include "assets/schematic_models.h"
+
+#include <QDir>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace lvx::assets {
+namespace {
+
+const SchematicAtom& atomOf(const SchematicModel& m, char chain, int residue,
+                            std::string_view name) {
+    const int k = FindModelAtom(m, chain, residue, name);
+    EXPECT_GE(k, 0) << chain << residue << name;
+    return m.Atoms.at(static_cast<std::size_t>(std::max(k, 0)));
+}
+
+Point3 at(const SchematicModel& m, char chain, int residue, std::string_view name) {
+    return atomOf(m, chain, residue, name).Position;
+}
+
+TEST(SchematicModels, DisulfideBridgeHasIdealGeometry) {
+    const SchematicModel m = DisulfideModel(SchematicView::Structure);
+    const Point3 cb1 = at(m, 'A', 25, "CB");
+    const Point3 sg1 = at(m, 'A', 25, "SG");
+    const Point3 sg2 = at(m, 'B', 65, "SG");
+    const Point3 cb2 = at(m, 'B', 65, "CB");
+    EXPECT_NEAR(geom::distance(sg1, sg2), 2.05, 0.02);
+    EXPECT_NEAR(geom::angleDeg(cb1, sg1, sg2), 104.0, 2.0);
+    EXPECT_NEAR(geom::angleDeg(sg1, sg2, cb2), 104.0, 2.0);
+    EXPECT_NEAR(std::fabs(geom::torsionDeg(cb1, sg1, sg2, cb2)), 90.0, 5.0);
+}
+
+TEST(SchematicModels, IonPairCarboxylateMeetsGuanidinium) {
+    const SchematicModel m = IonPairModel(SchematicView::Structure);
+    double nearest = 1e9;
+    int closeContacts = 0;
+    for (std::string_view o : {"OE1", "OE2"}) {
+        for (std::string_view n : {"NE", "NH1", "NH2"}) {
+            const double d = geom::distance(at(m, 'A', 20, o), at(m, 'B', 57, n));
+            nearest = std::min(nearest, d);
+            closeContacts += d < 3.2 ? 1 : 0;
+        }
+    }
+    EXPECT_LT(nearest, 4.0);
+    EXPECT_GE(nearest, 2.6);
+    // Both oxygens of the carboxylate reach a nitrogen: a two-pronged pair.
+    EXPECT_GE(closeContacts, 2);
+}
+
+TEST(SchematicModels, IdealHelixRisesOneAndAHalfAngstromWith3Point6ResiduesPerTurn) {
+    const PeptideChain helix = IdealHelix(16);
+    std::vector<Point3> ca;
+    for (const ChainResidue& r : helix) {
+        ca.push_back(r.CA);
+    }
+    // Bisectors point at the axis; their cross products lie along it.
+    std::vector<Point3> bisector;
+    for (std::size_t i = 1; i + 1 < ca.size(); ++i) {
+        bisector.push_back(ca[i - 1] + ca[i + 1] - 2.0 * ca[i]);
+    }
+    for (std::size_t i = 0; i + 1 < bisector.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Point3 axis = geom::unit(geom::cross(bisector[i], bisector[i + 1]));
+        const double rise = std::fabs(geom::dot(ca[i + 2] - ca[i + 1], axis));
+        auto across = [&](Point3 v) { return v - geom::dot(v, axis) * axis; };
+        const Point3 u = across(bisector[i]);
+        const Point3 v = across(bisector[i + 1]);
+        const double twist =
+            std::acos(geom::dot(u, v) / (geom::length(u) * geom::length(v))) / geom::kRadPerDeg;
+        EXPECT_NEAR(rise, 1.5, 0.1);
+        EXPECT_NEAR(360.0 / twist, 3.6, 0.05);
+        // Right-handed: C-alpha i to i+3 turn positively.
+        EXPECT_GT(geom::torsionDeg(ca[i], ca[i + 1], ca[i + 2], ca[i + 3]), 0.0);
+    }
+}
+
+TEST(SchematicModels, ChainsKeepTheirTorsionsAndAreLAminoAcids) {
+    PeptideChain strand = IdealStrand(5);
+    for (std::size_t i = 1; i + 1 < strand.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(geom::torsionDeg(strand[i - 1].C, strand[i].N, strand[i].CA, strand[i].C),
+                    -120.0, 1e-6);
+        EXPECT_NEAR(geom::torsionDeg(strand[i].N, strand[i].CA, strand[i].C, strand[i + 1].N),
+                    130.0, 1e-6);
+        EXPECT_NEAR(geom::distance(strand[i].C, strand[i + 1].N), 1.329, 1e-6);
+    }
+    AddSideChain(strand[2], "ALA", {});
+    const ChainResidue& r = strand[2];
+    const Point3 cb = *FindAtom(r, "CB");
+    // L form: seen with CA's hydrogen towards the eye, CO, R and N run
+    // clockwise, which makes this triple product positive.
+    const double volume = geom::dot(r.N - r.CA, geom::cross(r.C - r.CA, cb - r.CA));
+    EXPECT_GT(volume, 0.0);
+}
+
+TEST(SchematicModels, HemoglobinHasTwoAlphaAndTwoBetaChainsApart) {
+    const SchematicModel m = HemoglobinModel();
+    std::map<char, std::vector<Point3>> chains;
+    std::map<char, std::string> residue;
+    for (const SchematicAtom& a : m.Atoms) {
+        EXPECT_EQ(a.Name, " CA ");
+        chains[a.Chain].push_back(a.Position);
+        residue[a.Chain] = a.Residue;
+    }
+    ASSERT_EQ(chains.size(), 4U);
+    EXPECT_EQ(residue['A'], residue['C']);
+    EXPECT_EQ(residue['B'], residue['D']);
+    EXPECT_NE(residue['A'], residue['B']);
+    EXPECT_EQ(chains['A'].size(), chains['C'].size());
+    EXPECT_EQ(chains['B'].size(), chains['D'].size());
+    EXPECT_NE(chains['A'].size(), chains['B'].size());
+    // C is A and D is B turned half a turn about z.
+    for (const auto& [first, second] : {std::pair{'A', 'C'}, std::pair{'B', 'D'}}) {
+        for (std::size_t i = 0; i < chains[first].size(); ++i) {
+            const Point3 p = chains[first][i];
+            const Point3 q = chains[second][i];
+            EXPECT_NEAR(q.X, -p.X, 1e-6);
+            EXPECT_NEAR(q.Y, -p.Y, 1e-6);
+            EXPECT_NEAR(q.Z, p.Z, 1e-6);
+        }
+    }
+    double nearest = 1e9;
+    for (const auto& [c1, a] : chains) {
+        for (const auto& [c2, b] : chains) {
+            if (c1 >= c2) {
+                continue;
+            }
+            for (const Point3& p : a) {
+                for (const Point3& q : b) {
+                    nearest = std::min(nearest, geom::distance(p, q));
+                }
+            }
+        }
+    }
+    EXPECT_GT(nearest, 3.5);
+    // Consecutive C-alpha atoms of each chain sit about 3.8 A apart.
+    for (const auto& [c, ca] : chains) {
+        SCOPED_TRACE(c);
+        for (std::size_t i = 1; i < ca.size(); ++i) {
+            const double d = geom::distance(ca[i - 1], ca[i]);
+            EXPECT_GT(d, 2.8);
+            EXPECT_LT(d, 4.6);
+        }
+    }
+    EXPECT_LE(m.Atoms.size(), 595U);
+}
+
+TEST(SchematicModels, TyrPheRingsStackAndSerIleMeet) {
+    const SchematicModel tp = TyrPheModel(SchematicView::Structure);
+    auto ringCentre = [&](char chain, int residue) {
+        Point3 c;
+        for (std::string_view n : {"CG", "CD1", "CD2", "CE1", "CE2", "CZ"}) {
+            c = c + at(tp, chain, residue, n);
+        }
+        return (1.0 / 6.0) * c;
+    };
+    const double rings = geom::distance(ringCentre('A', 33), ringCentre('B', 179));
+    EXPECT_GE(rings, 3.5);
+    EXPECT_LE(rings, 5.5);
+
+    const SchematicModel si = SerIleModel(SchematicView::Structure);
+    double nearest = 1e9;
+    for (std::string_view c : {"CG1", "CG2", "CD1"}) {
+        nearest = std::min(nearest, geom::distance(at(si, 'A', 6, "OG"), at(si, 'B', 73, c)));
+    }
+    EXPECT_GE(nearest, 3.3);
+    EXPECT_LE(nearest, 4.2);
+}
+
+TEST(SchematicModels, FragmentsDoNotClash) {
+    struct Case {
+        const char* name;
+        SchematicModel model;
+    };
+    const Case cases[] = {
+        {"disulfide", DisulfideModel(SchematicView::Structure)},
+        {"ion pair", IonPairModel(SchematicView::Structure)},
+        {"ser-ile", SerIleModel(SchematicView::Structure)},
+        {"tyr-phe", TyrPheModel(SchematicView::Structure)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        double nearest = 1e9;
+        for (const SchematicAtom& a : c.model.Atoms) {
+            for (const SchematicAtom& b : c.model.Atoms) {
+                if (a.Chain < b.Chain && a.Name[1] != 'H' && b.Name[1] != 'H') {
+                    nearest = std::min(nearest, geom::distance(a.Position, b.Position));
+                }
+            }
+        }
+        // The closest heavy atoms of two fragments are the contact itself.
+        EXPECT_GT(nearest, 1.9);
+    }
+}
+
+TEST(SchematicModels, RecordsReadBackAsTheModel) {
+    const SchematicModel m = DisulfideModel(SchematicView::Structure);
+    const std::string text = AtomRecords(m);
+    ASSERT_EQ(text.size(), m.Atoms.size() * 55);
+    for (std::size_t i = 0; i < m.Atoms.size(); ++i) {
+        const std::string rec = text.substr(i * 55, 55);
+        EXPECT_EQ(rec.substr(0, 4), "ATOM");
+        EXPECT_EQ(rec.substr(12, 4), m.Atoms[i].Name);
+        EXPECT_NEAR(std::stod(rec.substr(30, 8)), m.Atoms[i].Position.X, 6e-4);
+        EXPECT_NEAR(std::stod(rec.substr(38, 8)), m.Atoms[i].Position.Y, 6e-4);
+        EXPECT_NEAR(std::stod(rec.substr(46, 8)), m.Atoms[i].Position.Z, 6e-4);
+    }
+}
+
+// Whether every pixel of a frame's outer rows and columns is the background.
+bool borderIsClear(const QImage& image, QRgb background) {
+    for (int x = 0; x < image.width(); ++x) {
+        if (image.pixel(x, 0) != background || image.pixel(x, image.height() - 1) != background) {
+            return false;
+        }
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        if (image.pixel(0, y) != background || image.pixel(image.width() - 1, y) != background) {
+            return false;
+        }
+    }
+    return true;
+}
+
+double coverage(const QImage& image, QRgb background) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            n += image.pixel(x, y) != background ? 1 : 0;
+        }
+    }
+    return static_cast<double>(n) / (image.width() * image.height());
+}
+
+TEST(SchematicModels, StoresFillTheirFramesOnBothBackgrounds) {
+    const StoreId stores[] = {
+        StoreId::Hemoglobin_IMGs,   StoreId::Tertiary_IMGs,  StoreId::S_S_Bond_IMGs,
+        StoreId::Glu_Arg_IoIn_IMGs, StoreId::Dip_Dip_1_IMGs, StoreId::Dip_Dip_2_IMGs,
+        StoreId::Dip_Dip_4_IMGs,
+    };
+    const char* dir = std::getenv("LVX_SCHEMATIC_PNG_DIR");
+    for (const StoreId id : stores) {
+        const StoreSpec& spec = SpecOf(id);
+        SCOPED_TRACE(std::string(spec.name));
+        std::vector<Frame> frames;
+        for (const FrameSet& set : StoreParts(id)) {
+            const std::vector<Frame> part = RenderFrames(set);
+            frames.insert(frames.end(), part.begin(), part.end());
+        }
+        ASSERT_EQ(static_cast<int>(frames.size()), spec.frames);
+        for (std::size_t k = 0; k < frames.size(); ++k) {
+            SCOPED_TRACE(k);
+            ASSERT_EQ(frames[k].Black.size(), QSize(spec.widthPixels, spec.heightPixels));
+            ASSERT_EQ(frames[k].White.size(), frames[k].Black.size());
+            EXPECT_TRUE(borderIsClear(frames[k].Black, 0xFF000000));
+            EXPECT_TRUE(borderIsClear(frames[k].White, 0xFFFFFFFF));
+            // Big enough to read: the model covers a fair share of the picture.
+            EXPECT_GT(coverage(frames[k].Black, 0xFF000000), 0.015);
+            if (dir != nullptr) {
+                const QString base =
+                    QDir(dir).filePath(QString("%1_%2").arg(spec.name.data()).arg(k));
+                frames[k].Black.save(base + "_black.png");
+                frames[k].White.save(base + "_white.png");
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace lvx::assets
