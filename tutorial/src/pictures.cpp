@@ -28,6 +28,11 @@ QImage PortraitPlaceholder(int widthPx, int heightPx) {
     return lvx::assets::TutorialPortrait(widthPx, heightPx);
 }
 
+QImage BackgroundButtonPicture(bool whiteShown) {
+    // The button shows the background a click gives: white while black is shown.
+    return lvx::assets::BackgroundButtonImage(32, !whiteShown);
+}
+
 QCursor LightBulbCursor() {
     return lvx::assets::LightBulbPointer();
 }

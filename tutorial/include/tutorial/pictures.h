@@ -15,5 +15,7 @@ QImage EnterPicture(int sizePx);
 QImage BulletPicture(int widthPx, int heightPx);
 QImage PortraitPlaceholder(int widthPx, int heightPx);
 QCursor LightBulbCursor();
+// Image10: W_bg (whiteShown false) or B_bg.
+QImage BackgroundButtonPicture(bool whiteShown);
 
 } // namespace tutorial
