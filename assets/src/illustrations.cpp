@@ -546,6 +546,29 @@ QImage MirrorHatch(int widthPixels, int heightPixels) {
     return image;
 }
 
+QImage SpeedButtonPicture(int widthPixels, int heightPixels, bool faster) {
+    QImage image =
+        detail::TransparentImage(widthPixels, heightPixels, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double h = heightPixels;
+    const double w = widthPixels;
+    const QColor fill = faster ? QColor(0, 150, 60) : QColor(200, 60, 40);
+    p.setPen(QPen(fill.darker(160), 1.0));
+    p.setBrush(fill);
+    const auto head = [&](double left) {
+        p.drawPolygon(QPolygonF({{left, h * 0.15}, {left + w * 0.36, h * 0.5}, {left, h * 0.85}}));
+    };
+    if (faster) {
+        head(w * 0.12);
+        head(w * 0.48);
+    } else {
+        p.drawRect(QRectF(w * 0.18, h * 0.15, w * 0.12, h * 0.7));
+        head(w * 0.4);
+    }
+    return image;
+}
+
 QImage PrintIconPicture(int widthPixels, int heightPixels) {
     QImage image =
         detail::TransparentImage(widthPixels, heightPixels, QImage::Format_ARGB32_Premultiplied);

@@ -34,6 +34,9 @@ QImage RodBacteriumDrawing();
 QImage ColourKeyPicture(int widthPixels, int heightPixels);
 // A blue hatched strip: the mirror plane between the L- and D-forms.
 QImage MirrorHatch(int widthPixels, int heightPixels);
+// The speed buttons of the viewers: two arrow heads (faster) or one arrow
+// head against a bar (slower).
+QImage SpeedButtonPicture(int widthPixels, int heightPixels, bool faster);
 // A small printer.
 QImage PrintIconPicture(int widthPixels, int heightPixels);
 
