@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tutorial {
@@ -135,6 +136,21 @@ QFont GreekFont(const GreekOverlay& greek) {
 
 int NoteHeightPx(const NoteLines& note) {
     return static_cast<int>(note.lines.size()) * note.lineHeightPx;
+}
+
+NoteLines LayOutNote(const NoteSpec& note) {
+    // One pixel of border on each side.
+    return LayOutNote(note.text, NoteFont(note),
+                      lvx::forms::TwipsToPixels(note.place.widthTwips) - 2);
+}
+
+TwipsPlace NotePlace(const NoteSpec& note, int clientHeightTwips) {
+    constexpr int kTwips = lvx::forms::kTwipsPerPixel;
+    TwipsPlace place = note.place;
+    const int neededTwips = (NoteHeightPx(LayOutNote(note)) + 2) * kTwips;
+    place.heightTwips = std::max(place.heightTwips, neededTwips);
+    place.topTwips = std::min(place.topTwips, clientHeightTwips - place.heightTwips - kTwips);
+    return place;
 }
 
 } // namespace tutorial

@@ -478,6 +478,9 @@ void Viewers::Go_Back_Click() {
         window_.SetViewerOpen(false);
         // The pages' pace again: a drawing opened at the viewers' pace.
         window_.SetTimer1Interval(kPagesIntervalMs);
+        // The note stays until the mouse moves on; its Greek letter, which
+        // nothing else would hide, goes now.
+        control("ALPHA", 7).hide();
     }
     if (!control("IMG_TET").isHidden()) {
         Close_Stereo_View();
@@ -627,13 +630,7 @@ void Viewers::ShowNote(NoteRoutine routine) {
     auto& note = get<forms::Label>("ALPHA", 6);
     window_.SetNoteFace(6, spec.points, spec.family);
     const QFont font = NoteFont(spec);
-    const NoteLines lines =
-        LayOutNote(spec.text, font, forms::TwipsToPixels(spec.place.widthTwips) - 2);
-    // A note taller than its label grows, so that no line is cut off.
-    TwipsPlace place = spec.place;
-    const int neededTwips = (NoteHeightPx(lines) + 2) * forms::kTwipsPerPixel;
-    place.heightTwips = std::max(place.heightTwips, neededTwips);
-    PlaceTwips(note, place);
+    PlaceTwips(note, NotePlace(spec, kMainWindow.clientHeightTwips));
     note.SetCaption(QString());
     note.SetCaption(ToQString(spec.text));
     note_ = routine;

@@ -52,4 +52,11 @@ QFont GreekFont(const GreekOverlay& greek);
 // Height in pixels the laid-out note needs.
 int NoteHeightPx(const NoteLines& note);
 
+// The lines of a note routine's text in its label, with the label's border.
+NoteLines LayOutNote(const NoteSpec& note);
+// Where a note routine puts ALPHA(6): its own place, grown where the text
+// needs more lines than it has room for, and raised where it would then pass
+// the bottom of a window clientHeightTwips high.
+TwipsPlace NotePlace(const NoteSpec& note, int clientHeightTwips);
+
 } // namespace tutorial
