@@ -24,6 +24,14 @@ QWidget& Controls::Widget(std::string_view name, int index) const {
     return *it->second;
 }
 
+void Controls::Merge(const Controls& other) {
+    for (const auto& [key, widget] : other.widgets_) {
+        if (!widgets_.emplace(key, widget).second) {
+            throw std::logic_error("two controls named " + key);
+        }
+    }
+}
+
 namespace {
 
 std::uint32_t orDefault(std::uint32_t colour, std::uint32_t fallback) {

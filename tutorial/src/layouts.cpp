@@ -2,6 +2,7 @@
 // from bottom to top.
 #include "tutorial/layouts.h"
 
+#include "tutorial/links.h"
 #include "tutorial/page_content.h"
 
 namespace tutorial {
@@ -214,6 +215,191 @@ constexpr ControlSpec kMainLayout[] = {
      .caption = "Print Document",
      .font = kPrintFont,
      .visible = false},
+};
+
+// --- QV_main: the viewers -------------------------------------------------------
+
+constexpr forms::FontSpec kSmallButtonFont{"Arial", 6.75, true};
+constexpr forms::FontSpec kHelixNoteFont{"Times New Roman", 8.25, true, false, false, false};
+constexpr forms::FontSpec kGreekFont{"Symbol", 8.5, false, false, false, false};
+
+// A button picture of the viewers, 480 wide; 360 high, so that the boxes
+// stacked 360 apart do not cover each other.
+constexpr ControlSpec ViewerButton(std::string_view name, int index, int top) {
+    return {.kind = ControlKind::Image,
+            .name = name,
+            .index = index,
+            .leftTwips = 1560,
+            .topTwips = top,
+            .widthTwips = 480,
+            .heightTwips = 360,
+            .visible = false,
+            .stretch = false,
+            .pointer = MousePointer::PointingHand};
+}
+
+// A structure box in P_Img_Hldr: the 400 x 400 frames at their natural size.
+constexpr ControlSpec StructureBox(std::string_view name, int side) {
+    return {.kind = ControlKind::Image,
+            .name = name,
+            .container = "P_Img_Hldr",
+            .leftTwips = 30,
+            .topTwips = 20,
+            .widthTwips = side,
+            .heightTwips = side,
+            .visible = false,
+            .stretch = false,
+            .border = true};
+}
+
+constexpr ControlSpec HiddenPicture(std::string_view name) {
+    return {.kind = ControlKind::Image,
+            .name = name,
+            .widthTwips = 480,
+            .heightTwips = 480,
+            .visible = false,
+            .stretch = false};
+}
+
+constexpr ControlSpec ResetPanel(std::string_view name, std::string_view caption) {
+    return {.kind = ControlKind::Panel,
+            .name = name,
+            .leftTwips = 1320,
+            .topTwips = 4560,
+            .widthTwips = 840,
+            .heightTwips = 495,
+            .caption = caption,
+            .font = kSmallButtonFont,
+            .visible = false};
+}
+
+constexpr ControlSpec GreekLabel(int index) {
+    return {.kind = ControlKind::Label,
+            .name = "ALPHA",
+            .index = index,
+            .widthTwips = 180,
+            .heightTwips = 240,
+            .caption = "a",
+            .font = kGreekFont,
+            .visible = false,
+            .align = Align::Left,
+            .transparent = true};
+}
+
+constexpr ControlSpec kViewerLayout[] = {
+    HiddenPicture("SilkWorm"),
+    HiddenPicture("LCasei"),
+    HiddenPicture("P_fibril"),
+    HiddenPicture("M_fibril"),
+    {.kind = ControlKind::Panel,
+     .name = "P_Img_Hldr",
+     .leftTwips = 2160,
+     .topTwips = 840,
+     .widthTwips = 6105,
+     .heightTwips = 6075,
+     .visible = false},
+    StructureBox("IMG_TET", 6030),
+    StructureBox("IMG_PEPTIDE", 6045),
+    StructureBox("Image5", 6045),
+    {.kind = ControlKind::Panel,
+     .name = "P_Pf_Mf",
+     .leftTwips = 3000,
+     .topTwips = 1200,
+     .widthTwips = 6540,
+     .heightTwips = 4740,
+     .visible = false},
+    // Its design size is the protofibril drawing's, so that drawing is shown
+    // at its own size while the box still stretches.
+    {.kind = ControlKind::Image,
+     .name = "Pf_Mf_img",
+     .container = "P_Pf_Mf",
+     .leftTwips = 120,
+     .topTwips = 120,
+     .widthTwips = 6300,
+     .heightTwips = 4500,
+     .border = true},
+    {.kind = ControlKind::Frame,
+     .name = "Sterio",
+     .leftTwips = 2160,
+     .topTwips = 1800,
+     .widthTwips = 5055,
+     .heightTwips = 2775,
+     .backColour = kMainBack,
+     .visible = false},
+    {.kind = ControlKind::Image,
+     .name = "IMG_str",
+     .index = 0,
+     .container = "Sterio",
+     .leftTwips = 240,
+     .topTwips = 360,
+     .widthTwips = 2175,
+     .heightTwips = 2175},
+    {.kind = ControlKind::Image,
+     .name = "IMG_str",
+     .index = 1,
+     .container = "Sterio",
+     .leftTwips = 2640,
+     .topTwips = 360,
+     .widthTwips = 2175,
+     .heightTwips = 2175},
+    {.kind = ControlKind::Image,
+     .name = "Mirror",
+     .container = "Sterio",
+     .leftTwips = 4510,
+     .topTwips = 240,
+     .widthTwips = 105,
+     .heightTwips = 3700,
+     .visible = false},
+    {.kind = ControlKind::Panel,
+     .name = "P_Waals",
+     .leftTwips = 1575,
+     .topTwips = 4560,
+     .widthTwips = 600,
+     .heightTwips = 495,
+     .font = kSmallButtonFont,
+     .visible = false},
+    ResetPanel("Reset_Zwitterion", "    Reset zwitterion"),
+    ResetPanel("Reset_Peptide", "  Reset     Peptide"),
+    ResetPanel("Reset_Alpha", "  Reset     Alpha"),
+    {.kind = ControlKind::Image,
+     .name = "C_Key",
+     .leftTwips = 8280,
+     .topTwips = 5565,
+     .widthTwips = 1275,
+     .heightTwips = 1380,
+     .visible = false,
+     .border = true},
+    {.kind = ControlKind::Image,
+     .name = "Image7",
+     .leftTwips = 1560,
+     .topTwips = 2040,
+     .widthTwips = 480,
+     .heightTwips = 435,
+     .visible = false,
+     .stretch = false,
+     .pointer = MousePointer::PointingHand},
+    ViewerButton("Image10", -1, 2520),
+    ViewerButton("Image4", 4, 3000),
+    ViewerButton("Image3", 4, 3360),
+    ViewerButton("Image4", 3, 3840),
+    ViewerButton("Image3", 3, 4200),
+    {.kind = ControlKind::Label,
+     .name = "Helix_LB",
+     .leftTwips = 60,
+     .topTwips = 5310,
+     .widthTwips = 2040,
+     .heightTwips = 1605,
+     .caption = kHelixSideNote,
+     .backColour = kMainBack,
+     .font = kHelixNoteFont,
+     .visible = false,
+     .align = Align::Left,
+     .border = true},
+    GreekLabel(12),
+    GreekLabel(7),
+    GreekLabel(14),
+    GreekLabel(18),
+    GreekLabel(19),
 };
 
 // --- QV_Front ----------------------------------------------------------------
@@ -573,6 +759,10 @@ constexpr ControlSpec kAuthorLayout[] = {
 
 std::span<const ControlSpec> MainLayout() {
     return kMainLayout;
+}
+
+std::span<const ControlSpec> ViewerLayout() {
+    return kViewerLayout;
 }
 
 std::span<const ControlSpec> FrontLayout() {

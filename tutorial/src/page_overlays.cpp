@@ -62,10 +62,12 @@ OverlayLook LookOf(OverlayKind kind) {
         return {kGreekFace, kBlack, none, OverlayPointer::Default, 0};
     case OverlayKind::LinkGreek:
         return {kGreekFace, kLinkBlue, none, OverlayPointer::PointingHand, 0};
+    // Blue words that are no links are shown as highlights, so that only the
+    // links look like links.
     case OverlayKind::BlueGreek:
-        return {kGreekFace, kLinkBlue, none, OverlayPointer::Default, 0};
+        return {kGreekFace, kLinkBlue, kHighlightYellow, OverlayPointer::Default, 0};
     case OverlayKind::BlueWord:
-        return {kBodyFace, kLinkBlue, kPageBackColour, OverlayPointer::Default, 0};
+        return {kBodyFace, kLinkBlue, kHighlightYellow, OverlayPointer::Default, 0};
     case OverlayKind::Ring:
         return {kRingFace, kBlack, none, OverlayPointer::Default, 0};
     }

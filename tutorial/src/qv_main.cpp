@@ -44,7 +44,9 @@ constexpr HoverNote kHoverNotes[] = {
     {17, 6, -1, {1500, 200, 7000, 600}, 9, NoteCaption::Own, kAsymmetricNote, true},
 };
 
-constexpr forms::FontSpec kNoteFace{"MS Sans Serif", 9.75, true};
+// Kerning off: the viewers' notes lay Greek letters over their gaps by summed
+// advances.
+constexpr forms::FontSpec kNoteFace{"MS Sans Serif", 9.75, true, false, false, false};
 
 QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -91,9 +93,11 @@ QV_main::QV_main(Quarvel& program) : forms::FormWindow(kMainWindow), program_(pr
     usenot.setReadOnly(true);
     usenot.setFocusPolicy(Qt::NoFocus);
     buildPages();
+    controls_.Merge(forms::BuildControls(Client(), ViewerLayout()));
     timer1_.setInterval(200);
     connect(&timer1_, &QTimer::timeout, this, [this] { animation_.Timer1_Timer(); });
     connectHandlers();
+    viewers_ = std::make_unique<Viewers>(*this, program_.State, program_.Dialogs);
 }
 
 void QV_main::buildPages() {
@@ -191,6 +195,16 @@ forms::Label& QV_main::note(int index) const {
 
 void QV_main::setNoteFont(int index, double points) {
     forms::FontSpec face = kNoteFace;
+    face.points = points;
+    note(index).setFont(forms::MakeFont(face));
+    notes_.points[index == 5 ? 0 : 1] = points;
+}
+
+void QV_main::SetNoteFace(int index, double points, std::string_view family) {
+    forms::FontSpec face = kNoteFace;
+    if (!family.empty()) {
+        face.family = family;
+    }
     face.points = points;
     note(index).setFont(forms::MakeFont(face));
     notes_.points[index == 5 ? 0 : 1] = points;
@@ -308,8 +322,7 @@ void QV_main::Show_Key_Panels() {
     note(5).hide();
     QWidget& keys = control("P_Key");
     keys.show();
-    // No structure viewer exists yet, so none can be shown.
-    const bool viewerShown = false;
+    const bool viewerShown = viewers_->ViewerShown();
     if (!viewerShown) {
         note(6).hide();
         PlaceTwips(keys, DesignPlace("P_Key"));

@@ -501,6 +501,9 @@ struct ControlSpec {
 class Controls {
 public:
     void Add(std::string key, QWidget* widget) { widgets_[std::move(key)] = widget; }
+    // The controls of another table built into the same window; a name both
+    // have is a programming error and throws std::logic_error.
+    void Merge(const Controls& other);
     bool Has(std::string_view name, int index = -1) const;
     QWidget& Widget(std::string_view name, int index = -1) const;
 

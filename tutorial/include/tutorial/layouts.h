@@ -56,10 +56,17 @@ struct TwipsPlace {
 inline constexpr TwipsPlace kKeyPanelOverViewer{8580, 100, 975, 450};
 // Where the note label ALPHA(6) is put back between notes.
 inline constexpr TwipsPlace kNoteRestPlace{1680, 60, 3135, 735};
+// The viewers' places after the load.
+inline constexpr TwipsPlace kPrintIconHome{1560, 2040, 480, 435};
+inline constexpr int kPictureLeftTwips = 2400;
+inline constexpr int kCKeyHomeLeftTwips = 8280;
+inline constexpr int kCKeyPairLeftTwips = 8020;
 // The chapter panel's place while it is open.
 inline constexpr int kChapterPanelOpenLeftTwips = 2520;
 
 std::span<const forms::ControlSpec> MainLayout();
+// The viewers of QV_main, laid over its pages: built after MainLayout.
+std::span<const forms::ControlSpec> ViewerLayout();
 std::span<const forms::ControlSpec> FrontLayout();
 std::span<const forms::ControlSpec> ContentLayout();
 std::span<const forms::ControlSpec> AuthorLayout();

@@ -10,6 +10,7 @@
 #include "tutorial/animation.h"
 #include "tutorial/page_widgets.h"
 #include "tutorial/program_state.h"
+#include "tutorial/viewers.h"
 
 #include <QTimer>
 
@@ -57,6 +58,14 @@ public:
     AnimationEngine& Engine() { return animation_; }
     lvx::assets::PictureStores& Stores() { return stores_; }
     int Timer1Interval() const { return timer1_.interval(); }
+    // The link dispatcher and viewers over the pages.
+    Viewers& Viewer() { return *viewers_; }
+    const Viewers& Viewer() const { return *viewers_; }
+    void SetTimer1Interval(int milliseconds) { timer1_.setInterval(milliseconds); }
+    void StartTimer1() { timer1_.start(); }
+    // A note label's face: the notes' own face, or the family given, at the
+    // given size.
+    void SetNoteFace(int index, double points, std::string_view family = {});
     bool AnimationRunning() const { return timer1_.isActive(); }
     // The viewers set this while they cover the pages.
     void SetViewerOpen(bool open) { pages_.ViewerOpen = open ? 1 : 0; }
@@ -127,6 +136,7 @@ private:
     lvx::assets::PictureStores stores_;
     AnimationEngine animation_{stores_, *this};
     QTimer timer1_;
+    std::unique_ptr<Viewers> viewers_;
 };
 
 class QV_Front : public forms::FormWindow {

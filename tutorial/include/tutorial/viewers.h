@@ -1,0 +1,86 @@
+// The link dispatcher and the structure viewers of the main window: a linked
+// word opens its view (a turning structure with its note, a drawing, an
+// illustration in place of a photograph, the L/D pair), a turning card can be
+// shown enlarged, a two-view structure switches to its partner, and Back
+// closes whatever is open and gives the pages back as they were.
+#pragma once
+
+#include "lvxplatform/forms.h"
+#include "tutorial/links.h"
+#include "tutorial/note_layout.h"
+#include "tutorial/program_state.h"
+
+#include <QObject>
+
+#include <cstdint>
+#include <optional>
+
+namespace tutorial {
+
+namespace forms = lvx::forms;
+
+class QV_main;
+
+class Viewers : public QObject {
+    Q_OBJECT
+public:
+    struct ViewerState {
+        // The amino-acid page hidden when a link was opened.
+        std::int16_t SavedAAPage = 0;
+        // 1 while the L/D pair is shown.
+        std::int16_t PairIsStatic = 0;
+    };
+
+    Viewers(QV_main& window, ProgramState& program, forms::Dialogs& dialogs);
+
+    const ViewerState& State() const { return state_; }
+    // A viewer counts as shown while Sterio, Image5, IMG_TET, IMG_PEPTIDE or
+    // P_Pf_Mf is visible.
+    bool ViewerShown() const;
+    // The note now laid out in ALPHA(6) by a note routine, if ALPHA(6) still
+    // shows it.
+    std::optional<NoteRoutine> ShownNote() const;
+
+    // Handlers.
+    void Label3_Click(int index);
+    void Label5_Click(int index);
+    void ALPHA_Click(int index);
+    void Image6_Click(int index);
+    void P_Waals_Click();
+    void Go_Back_Click();
+
+    // Routines.
+    void OpenLink(const LinkSpec& link);
+    void Hide_AA_Page();
+    void Show_Saved_AA_Page();
+    void Layout_Stereo_Small();
+    void Layout_Stereo_Large();
+    void Close_Stereo_View();
+    void ShowNote(NoteRoutine routine);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void connectHandlers();
+    void openStructure(const LinkSpec& link);
+    void openPicture(const LinkSpec& link);
+    void openPhotograph(const LinkSpec& link);
+    void openEnantiomers();
+    void placeGreek(const GreekOverlay& greek, const QWidget& label, const NoteLines& lines);
+    void showIllustration(Illustration picture, bool stretch, int panelTopTwips);
+    void showViewerButtons();
+    void hidePageControls();
+    void paintNote(QWidget& label, const NoteLines& lines);
+    QWidget& control(std::string_view name, int index = -1) const;
+    template <typename T>
+    T& get(std::string_view name, int index = -1) const;
+
+    QV_main& window_;
+    ProgramState& program_;
+    forms::Dialogs& dialogs_;
+    ViewerState state_;
+    std::optional<NoteRoutine> note_;
+};
+
+} // namespace tutorial
