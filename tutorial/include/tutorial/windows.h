@@ -6,6 +6,7 @@
 #pragma once
 
 #include "lvxplatform/forms.h"
+#include "tutorial/cards.h"
 #include "tutorial/page_widgets.h"
 #include "tutorial/program_state.h"
 
@@ -76,6 +77,15 @@ public:
     void Load_AminoAcid_Cards();
     void Hide_USENot();
     void Stop_Timer1();
+    void Start_Timer1();
+
+    // The amino-acid cards and their page buttons.
+    AminoAcidCards& Cards() { return cards_; }
+    const AminoAcidCards& Cards() const { return cards_; }
+    // Shows tutorial page k in place of the one shown.
+    void Go_To_Page(std::int16_t k);
+    // What card id's picture shows at rest: frame 0 of its store.
+    QImage CardRestPicture(int id);
 
     // Handlers.
     void Image9_MouseDown();
@@ -107,6 +117,7 @@ private:
     NoteState notes_;
     AnimationState animation_;
     QTimer timer1_;
+    AminoAcidCards cards_{program_, *this};
 };
 
 class QV_Front : public forms::FormWindow {
