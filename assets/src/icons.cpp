@@ -55,4 +55,24 @@ QImage TutorialIconImage(int sizePixels) {
     return image;
 }
 
+QImage BackgroundButtonImage(int sizePixels, bool toWhite) {
+    QImage image(sizePixels, sizePixels, QImage::Format_ARGB32_Premultiplied);
+    const QColor back = toWhite ? QColor(255, 255, 255) : QColor(0, 0, 0);
+    const QColor edge = toWhite ? QColor(0, 0, 0) : QColor(255, 255, 255);
+    image.fill(back);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double s = sizePixels;
+    p.setPen(QPen(edge, s / 16));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(s / 32, s / 32, s * 15 / 16, s * 15 / 16));
+    p.setPen(QPen(QColor(128, 128, 128), s / 12, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(s * 0.3, s * 0.65), QPointF(s * 0.5, s * 0.35));
+    p.drawLine(QPointF(s * 0.5, s * 0.35), QPointF(s * 0.72, s * 0.6));
+    detail::ShadedBall(p, QPointF(s * 0.5, s * 0.35), s * 0.14, QColor(0, 200, 70));
+    detail::ShadedBall(p, QPointF(s * 0.28, s * 0.67), s * 0.12, QColor(220, 0, 0));
+    detail::ShadedBall(p, QPointF(s * 0.73, s * 0.62), s * 0.12, QColor(60, 60, 240));
+    return image;
+}
+
 } // namespace lvx::assets

@@ -1,8 +1,10 @@
 #include "tutorial/cards.h"
 
 #include "tutorial/layouts.h"
+#include "tutorial/pictures.h"
 #include "tutorial/windows.h"
 
+#include <QEvent>
 #include <QTextCharFormat>
 #include <QTextCursor>
 
@@ -26,6 +28,10 @@ bool IsCard(int id) {
     return FindCardText(id) != nullptr;
 }
 
+std::size_t Slot(int id) {
+    return static_cast<std::size_t>(id);
+}
+
 } // namespace
 
 AminoAcidCards::AminoAcidCards(Quarvel& program, QV_main& window)
@@ -33,9 +39,23 @@ AminoAcidCards::AminoAcidCards(Quarvel& program, QV_main& window)
 
 void AminoAcidCards::Connect() {
     const forms::Controls& c = window_.Controls();
+    c.Get<forms::ImageBox>("Image6", 4).SetPicture(EnlargeCardPicture(32));
+    c.Get<forms::ImageBox>("Image4", 6).SetPicture(ArrowPicture(24, 1));
+    c.Get<forms::ImageBox>("Image3", 6).SetPicture(ArrowPicture(24, -1));
+    c.Get<forms::ImageBox>("Image2", 0).SetPicture(ArrowPicture(16, 1));
+    c.Get<forms::ImageBox>("Image2", 1).SetPicture(ArrowPicture(16, -1));
+    auto& idle = c.Get<forms::ImageBox>("Image8");
+    idle.SetPicture(IdleKeyPicture(32));
+    idle.setEnabled(false);
+    AnimationEngine& engine = window_.Engine();
+    QObject::connect(&c.Get<forms::ImageBox>("Image4", 6), &forms::ImageBox::Click, &window_,
+                     [&engine] { engine.Image4_Click(6); });
+    QObject::connect(&c.Get<forms::ImageBox>("Image3", 6), &forms::ImageBox::Click, &window_,
+                     [&engine] { engine.Image3_Click(6); });
     for (const CardText& card : CardTexts()) {
         const int id = card.id;
         auto& picture = c.Get<forms::ImageBox>("Image1", id);
+        picture.installEventFilter(this);
         QObject::connect(&picture, &forms::ImageBox::Click, &window_,
                          [this, id] { Image1_Click(id); });
         QObject::connect(&picture, &forms::ImageBox::MouseMove, &window_,
@@ -89,6 +109,29 @@ void AminoAcidCards::showDescription(int id, const QString& text) {
     }
 }
 
+bool AminoAcidCards::RestPicturePending(int id) const {
+    return IsCard(id) && restPending_[Slot(id)];
+}
+
+void AminoAcidCards::showRestPicture(int id) {
+    restPending_[Slot(id)] = false;
+    window_.Controls()
+        .Get<forms::ImageBox>("Image1", id)
+        .SetPicture(window_.Stores().ImageA(RuleOf(id).store, 0));
+}
+
+bool AminoAcidCards::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show) {
+        for (const CardText& card : CardTexts()) {
+            if (restPending_[Slot(card.id)] &&
+                watched == &window_.Controls().Widget("Image1", card.id)) {
+                showRestPicture(card.id);
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 void AminoAcidCards::fillCard(int id) {
     const CardText* card = FindCardText(id);
     if (card == nullptr) {
@@ -97,7 +140,13 @@ void AminoAcidCards::fillCard(int id) {
     const forms::Controls& c = window_.Controls();
     const QString description = QString::fromUtf8(card->description.data(),
                                                   static_cast<qsizetype>(card->description.size()));
-    c.Get<forms::ImageBox>("Image1", id).SetPicture(window_.CardRestPicture(id));
+    auto& picture = c.Get<forms::ImageBox>("Image1", id);
+    if (picture.isVisible()) {
+        showRestPicture(id);
+    } else {
+        picture.SetPicture(QImage());
+        restPending_[Slot(id)] = true;
+    }
     c.Get<forms::Label>("Label1", id).SetCaption(CardCaption(*card));
     c.Get<forms::Label>("Label2", id).SetCaption(description);
     c.Widget("Text1", id).show();
@@ -109,6 +158,7 @@ void AminoAcidCards::emptyCard(int id) {
         return;
     }
     const forms::Controls& c = window_.Controls();
+    restPending_[Slot(id)] = false;
     c.Get<forms::ImageBox>("Image1", id).SetPicture(QImage());
     c.Get<forms::Label>("Label1", id).SetCaption(QString());
     c.Get<forms::Label>("Label2", id).SetCaption(QString());
@@ -226,8 +276,11 @@ void AminoAcidCards::Image2_MouseDown(int index, int button) {
 }
 
 void AminoAcidCards::Image1_Click(int id) {
-    (void)id;
+    AnimationEngine& engine = window_.Engine();
     window_.Start_Timer1();
+    engine.SetAllStill();
+    engine.SetViewId(id);
+    engine.Toggle_Animation();
 }
 
 void AminoAcidCards::Image1_MouseMove(int id) {

@@ -2,6 +2,7 @@
 
 #include "assets/arrows.h"
 #include "assets/bullets.h"
+#include "assets/card_keys.h"
 #include "assets/icons.h"
 #include "assets/pointers.h"
 #include "assets/portraits.h"
@@ -28,8 +29,21 @@ QImage PortraitPlaceholder(int widthPx, int heightPx) {
     return lvx::assets::TutorialPortrait(widthPx, heightPx);
 }
 
+QImage BackgroundButtonPicture(bool whiteShown) {
+    // The button shows the background a click gives: white while black is shown.
+    return lvx::assets::BackgroundButtonImage(32, !whiteShown);
+}
+
 QCursor LightBulbCursor() {
     return lvx::assets::LightBulbPointer();
+}
+
+QImage EnlargeCardPicture(int sizePx) {
+    return lvx::assets::EnlargeCardButton(sizePx);
+}
+
+QImage IdleKeyPicture(int sizePx) {
+    return lvx::assets::IdleKeyButton(sizePx);
 }
 
 } // namespace tutorial

@@ -92,6 +92,7 @@ QV_main::QV_main(Quarvel& program) : forms::FormWindow(kMainWindow), program_(pr
     usenot.setFocusPolicy(Qt::NoFocus);
     buildPages();
     timer1_.setInterval(200);
+    connect(&timer1_, &QTimer::timeout, this, [this] { animation_.Timer1_Timer(); });
     connectHandlers();
 }
 
@@ -206,9 +207,9 @@ void QV_main::Form_Load() {
     program_.Front->Form_Load();
     program_.Front->show();
     pages_.LastPage = kLastPage;
-    animation_.FrameNo = 0;
+    animation_.SetFrameNo(0);
     program_.State.CurrentPage = 0;
-    animation_.WhiteBackground = 0;
+    animation_.SetWhiteBackground(0);
     pages_.ViewerOpen = 0;
     auto& list = controls_.Get<forms::ComboBox>("Page_Scroll");
     for (int k = 0; k <= kLastPage; ++k) {
@@ -233,6 +234,7 @@ void QV_main::Init_State() {
     timer1_.stop();
     program_.State.CurrentAAPage = 0;
     pages_.LastAAPage = kLastAAPage;
+    animation_.Init_State();
 }
 
 void QV_main::Load_AminoAcid_Cards() {
@@ -298,10 +300,6 @@ void QV_main::Hide_USENot() {
 
 void QV_main::Stop_Timer1() {
     timer1_.stop();
-}
-
-QImage QV_main::CardRestPicture(int) {
-    return {};
 }
 
 void QV_main::Start_Timer1() {

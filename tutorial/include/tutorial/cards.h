@@ -4,8 +4,10 @@
 // section.
 #pragma once
 
+#include <QObject>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -28,10 +30,9 @@ inline constexpr int kWidePageLeftTwips = 3200;
 inline constexpr int kKeyPanelLeftTwips = 4370;
 inline constexpr int kKeyPanelWideLeftTwips = 2460;
 
+// A card's texts; its pictures are its view's store (tutorial/animation.h).
 struct CardText {
     int id;
-    // The picture store of the card's turning frames.
-    std::string_view store;
     std::string_view nameLine;
     std::string_view codeLine;
     std::string_view description;
@@ -53,13 +54,19 @@ inline constexpr int kCysteineCard = 15;
 int DisulfideReferenceStart(const QString& description);
 
 // The cards of the amino-acid pages and the key panel's page buttons. Owned by
-// QV_main; the controls are the window's, reached by name.
-class AminoAcidCards {
+// QV_main; the controls are the window's, reached by name. A filled card
+// whose picture is not on the screen gets it when it is first shown, so no
+// store is made for a card nobody sees.
+class AminoAcidCards : public QObject {
+    Q_OBJECT
 public:
     AminoAcidCards(Quarvel& program, QV_main& window);
 
-    // Connects the card and page-button handlers to their controls.
+    // Gives the key panel its pictures and connects the card and key-panel
+    // handlers to their controls.
     void Connect();
+    // Whether card id waits to show its first frame until it is shown.
+    bool RestPicturePending(int id) const;
 
     void Load_AminoAcid_Cards();
     void Shorten_AA_Page0();
@@ -76,8 +83,12 @@ public:
     void Image2_MouseDown(int index, int button);
     void Enlarge_Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void fillCard(int id);
+    void showRestPicture(int id);
     void emptyCard(int id);
     void fillOrEmpty(std::span<const int> ids, bool fill);
     void showDescription(int id, const QString& text);
@@ -87,6 +98,7 @@ private:
 
     Quarvel& program_;
     QV_main& window_;
+    std::array<bool, kCardSlots> restPending_{};
 };
 
 } // namespace tutorial

@@ -5,7 +5,9 @@
 // and tests reach them by name through Controls().
 #pragma once
 
+#include "assets/picture_stores.h"
 #include "lvxplatform/forms.h"
+#include "tutorial/animation.h"
 #include "tutorial/cards.h"
 #include "tutorial/page_widgets.h"
 #include "tutorial/program_state.h"
@@ -27,7 +29,7 @@ void Center_Form(forms::FormWindow& form);
 // The name of an overlay's control array ("ALPHA", "Label3", ...).
 std::string_view ArrayName(OverlayArray array);
 
-class QV_main : public forms::FormWindow {
+class QV_main : public forms::FormWindow, private AnimationSink {
     Q_OBJECT
 public:
     // The page turning state of the window.
@@ -45,18 +47,17 @@ public:
         double SavedNoteFontSize = 0.0;
         std::array<double, 2> points{9.75, 9.75};
     };
-    // The animation state of the cards and pictures.
-    struct AnimationState {
-        std::int16_t FrameNo = 0;
-        std::int16_t WhiteBackground = 0;
-    };
-
     explicit QV_main(Quarvel& program);
 
     const forms::Controls& Controls() const { return controls_; }
     const PageState& Pages() const { return pages_; }
     const NoteState& Notes() const { return notes_; }
-    const AnimationState& Animation() const { return animation_; }
+    // The animation engine of the cards and structure views, and the picture
+    // stores it plays.
+    const AnimationState& Animation() const { return animation_.State(); }
+    AnimationEngine& Engine() { return animation_; }
+    lvx::assets::PictureStores& Stores() { return stores_; }
+    int Timer1Interval() const { return timer1_.interval(); }
     bool AnimationRunning() const { return timer1_.isActive(); }
     // The viewers set this while they cover the pages.
     void SetViewerOpen(bool open) { pages_.ViewerOpen = open ? 1 : 0; }
@@ -84,8 +85,6 @@ public:
     const AminoAcidCards& Cards() const { return cards_; }
     // Shows tutorial page k in place of the one shown.
     void Go_To_Page(std::int16_t k);
-    // What card id's picture shows at rest: frame 0 of its store.
-    QImage CardRestPicture(int id);
 
     // Handlers.
     void Image9_MouseDown();
@@ -111,11 +110,30 @@ private:
     QWidget& page(int k) const { return controls_.Widget("Frame1", k); }
     QWidget& control(std::string_view name) const { return controls_.Widget(name); }
 
+    // AnimationSink: the engine's pictures go into the window's boxes.
+    void ShowCardFrame(int cardId, const QImage& picture) override;
+    void ShowStructureFrame(const QImage& picture) override;
+    void ShowPeptideFrame(const QImage& picture) override;
+    void ShowPairFrames(const QImage& left, const QImage& right) override;
+    void CopyCardToEnlarged(int cardId) override;
+    void ShowBackgroundButton(bool whiteShown) override;
+    bool CardVisible(int cardId) const override;
+    bool EnlargedVisible() const override;
+    bool StructureVisible() const override;
+    bool PeptideVisible() const override;
+    bool PairShown() const override;
+    int TimerInterval() const override { return timer1_.interval(); }
+    void SetTimerInterval(int milliseconds) override { timer1_.setInterval(milliseconds); }
+    void Beep() override;
+    void setBoxPicture(std::string_view name, int index, const QImage& picture);
+    bool boxShown(std::string_view name, int index = -1) const;
+
     Quarvel& program_;
     forms::Controls controls_;
     PageState pages_;
     NoteState notes_;
-    AnimationState animation_;
+    lvx::assets::PictureStores stores_;
+    AnimationEngine animation_{stores_, *this};
     QTimer timer1_;
     AminoAcidCards cards_{program_, *this};
 };
