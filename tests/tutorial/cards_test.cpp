@@ -344,6 +344,16 @@ TEST(AminoAcidPages, EveryCardLiesInsideItsPage) {
     EXPECT_EQ(p.control("Image2", 1).parentWidget(), &p.control("Key_Panel"));
 }
 
+TEST(AminoAcidPages, TheBlankPatchLiesUnderThePages) {
+    // It overlaps the glutamine box, and the isoleucine box of the widened page.
+    Program p;
+    const QObjectList& order = p.main().Client().children();
+    const auto at = [&order](QWidget& w) { return order.indexOf(&w); };
+    for (int k = 0; k <= kLastAAPage; ++k) {
+        EXPECT_LT(at(p.control("USENot")), at(p.control("Frame3D1", k))) << k;
+    }
+}
+
 TEST(DescriptionBoxes, NameShowsTheBoxAndAKeyHidesIt) {
     Program p;
     p.open();

@@ -90,6 +90,8 @@ QV_main::QV_main(Quarvel& program) : forms::FormWindow(kMainWindow), program_(pr
     auto& usenot = controls_.Get<forms::TextBox>("USENot");
     usenot.setReadOnly(true);
     usenot.setFocusPolicy(Qt::NoFocus);
+    // It lies under the amino-acid pages, so it never covers a card's box.
+    usenot.stackUnder(&controls_.Widget("Frame3D1", 0));
     buildPages();
     timer1_.setInterval(200);
     connect(&timer1_, &QTimer::timeout, this, [this] { animation_.Timer1_Timer(); });
