@@ -604,6 +604,73 @@ void TextBox::focusInEvent(QFocusEvent* event) {
     emit GotFocus();
 }
 
+// --- TextArea --------------------------------------------------------------
+
+TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent) {
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    viewport()->setMouseTracking(true);
+    document()->setDocumentMargin(1);
+}
+
+void TextArea::SetText(const QString& text) {
+    // Setting the same text again would move the user's scroll position.
+    if (text != toPlainText()) {
+        setPlainText(text);
+    }
+}
+
+int TextArea::SelStart() const {
+    return textCursor().selectionStart();
+}
+
+QString TextArea::SelText() const {
+    // Qt marks paragraph ends in a selection with U+2029.
+    return textCursor().selectedText().replace(QChar(0x2029), u'\n');
+}
+
+void TextArea::SetForeColour(std::uint32_t oleColour) {
+    QPalette p = palette();
+    p.setColor(QPalette::Text, ToQColor(oleColour));
+    setPalette(p);
+}
+
+void TextArea::SetBackColour(std::uint32_t oleColour) {
+    QPalette p = palette();
+    p.setColor(QPalette::Base, ToQColor(oleColour));
+    setPalette(p);
+}
+
+void TextArea::mousePressEvent(QMouseEvent* event) {
+    pressedInside_ = event->button() == Qt::LeftButton;
+    QPlainTextEdit::mousePressEvent(event);
+}
+
+void TextArea::mouseMoveEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseMoveEvent(event);
+    forwardMouse(this, &TextArea::MouseMove, event, true);
+}
+
+void TextArea::mouseReleaseEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseReleaseEvent(event);
+    const bool click = pressedInside_ && event->button() == Qt::LeftButton;
+    pressedInside_ = false;
+    if (click) {
+        emit Click();
+    }
+}
+
+void TextArea::keyPressEvent(QKeyEvent* event) {
+    emit KeyDown(event->key(), ShiftCode(event->modifiers()));
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void TextArea::focusInEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusInEvent(event);
+    emit GotFocus();
+}
+
 // --- ScrollBar -------------------------------------------------------------
 
 ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent)

@@ -114,6 +114,18 @@ QWidget* makeControl(const ControlSpec& row, QWidget& parent) {
         }
         return w;
     }
+    case ControlKind::TextArea: {
+        auto* w = new TextArea(&parent);
+        w->SetText(caption);
+        w->setFrameStyle(row.border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+        if (row.foreColour != kDefaultColour) {
+            w->SetForeColour(row.foreColour);
+        }
+        if (row.backColour != kDefaultColour) {
+            w->SetBackColour(row.backColour);
+        }
+        return w;
+    }
     case ControlKind::HScroll:
     case ControlKind::VScroll: {
         auto* w = new ScrollBar(row.kind == ControlKind::HScroll ? Qt::Horizontal : Qt::Vertical,

@@ -424,7 +424,8 @@ TEST(HoverPanels, PageHidesThemAndAminoAcidPageShowsItsPanel) {
     p.openFromContents("Panel3D3");
     QTest::mouseMove(&p.control("LVX_Icon"), QPoint(5, 5));
     EXPECT_TRUE(p.control("P_Key").isVisible());
-    QTest::mouseMove(&p.control("Frame3D1", 0), QPoint(50, 50));
+    // The page's margin, beside its cards.
+    QTest::mouseMove(&p.control("Frame3D1", 0), QPoint(5, 200));
     EXPECT_FALSE(p.control("P_Key").isVisible());
     EXPECT_TRUE(p.control("Key_Panel").isVisible());
     QTest::mouseMove(&p.control("TX_A_A", 0), QPoint(10, 10));

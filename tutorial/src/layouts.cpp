@@ -2,8 +2,12 @@
 // from bottom to top.
 #include "tutorial/layouts.h"
 
+#include "tutorial/cards.h"
 #include "tutorial/links.h"
 #include "tutorial/page_content.h"
+
+#include <array>
+#include <initializer_list>
 
 namespace tutorial {
 
@@ -87,7 +91,7 @@ constexpr ControlSpec NoteLabel(int k, std::string_view caption) {
             .transparent = true};
 }
 
-constexpr ControlSpec kMainLayout[] = {
+constexpr ControlSpec kWindowRows[] = {
     EdgeLine(0, 45, 45, 9675, 45),
     EdgeLine(1, 45, 7035, 9675, 7035),
     EdgeLine(2, 45, 45, 45, 7035),
@@ -401,6 +405,151 @@ constexpr ControlSpec kViewerLayout[] = {
     GreekLabel(18),
     GreekLabel(19),
 };
+
+// --- QV_main: the amino-acid cards and their key panel ---------------------
+
+constexpr forms::FontSpec kCardNameFont{"Arial", 8.25, true};
+constexpr forms::FontSpec kDescriptionFont{"MS Serif", 8};
+
+// A card: its amino-acid page and, in twips inside that page, the places of
+// its picture, its name and its description box.
+struct CardPlace {
+    int id;
+    int page;
+    int pictureLeft, pictureTop;
+    int nameLeft, nameTop;
+    int boxLeft, boxTop;
+};
+
+constexpr CardPlace kCardPlaces[] = {
+    {0, 1, 240, 960, 240, 2640, 120, 240},       {1, 1, 2400, 960, 2400, 2640, 2280, 240},
+    {2, 1, 1200, 3960, 1200, 5640, 1080, 3240},  {3, 2, 240, 960, 240, 2640, 120, 240},
+    {4, 2, 2400, 960, 2400, 2640, 2280, 240},    {5, 2, 1320, 3960, 1320, 5640, 1200, 3240},
+    {6, 0, 240, 960, 240, 2640, 120, 240},       {7, 0, 2280, 960, 2280, 2640, 2160, 240},
+    {8, 0, 4320, 960, 4320, 2640, 4200, 240},    {9, 0, 1080, 3960, 1080, 5640, 960, 3240},
+    {10, 0, 3480, 3960, 3480, 5640, 3360, 3240}, {11, 3, 240, 960, 240, 2640, 120, 240},
+    {12, 3, 2400, 960, 2400, 2640, 2280, 240},   {13, 3, 240, 3960, 240, 5640, 120, 3240},
+    {14, 3, 2400, 3960, 2400, 5640, 2280, 3240}, {15, 4, 240, 960, 240, 2640, 120, 240},
+    {16, 4, 2400, 960, 2400, 2640, 2280, 240},   {17, 4, 1320, 3960, 1320, 5640, 1200, 3240},
+    {18, 5, 1320, 960, 1320, 2640, 1200, 240},   {20, 5, 1320, 3960, 1320, 5640, 1200, 3240},
+};
+
+constexpr int kCardRowsPerCard = 4;
+
+// The two cards of the first page that show only while it is widened.
+constexpr bool ShownOnlyWidened(int id) {
+    return id == 8 || id == 10;
+}
+
+constexpr std::array<ControlSpec, std::size(kCardPlaces) * kCardRowsPerCard> CardRows() {
+    std::array<ControlSpec, std::size(kCardPlaces) * kCardRowsPerCard> rows{};
+    std::size_t n = 0;
+    for (const CardPlace& c : kCardPlaces) {
+        const bool shown = !ShownOnlyWidened(c.id);
+        rows[n++] = {.kind = ControlKind::Image,
+                     .name = "Image1",
+                     .index = c.id,
+                     .container = "Frame3D1",
+                     .containerIndex = c.page,
+                     .leftTwips = c.pictureLeft,
+                     .topTwips = c.pictureTop,
+                     .widthTwips = 1815,
+                     .heightTwips = 1575,
+                     .visible = shown,
+                     .stretch = true,
+                     .border = true};
+        rows[n++] = {.kind = ControlKind::Label,
+                     .name = "Label1",
+                     .index = c.id,
+                     .container = "Frame3D1",
+                     .containerIndex = c.page,
+                     .leftTwips = c.nameLeft,
+                     .topTwips = c.nameTop,
+                     .widthTwips = 1815,
+                     .heightTwips = 375,
+                     .backColour = kMainBack,
+                     .font = kCardNameFont,
+                     .visible = shown,
+                     .align = Align::Left};
+        // Keeps the description while the box shows it or not.
+        rows[n++] = {.kind = ControlKind::Label,
+                     .name = "Label2",
+                     .index = c.id,
+                     .container = "Frame3D1",
+                     .containerIndex = c.page,
+                     .leftTwips = c.nameLeft,
+                     .topTwips = c.nameTop,
+                     .widthTwips = 1815,
+                     .heightTwips = 375,
+                     .visible = false};
+        rows[n++] = {.kind = ControlKind::TextArea,
+                     .name = "Text1",
+                     .index = c.id,
+                     .container = "Frame3D1",
+                     .containerIndex = c.page,
+                     .leftTwips = c.boxLeft,
+                     .topTwips = c.boxTop,
+                     .widthTwips = 2055,
+                     .heightTwips = 615,
+                     .backColour = kPageBack,
+                     .foreColour = Rgb(0, 0, 255),
+                     .font = kDescriptionFont,
+                     .visible = shown && c.page == 1,
+                     .border = true};
+    }
+    return rows;
+}
+
+constexpr ControlSpec KeyButton(std::string_view name, int index, int left, int top, int width,
+                                int height) {
+    return {.kind = ControlKind::Image,
+            .name = name,
+            .index = index,
+            .container = "Key_Panel",
+            .leftTwips = left,
+            .topTwips = top,
+            .widthTwips = width,
+            .heightTwips = height,
+            .stretch = true};
+}
+
+constexpr ControlSpec kCardKeyRows[] = {
+    KeyButton("Image6", 4, 120, 240, 480, 480),
+    KeyButton("Image4", 6, 120, 720, 480, 360),
+    KeyButton("Image3", 6, 120, 1080, 480, 360),
+    KeyButton("Image8", -1, 120, 1680, 480, 480),
+    KeyButton("Image2", 1, 40, 2280, 240, 240),
+    KeyButton("Image2", 0, 440, 2280, 240, 240),
+    {.kind = ControlKind::Panel,
+     .name = "Enlarge",
+     .container = "Frame3D1",
+     .containerIndex = 0,
+     .leftTwips = 60,
+     .topTwips = 5820,
+     .widthTwips = 735,
+     .heightTwips = 255,
+     .caption = "Enlarge",
+     .font = kCardNameFont},
+};
+
+template <std::size_t N>
+constexpr std::array<ControlSpec, N>
+JoinRows(std::initializer_list<std::span<const ControlSpec>> parts) {
+    std::array<ControlSpec, N> rows{};
+    std::size_t n = 0;
+    for (const auto part : parts) {
+        for (const ControlSpec& row : part) {
+            rows[n++] = row;
+        }
+    }
+    return rows;
+}
+
+constexpr auto kCardRows = CardRows();
+
+constexpr auto kMainLayout =
+    JoinRows<std::size(kWindowRows) + kCardRows.size() + std::size(kCardKeyRows)>(
+        {kWindowRows, kCardRows, kCardKeyRows});
 
 // --- QV_Front ----------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 
 #include "assets/arrows.h"
 #include "assets/bullets.h"
+#include "assets/card_keys.h"
 #include "assets/icons.h"
 #include "assets/pointers.h"
 #include "assets/portraits.h"
@@ -35,6 +36,14 @@ QImage BackgroundButtonPicture(bool whiteShown) {
 
 QCursor LightBulbCursor() {
     return lvx::assets::LightBulbPointer();
+}
+
+QImage EnlargeCardPicture(int sizePx) {
+    return lvx::assets::EnlargeCardButton(sizePx);
+}
+
+QImage IdleKeyPicture(int sizePx) {
+    return lvx::assets::IdleKeyButton(sizePx);
 }
 
 } // namespace tutorial

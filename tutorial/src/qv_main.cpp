@@ -92,6 +92,8 @@ QV_main::QV_main(Quarvel& program) : forms::FormWindow(kMainWindow), program_(pr
     auto& usenot = controls_.Get<forms::TextBox>("USENot");
     usenot.setReadOnly(true);
     usenot.setFocusPolicy(Qt::NoFocus);
+    // It lies under the amino-acid pages, so it never covers a card's box.
+    usenot.stackUnder(&controls_.Widget("Frame3D1", 0));
     buildPages();
     controls_.Merge(forms::BuildControls(Client(), ViewerLayout()));
     timer1_.setInterval(200);
@@ -169,6 +171,7 @@ void QV_main::connectHandlers() {
             }
         }
     }
+    cards_.Connect();
     connect(this, &forms::FormWindow::MouseMove, this, [this] { Show_Key_Panels(); });
     connect(this, &forms::FormWindow::Unload, this, [this] { P_Exit_Click(); });
 }
@@ -251,7 +254,7 @@ void QV_main::Init_State() {
 }
 
 void QV_main::Load_AminoAcid_Cards() {
-    // The cards of the amino-acid pages come with their picture stores.
+    cards_.Load_AminoAcid_Cards();
 }
 
 void QV_main::Load_Page_Texts() {
@@ -304,8 +307,7 @@ void QV_main::Hide_Page_Combo() {
 }
 
 void QV_main::Shorten_AA_Page0() {
-    // Page 0 is widened only by the amino-acid page controls; it is never
-    // wider than its design width until they exist.
+    cards_.Shorten_AA_Page0();
 }
 
 void QV_main::Hide_USENot() {
@@ -314,6 +316,19 @@ void QV_main::Hide_USENot() {
 
 void QV_main::Stop_Timer1() {
     timer1_.stop();
+}
+
+void QV_main::Start_Timer1() {
+    timer1_.start();
+}
+
+void QV_main::Go_To_Page(std::int16_t k) {
+    std::int16_t& current = program_.State.CurrentPage;
+    Hide_Page_Combo();
+    page(current).hide();
+    current = k;
+    page(current).show();
+    controls_.Get<forms::Label>("Page_Counter").SetCaption(QString::number(current + 1));
 }
 
 void QV_main::Show_Key_Panels() {

@@ -32,6 +32,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QString>
@@ -404,6 +405,37 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 };
 
+// A multi-line text box with a vertical scroll bar. Click follows the
+// release of the left button; SelStart and SelText then tell where the user
+// clicked or what was dragged over, as in a one-line box.
+class TextArea : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TextArea(QWidget* parent = nullptr);
+    QString Text() const { return toPlainText(); }
+    void SetText(const QString& text);
+    int SelStart() const;
+    QString SelText() const;
+    void SetForeColour(std::uint32_t oleColour);
+    void SetBackColour(std::uint32_t oleColour);
+
+signals:
+    void Click();
+    void KeyDown(int keyCode, int shift);
+    void MouseMove(int button, int shift, float x, float y);
+    void GotFocus();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    bool pressedInside_ = false;
+};
+
 // The scroll bar the handlers rely on:
 // - Change() follows every change of the value: an arrow or page click at
 //   once, the release of a dragged thumb, a key, the wheel, or SetValue from
@@ -465,6 +497,7 @@ enum class ControlKind {
     Picture,   // PictureBox
     Combo,     // ComboBox
     Text,      // TextBox
+    TextArea,  // TextArea
     HScroll,   // ScrollBar, horizontal
     VScroll,   // ScrollBar, vertical
     Line,      // LineShape: left, top, width, height hold x1, y1, x2, y2

@@ -15,6 +15,10 @@ QImage EnterPicture(int sizePx);
 QImage BulletPicture(int widthPx, int heightPx);
 QImage PortraitPlaceholder(int widthPx, int heightPx);
 QCursor LightBulbCursor();
+// The key panel of the amino-acid pages: the enlarged-card button (Image6)
+// and the idle button (Image8).
+QImage EnlargeCardPicture(int sizePx);
+QImage IdleKeyPicture(int sizePx);
 // Image10: W_bg (whiteShown false) or B_bg.
 QImage BackgroundButtonPicture(bool whiteShown);
 

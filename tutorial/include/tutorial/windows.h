@@ -8,6 +8,7 @@
 #include "assets/picture_stores.h"
 #include "lvxplatform/forms.h"
 #include "tutorial/animation.h"
+#include "tutorial/cards.h"
 #include "tutorial/page_widgets.h"
 #include "tutorial/program_state.h"
 #include "tutorial/viewers.h"
@@ -86,6 +87,13 @@ public:
     void Load_AminoAcid_Cards();
     void Hide_USENot();
     void Stop_Timer1();
+    void Start_Timer1();
+
+    // The amino-acid cards and their page buttons.
+    AminoAcidCards& Cards() { return cards_; }
+    const AminoAcidCards& Cards() const { return cards_; }
+    // Shows tutorial page k in place of the one shown.
+    void Go_To_Page(std::int16_t k);
 
     // Handlers.
     void Image9_MouseDown();
@@ -137,6 +145,7 @@ private:
     AnimationEngine animation_{stores_, *this};
     QTimer timer1_;
     std::unique_ptr<Viewers> viewers_;
+    AminoAcidCards cards_{program_, *this};
 };
 
 class QV_Front : public forms::FormWindow {

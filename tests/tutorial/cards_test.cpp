@@ -1,0 +1,472 @@
+#include "tutorial/cards.h"
+#include "tutorial/windows.h"
+
+#include <QTest>
+#include <QTextCursor>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+namespace {
+
+using namespace tutorial;
+using lvx::forms::TwipsRect;
+using lvx::forms::TwipsToPixels;
+
+class CardDialogs : public lvx::forms::Dialogs {
+public:
+    lvx::forms::MsgResult MsgBox(QWidget*, const QString&, lvx::forms::MsgButtons,
+                                 lvx::forms::MsgIcon, const QString&) override {
+        return lvx::forms::MsgResult::Ok;
+    }
+    QString InputBox(QWidget*, const QString&, const QString&, const QString&) override {
+        return {};
+    }
+    void Beep() override { ++beeps; }
+    int beeps = 0;
+};
+
+struct Program {
+    CardDialogs dialogs;
+    Quarvel quarvel{dialogs, [] {}};
+    Program() { quarvel.Start(); }
+    QV_main& main() { return *quarvel.Main; }
+    AminoAcidCards& cards() { return main().Cards(); }
+    QWidget& control(std::string_view name, int index = -1) {
+        return main().Controls().Widget(name, index);
+    }
+    template <typename T>
+    T& get(std::string_view name, int index = -1) {
+        return main().Controls().Get<T>(name, index);
+    }
+    // Through the front and contents windows to the first tutorial page.
+    void open() {
+        QTest::mouseClick(&quarvel.Front->Controls().Widget("Get_in"), Qt::LeftButton);
+        QTest::mouseClick(&quarvel.Contents->Cell("Panel3D3"), Qt::LeftButton);
+    }
+    void clickArrow(int index) { QTest::mouseClick(&control("Image2", index), Qt::LeftButton); }
+    void rightPressArrow(int index) {
+        QTest::mousePress(&control("Image2", index), Qt::RightButton);
+        QTest::mouseRelease(&control("Image2", index), Qt::RightButton);
+    }
+    void goToAAPage(int k) {
+        while (quarvel.State.CurrentAAPage != k) {
+            clickArrow(0);
+        }
+    }
+    std::vector<int> shownAAPages() {
+        std::vector<int> shown;
+        for (int k = 0; k <= kLastAAPage; ++k) {
+            if (!control("Frame3D1", k).isHidden()) {
+                shown.push_back(k);
+            }
+        }
+        return shown;
+    }
+    bool filled(int id) { return !get<lvx::forms::Label>("Label1", id).Caption().isEmpty(); }
+    std::set<int> filledCards() {
+        std::set<int> ids;
+        for (const CardText& card : CardTexts()) {
+            if (filled(card.id)) {
+                ids.insert(card.id);
+            }
+        }
+        return ids;
+    }
+    lvx::forms::TextArea& box(int id) { return get<lvx::forms::TextArea>("Text1", id); }
+    QRect twips(int left, int top, int width, int height) {
+        return TwipsRect(left, top, width, height);
+    }
+};
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+TEST(CardTexts, TwentyCardsWithEveryIdButTheUnusedSlot) {
+    std::set<int> ids;
+    for (const CardText& card : CardTexts()) {
+        ids.insert(card.id);
+        EXPECT_FALSE(card.description.empty()) << card.id;
+        EXPECT_TRUE(IsCardView(card.id)) << card.id;
+    }
+    EXPECT_EQ(ids.size(), 20u);
+    EXPECT_EQ(ids.count(kUnusedCardSlot), 0u);
+    EXPECT_EQ(FindCardText(kUnusedCardSlot), nullptr);
+    EXPECT_EQ(FindCardText(21), nullptr);
+}
+
+TEST(CardTexts, NameAndCodeLinesAsTheCardsShowThem) {
+    const struct {
+        int id;
+        const char* caption;
+    } cases[] = {
+        {0, "   Phenylalanine (F)\n             PHE"},
+        {5, "       Argenine (R)\n             ARG"},
+        {10, "        Isoleucine (I)\n              ILE"},
+        {16, "        Serine (S)\n           SER"},
+        {20, "     Methionine (M)\n            MET"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(CardCaption(*FindCardText(c.id)), QString::fromUtf8(c.caption));
+    }
+}
+
+TEST(CardTexts, TeachingFactsAreRight) {
+    const struct {
+        int id;
+        const char* has;
+        const char* lacks;
+    } cases[] = {
+        {0, "257 nm", "280 nm"},
+        {1, "275-280 nm", "not neutral"},
+        {2, "280 nm", "indolealanine"},
+        {14, "it is polar, neutral and", "not neutral"},
+        {17, "four stereoisomers (two pairs of enantiomers)", "not reactive"},
+        {17, "proteasome", "four enantiomers"},
+        {17, "kinases", "no known"},
+        {18, "common in their first turn", "not in alpha helices"},
+        {20, "forms no disulfide bonds", "-S-S-"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.has);
+        const std::string_view text = FindCardText(c.id)->description;
+        EXPECT_NE(text.find(c.has), std::string_view::npos);
+        EXPECT_EQ(text.find(c.lacks), std::string_view::npos);
+    }
+}
+
+TEST(CardTexts, TheCysteineDescriptionEndsWithItsReference) {
+    const QString text = Q(FindCardText(kCysteineCard)->description);
+    const int start = DisulfideReferenceStart(text);
+    ASSERT_GE(start, 0);
+    EXPECT_TRUE(text.mid(start).startsWith(u"Disulfide"));
+    EXPECT_LE(text.size() - start, static_cast<qsizetype>(kDisulfideReference.size()) + 1);
+    EXPECT_EQ(DisulfideReferenceStart(Q(FindCardText(20)->description)), -1);
+}
+
+TEST(AminoAcidCards, AtStartUpOnlyTheAliphaticCardsAreFilled) {
+    Program p;
+    EXPECT_EQ(p.filledCards(), (std::set<int>{6, 7, 9}));
+    // The window is hidden: no picture is made before the card is seen.
+    for (int id : {6, 7, 9}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(p.cards().RestPicturePending(id));
+        EXPECT_EQ(p.main().Stores().Store(RuleOf(id).store).MadeCount(), 0);
+        EXPECT_EQ(p.get<lvx::forms::Label>("Label2", id).Caption(),
+                  Q(FindCardText(id)->description));
+    }
+    // Shown, they take their first frame.
+    p.open();
+    for (int id : {6, 7, 9}) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(p.cards().RestPicturePending(id));
+        EXPECT_EQ(p.get<lvx::forms::ImageBox>("Image1", id).Picture(),
+                  p.main().Stores().ImageA(RuleOf(id).store, 0));
+    }
+}
+
+TEST(AminoAcidCards, EachPageFillsItsOwnCardsAndEmptiesTheOthers) {
+    const struct {
+        int page;
+        std::set<int> cards;
+    } cases[] = {
+        {1, {0, 1, 2}},    {2, {3, 4, 5}}, {3, {11, 12, 13, 14}},
+        {4, {15, 16, 17}}, {5, {18, 20}},  {0, {6, 7, 8, 9, 10}},
+    };
+    Program p;
+    p.open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        p.goToAAPage(c.page);
+        EXPECT_EQ(p.shownAAPages(), std::vector<int>{c.page});
+        EXPECT_EQ(p.filledCards(), c.cards);
+        for (int id : c.cards) {
+            SCOPED_TRACE(id);
+            const CardText& card = *FindCardText(id);
+            EXPECT_EQ(p.get<lvx::forms::Label>("Label1", id).Caption(), CardCaption(card));
+            if (id != 8 && id != 10) {
+                EXPECT_TRUE(p.box(id).isVisible());
+                EXPECT_EQ(p.box(id).Text(), Q(card.description));
+                EXPECT_EQ(p.get<lvx::forms::ImageBox>("Image1", id).Picture(),
+                          p.main().Stores().ImageA(RuleOf(id).store, 0));
+            }
+        }
+    }
+}
+
+TEST(AminoAcidCards, EmptiedCardKeepsItsBoxText) {
+    Program p;
+    p.open();
+    p.goToAAPage(1);
+    p.goToAAPage(2);
+    EXPECT_FALSE(p.filled(0));
+    EXPECT_TRUE(p.get<lvx::forms::ImageBox>("Image1", 0).Picture().isNull());
+    EXPECT_TRUE(p.get<lvx::forms::Label>("Label2", 0).Caption().isEmpty());
+    EXPECT_EQ(p.box(0).Text(), Q(FindCardText(0)->description));
+}
+
+TEST(AminoAcidPages, ArrowsWrapAndStopTheTimer) {
+    const struct {
+        int from;
+        int arrow;
+        int to;
+    } cases[] = {{0, 0, 1}, {4, 0, 5}, {5, 0, 0}, {0, 1, 5}, {3, 1, 2}, {1, 1, 0}};
+    Program p;
+    p.open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from * 10 + c.arrow);
+        p.goToAAPage(c.from);
+        p.main().Start_Timer1();
+        p.clickArrow(c.arrow);
+        EXPECT_EQ(p.quarvel.State.CurrentAAPage, c.to);
+        EXPECT_EQ(p.shownAAPages(), std::vector<int>{c.to});
+        EXPECT_FALSE(p.main().AnimationRunning());
+    }
+}
+
+TEST(AminoAcidPages, RightButtonStepsBackAndBeepsOnTheSecondPage) {
+    const struct {
+        int from;
+        int to;
+        int beeps;
+    } cases[] = {{0, 1, 1}, {1, 0, 0}, {2, 1, 1}, {3, 2, 0}, {5, 4, 0}};
+    for (const auto& c : cases) {
+        for (int arrow : {0, 1}) {
+            SCOPED_TRACE(c.from * 10 + arrow);
+            Program p;
+            p.open();
+            p.goToAAPage(c.from);
+            p.main().Start_Timer1();
+            p.rightPressArrow(arrow);
+            EXPECT_EQ(p.quarvel.State.CurrentAAPage, c.to);
+            EXPECT_EQ(p.dialogs.beeps, c.beeps);
+            EXPECT_FALSE(p.main().AnimationRunning());
+            // One page at a time, with its cards.
+            EXPECT_EQ(p.shownAAPages(), std::vector<int>{c.to});
+            for (const CardText& card : CardTexts()) {
+                if (p.control("Image1", card.id).parentWidget() == &p.control("Frame3D1", c.to) &&
+                    card.id != 8 && card.id != 10) {
+                    EXPECT_TRUE(p.filled(card.id)) << card.id;
+                }
+            }
+        }
+    }
+}
+
+TEST(AminoAcidPages, EnlargeWidensTheFirstPageAndShortenNarrowsIt) {
+    Program p;
+    p.open();
+    auto& button = p.get<lvx::forms::ThreedPanel>("Enlarge");
+    EXPECT_EQ(button.Caption(), "Enlarge");
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_TRUE(p.cards().Page0Widened());
+    EXPECT_EQ(button.Caption(), "Shorten");
+    EXPECT_EQ(p.control("Frame3D1", 0).geometry(), p.twips(3200, 840, 6375, 6135));
+    EXPECT_EQ(p.control("Key_Panel").x(), TwipsToPixels(2460));
+    for (int id : {8, 10}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(p.control("Image1", id).isVisible());
+        EXPECT_TRUE(p.control("Label1", id).isVisible());
+        EXPECT_TRUE(p.box(id).isVisible());
+        EXPECT_TRUE(p.filled(id));
+    }
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_FALSE(p.cards().Page0Widened());
+    EXPECT_EQ(button.Caption(), "Enlarge");
+    EXPECT_EQ(p.control("Frame3D1", 0).geometry(), p.twips(5100, 840, 4455, 6135));
+    EXPECT_EQ(p.control("Key_Panel").x(), TwipsToPixels(4370));
+    for (int id : {8, 10}) {
+        EXPECT_FALSE(p.control("Image1", id).isVisible());
+        EXPECT_FALSE(p.box(id).isVisible());
+    }
+}
+
+TEST(AminoAcidPages, TurningAwayFromTheWidenedPageMovesTheKeyPanel) {
+    Program p;
+    p.open();
+    QTest::mouseClick(&p.control("Enlarge"), Qt::LeftButton);
+    p.clickArrow(1);
+    EXPECT_EQ(p.quarvel.State.CurrentAAPage, 5);
+    EXPECT_EQ(p.control("Key_Panel").x(), TwipsToPixels(4370));
+    p.clickArrow(0);
+    EXPECT_EQ(p.quarvel.State.CurrentAAPage, 0);
+    EXPECT_TRUE(p.cards().Page0Widened());
+    EXPECT_EQ(p.control("Key_Panel").x(), TwipsToPixels(2460));
+    for (int id : {8, 10}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(p.control("Image1", id).isVisible());
+        EXPECT_FALSE(p.control("Label1", id).isVisible());
+        EXPECT_FALSE(p.box(id).isVisible());
+    }
+}
+
+TEST(AminoAcidPages, NextTutorialPageAndThePageListNarrowTheFirstPagePreviousDoesNot) {
+    Program p;
+    p.open();
+    QTest::mouseClick(&p.control("Enlarge"), Qt::LeftButton);
+    QTest::mousePress(&p.control("Image11"), Qt::LeftButton);
+    EXPECT_TRUE(p.cards().Page0Widened());
+    QTest::mousePress(&p.control("Image9"), Qt::LeftButton);
+    EXPECT_FALSE(p.cards().Page0Widened());
+    EXPECT_EQ(p.control("Key_Panel").x(), TwipsToPixels(4370));
+    QTest::mouseClick(&p.control("Enlarge"), Qt::LeftButton);
+    auto& list = p.get<lvx::forms::ComboBox>("Page_Scroll");
+    list.setCurrentIndex(4);
+    p.main().Page_Scroll_Click();
+    EXPECT_FALSE(p.cards().Page0Widened());
+    EXPECT_EQ(p.get<lvx::forms::ThreedPanel>("Enlarge").Caption(), "Enlarge");
+}
+
+TEST(AminoAcidPages, EveryCardLiesInsideItsPage) {
+    Program p;
+    p.open();
+    for (const CardText& card : CardTexts()) {
+        SCOPED_TRACE(card.id);
+        QWidget& page = *p.control("Image1", card.id).parentWidget();
+        const bool wide = card.id == 8 || card.id == 10;
+        const QRect inside(0, 0, TwipsToPixels(wide ? kWidePageWidthTwips : kAAPageWidthTwips),
+                           page.height());
+        for (const char* part : {"Image1", "Label1", "Text1"}) {
+            SCOPED_TRACE(part);
+            EXPECT_EQ(p.control(part, card.id).parentWidget(), &page);
+            EXPECT_TRUE(inside.contains(p.control(part, card.id).geometry())) << inside.width();
+        }
+    }
+    EXPECT_EQ(p.control("Image1", 15).geometry(), p.twips(240, 960, 1815, 1575));
+    EXPECT_EQ(p.control("Label1", 17).geometry(), p.twips(1320, 5640, 1815, 375));
+    EXPECT_EQ(p.control("Text1", 14).geometry(), p.twips(2280, 3240, 2055, 615));
+    EXPECT_EQ(p.control("Image2", 0).geometry(), p.twips(440, 2280, 240, 240));
+    EXPECT_EQ(p.control("Image2", 1).parentWidget(), &p.control("Key_Panel"));
+}
+
+TEST(AminoAcidPages, TheBlankPatchLiesUnderThePages) {
+    // It overlaps the glutamine box, and the isoleucine box of the widened page.
+    Program p;
+    const QObjectList& order = p.main().Client().children();
+    const auto at = [&order](QWidget& w) { return order.indexOf(&w); };
+    for (int k = 0; k <= kLastAAPage; ++k) {
+        EXPECT_LT(at(p.control("USENot")), at(p.control("Frame3D1", k))) << k;
+    }
+}
+
+TEST(DescriptionBoxes, NameShowsTheBoxAndAKeyHidesIt) {
+    Program p;
+    p.open();
+    p.goToAAPage(3);
+    auto& box = p.box(14);
+    QTest::keyClick(&box, Qt::Key_A);
+    EXPECT_FALSE(box.isVisible());
+    QTest::mouseMove(&p.control("Label1", 14), QPoint(5, 5));
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_EQ(box.Text(), Q(FindCardText(14)->description));
+    EXPECT_TRUE(box.Text().contains(u"polar, neutral and"));
+    QTest::keyClick(&box, Qt::Key_Space);
+    EXPECT_FALSE(box.isVisible());
+    QTest::mouseMove(&p.control("Image1", 14), QPoint(5, 5));
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_FALSE(p.control("P_Key").isVisible());
+}
+
+TEST(DescriptionBoxes, AnEmptiedCardShowsNoBox) {
+    Program p;
+    p.open();
+    ASSERT_TRUE(p.box(3).isHidden());
+    p.cards().Label1_MouseMove(3);
+    EXPECT_TRUE(p.box(3).isHidden());
+}
+
+// Scrolls the box to the text position and clicks on that character.
+void ClickAt(lvx::forms::TextArea& box, int position) {
+    QTextCursor cursor(box.document());
+    cursor.setPosition(position);
+    box.setTextCursor(cursor);
+    box.ensureCursorVisible();
+    const QRect at = box.cursorRect(cursor);
+    QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, at.center() + QPoint(3, 0));
+}
+
+TEST(DescriptionBoxes, TheDisulfideReferenceOpensTheDisulfidePage) {
+    Program p;
+    p.open();
+    p.goToAAPage(4);
+    auto& box = p.box(kCysteineCard);
+    ASSERT_TRUE(box.isVisible());
+    ClickAt(box, 10);
+    EXPECT_EQ(p.quarvel.State.CurrentPage, 0);
+    ClickAt(box, DisulfideReferenceStart(box.Text()) + 3);
+    EXPECT_EQ(p.quarvel.State.CurrentPage, kDisulfidePage);
+    EXPECT_TRUE(p.control("Frame1", kDisulfidePage).isVisible());
+    EXPECT_FALSE(p.control("Frame1", 0).isVisible());
+    EXPECT_EQ(p.get<lvx::forms::Label>("Page_Counter").Caption(), "13");
+    // The amino-acid page stays as it was.
+    EXPECT_EQ(p.shownAAPages(), std::vector<int>{4});
+}
+
+TEST(DescriptionBoxes, ASelectionBeginningWithDisulfideOpensThePage) {
+    Program p;
+    p.open();
+    p.goToAAPage(4);
+    auto& box = p.box(kCysteineCard);
+    const int start = DisulfideReferenceStart(box.Text());
+    QTextCursor cursor(box.document());
+    cursor.setPosition(start);
+    cursor.setPosition(start + 9, QTextCursor::KeepAnchor);
+    box.setTextCursor(cursor);
+    ASSERT_EQ(box.SelText(), "Disulfide");
+    emit box.Click();
+    EXPECT_EQ(p.quarvel.State.CurrentPage, kDisulfidePage);
+}
+
+TEST(CardTurning, AClickTurnsTheCardThroughTheEngine) {
+    Program p;
+    p.open();
+    auto& picture = p.get<lvx::forms::ImageBox>("Image1", 7);
+    p.main().Stop_Timer1();
+    QTest::mouseClick(&picture, Qt::LeftButton);
+    const AnimationState& s = p.main().Animation();
+    EXPECT_EQ(s.ViewId, 7);
+    EXPECT_EQ(s.RunFlag[7], 1);
+    EXPECT_TRUE(p.main().AnimationRunning());
+    EXPECT_TRUE(p.main().Engine().AllStill());
+    p.main().Engine().Timer1_Timer();
+    EXPECT_EQ(s.FrameNo, 1);
+    EXPECT_EQ(picture.Picture(), p.main().Stores().ImageA(RuleOf(7).store, 1));
+    QTest::mouseClick(&picture, Qt::LeftButton);
+    EXPECT_EQ(s.RunFlag[7], 0);
+}
+
+TEST(CardTurning, DirectionButtonsOfTheKeyPanelBeepWhileTheCardStandsStill) {
+    Program p;
+    p.open();
+    QTest::mouseClick(&p.control("Image3", 6), Qt::LeftButton);
+    EXPECT_EQ(p.dialogs.beeps, 1);
+    QTest::mouseClick(&p.control("Image1", 6), Qt::LeftButton);
+    QTest::mouseClick(&p.control("Image3", 6), Qt::LeftButton);
+    EXPECT_EQ(p.main().Animation().Direction, 0);
+    QTest::mouseClick(&p.control("Image4", 6), Qt::LeftButton);
+    EXPECT_EQ(p.main().Animation().Direction, 1);
+    EXPECT_EQ(p.dialogs.beeps, 1);
+}
+
+TEST(CardTurning, TheEnlargedCardOpensOnlyWhileACardTurns) {
+    Program p;
+    if (!p.main().Controls().Has("Image5")) {
+        GTEST_SKIP() << "the enlarged card comes with the structure viewers";
+    }
+    p.open();
+    QTest::mouseClick(&p.control("Image6", 4), Qt::LeftButton);
+    EXPECT_EQ(p.dialogs.beeps, 1);
+    EXPECT_FALSE(p.control("Image5").isVisible());
+    QTest::mouseClick(&p.control("Image1", 9), Qt::LeftButton);
+    QTest::mouseClick(&p.control("Image6", 4), Qt::LeftButton);
+    EXPECT_EQ(p.dialogs.beeps, 1);
+    EXPECT_TRUE(p.control("Image5").isVisible());
+    EXPECT_EQ(p.main().Pages().ViewerOpen, 1);
+}
+
+} // namespace
