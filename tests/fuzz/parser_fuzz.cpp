@@ -207,6 +207,14 @@ void measure(Run& r, const std::uint8_t* picks) {
 
 } // namespace
 
+// A smaller quarantine than the 256 MB default: one input allocates far less,
+// so a use after free within an input is still caught, and the run touches
+// fewer fresh pages. ASAN_OPTIONS still overrides it.
+extern "C" const char* __asan_default_options();
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=16";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     run = new Run;
     lvx::StoreTemplates(run->Model->Templates);
