@@ -25,6 +25,20 @@ echo "== release build"
 "$root/scripts/build.sh" release
 run_ctest build/release
 
+echo "== random actions with more seeds"
+# Each run prints its seed on a failure; LVX_EXERCISER_SEEDS overrides the list.
+seeds="${LVX_EXERCISER_SEEDS:-3 39 46 66 94 113 120 152 219 221 231 232}"
+exerciser() {
+    if ! LVX_EXERCISER_SEED="$1" build/release/tests/viewer/viewer_tests \
+        --gtest_filter='Exerciser.*' --gtest_brief=1 >"build/release/exerciser_$1.log" 2>&1; then
+        cat "build/release/exerciser_$1.log"
+        echo "exerciser failed: LVX_EXERCISER_SEED=$1 LVX_EXERCISER_ACTIONS=${LVX_EXERCISER_ACTIONS:-1500}"
+        return 1
+    fi
+}
+export -f exerciser
+printf '%s\n' $seeds | xargs -P "$jobs" -I{} bash -c 'exerciser {}'
+
 echo "== benchmarks (smoke run)"
 for b in build/release/bench/*_bench; do
     [[ -x "$b" ]] || continue

@@ -7,7 +7,10 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cuchar>
+#include <cwchar>
 #include <string>
+#include <string_view>
 
 namespace lvx {
 
@@ -38,11 +41,45 @@ bool codeIs(const MoleculeModel& m, std::int16_t atom, const char* code) {
     return c3 == code[0] && c4 == code[1];
 }
 
-char localeSeparator() {
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+// The locale's whole decimal separator as UTF-8, the readout's encoding: some
+// locales use more than one byte (U+066B in ps_AF). A separator that cannot
+// be read in the locale's character set gives ".".
+std::string localeSeparator() {
     const std::lconv* lc = std::localeconv();
-    return lc != nullptr && lc->decimal_point != nullptr && lc->decimal_point[0] != '\0'
-               ? lc->decimal_point[0]
-               : '.';
+    if (lc == nullptr || lc->decimal_point == nullptr || lc->decimal_point[0] == '\0') {
+        return ".";
+    }
+    std::string_view rest(lc->decimal_point);
+    std::string out;
+    std::mbstate_t state{};
+    while (!rest.empty()) {
+        char32_t c = 0;
+        const std::size_t used = std::mbrtoc32(&c, rest.data(), rest.size(), &state);
+        if (used == 0 || used > rest.size()) {
+            return ".";
+        }
+        appendUtf8(out, c);
+        rest.remove_prefix(used);
+    }
+    return out;
 }
 
 std::string readoutNumber(double value) {
@@ -66,17 +103,18 @@ void measurementButton(MoleculeModel& m, ViewHost& host, Measure measure) {
 
 } // namespace
 
-std::string FormatReadoutNumber(double value, char separator) {
+std::string FormatReadoutNumber(double value, std::string_view separator) {
     const double v = toSingle(value);
     const double scaled = std::fabs(v) * 100.0;
     std::string out;
     if (!std::isfinite(v) || scaled > 9.0e15) {
         char buf[64];
         const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
-        out.assign(buf, res.ptr);
-        for (char& c : out) {
-            if (c == '.') {
-                c = separator;
+        for (const char* c = buf; c != res.ptr; ++c) {
+            if (*c == '.') {
+                out += separator;
+            } else {
+                out.push_back(*c);
             }
         }
         return out;
@@ -93,7 +131,7 @@ std::string FormatReadoutNumber(double value, char separator) {
     }
     const long long frac = cents % 100;
     out += whole;
-    out.push_back(separator);
+    out += separator;
     out.push_back(static_cast<char>('0' + frac / 10));
     out.push_back(static_cast<char>('0' + frac % 10));
     return out;

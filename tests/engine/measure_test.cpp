@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <random>
 #include <string>
@@ -97,7 +98,8 @@ TEST(FormatReadoutNumber, TwoDigitsBeforeAndExactlyTwoAfter) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(lvx::FormatReadoutNumber(c.value), c.text);
     }
-    EXPECT_EQ(lvx::FormatReadoutNumber(1.458, ','), "01,46");
+    EXPECT_EQ(lvx::FormatReadoutNumber(1.458, ","), "01,46");
+    EXPECT_EQ(lvx::FormatReadoutNumber(-57.0, "\u066B"), "-57\u066B00");
 }
 
 TEST(MeasureDistance, ReadoutShowsNamesNumberAndResidues) {
@@ -110,6 +112,35 @@ TEST(MeasureDistance, ReadoutShowsNamesNumberAndResidues) {
     lvx::MeasureDistance(*m, host);
     EXPECT_DOUBLE_EQ(m->Measure.LastDistance, 1.46);
     EXPECT_EQ(host.Readout, "  N   -  CA : 01.46 Angs \n   GLY 1 - ALA 47");
+}
+
+TEST(MeasureDistance, ReadoutTakesTheLocalesWholeSeparator) {
+    struct LocaleCase {
+        const char* locale;
+        const char* readout;
+    };
+    // ps_AF writes its decimal point as U+066B, two bytes in UTF-8.
+    constexpr LocaleCase kCases[] = {
+        {"ps_AF.UTF-8", "  N   -  CA : 01\u066B46 Angs \n   GLY 1 - ALA 47"},
+        {"de_DE.UTF-8", "  N   -  CA : 01,46 Angs \n   GLY 1 - ALA 47"},
+        {"C", "  N   -  CA : 01.46 Angs \n   GLY 1 - ALA 47"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.locale);
+        if (std::setlocale(LC_ALL, c.locale) == nullptr) {
+            ADD_FAILURE() << "locale " << c.locale << " is not installed (package locales-all)";
+            continue;
+        }
+        auto m = newModel();
+        RecordingHost host;
+        setAtom(*m, 1, "  N  ", "GLY", 1, {0.0, 0.0, 0.0});
+        setAtom(*m, 2, "  CA ", "ALA", 47, {0.0, 1.46, 0.0});
+        pick(*m, {1, 2});
+        m->Measure.ReadoutOn = -1;
+        lvx::MeasureDistance(*m, host);
+        std::setlocale(LC_ALL, "C");
+        EXPECT_EQ(host.Readout, c.readout);
+    }
 }
 
 TEST(MeasureDistance, SilentCallOnlyEmptiesTheReadout) {

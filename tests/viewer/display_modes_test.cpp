@@ -138,6 +138,19 @@ TEST(PairViews, HiddenDLStereoButtonWritesItsOddCaptions) {
     EXPECT_EQ(f.Model().Flags.DLPairOn, 0);
 }
 
+TEST(PairViews, LeavingAPairThatSavedNoWidthsKeepsThemInRange) {
+    ViewerFixture f;
+    f.EnterMainWindow();
+    f.Choose("AA_Lst", 1);
+    // The D/L stereo button shows a pair without saving the widths; the D/L
+    // button then takes its switching-off branch and puts the saved ones back.
+    f.main.Bt3_D_L_Str_Click();
+    f.ClickCommand("Bt3_Isomers");
+    ASSERT_EQ(f.CommandCaption("Bt3_Isomers"), "D / L Off");
+    EXPECT_EQ(f.Model().Display.LineWidth, 1);
+    EXPECT_EQ(f.Model().Display.PlaneWidth, 1);
+}
+
 TEST(RedGreen, TogglesCaptionColoursAndTheStereoButton) {
     ViewerFixture f;
     f.EnterMainWindow();

@@ -1,23 +1,42 @@
 // A bounded run of random user actions over every control of the main
 // window: it must end without a crash (and, in the sanitizer build, without
-// a report), with the model's invariants kept.
+// a report), with the model's invariants kept. LVX_EXERCISER_SEED and
+// LVX_EXERCISER_ACTIONS choose another seed and length.
 #include "viewer_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace lvx::viewer::testing {
 namespace {
 
-constexpr int kActions = 1500;
-constexpr unsigned kSeed = 20261215;
+constexpr int kDefaultActions = 1500;
+constexpr unsigned long kDefaultSeed = 20261215;
+
+unsigned long fromEnvironment(const char* name, unsigned long fallback) {
+    const char* text = std::getenv(name);
+    if (text == nullptr || *text == '\0') {
+        return fallback;
+    }
+    char* end = nullptr;
+    const unsigned long value = std::strtoul(text, &end, 10);
+    return *end == '\0' ? value : fallback;
+}
 
 TEST(Exerciser, RandomActionsNeverEndTheProgram) {
+    const unsigned long seed = fromEnvironment("LVX_EXERCISER_SEED", kDefaultSeed);
+    const int actionCount =
+        static_cast<int>(fromEnvironment("LVX_EXERCISER_ACTIONS", kDefaultActions));
+    // Every failure names the seed, so a run can be repeated with it.
+    SCOPED_TRACE("LVX_EXERCISER_SEED=" + std::to_string(seed) +
+                 " LVX_EXERCISER_ACTIONS=" + std::to_string(actionCount));
     ViewerFixture f;
     f.EnterMainWindow();
-    std::mt19937 random(kSeed);
+    std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
     auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
 
     std::vector<QWidget*> widgets;
@@ -37,7 +56,7 @@ TEST(Exerciser, RandomActionsNeverEndTheProgram) {
 
     int choices = 0;
     int redraws = 0;
-    for (int step = 0; step < kActions; ++step) {
+    for (int step = 0; step < actionCount; ++step) {
         SCOPED_TRACE(step);
         QWidget* w = widgets[pick(static_cast<int>(widgets.size()))];
         const QPoint at(pick(std::max(1, w->width())), pick(std::max(1, w->height())));
@@ -99,8 +118,8 @@ TEST(Exerciser, RandomActionsNeverEndTheProgram) {
         ASSERT_EQ(m.View.AxisX + m.View.AxisY + m.View.AxisZ, 1);
     }
     // The run did reach the handlers: molecules were chosen and built.
-    EXPECT_GT(choices, kActions / 20);
-    EXPECT_GT(redraws, kActions / 20);
+    EXPECT_GT(choices, actionCount / 20);
+    EXPECT_GT(redraws, actionCount / 20);
     EXPECT_GT(f.Model().Atoms.AtomCount, 0);
     EXPECT_EQ(f.quits, 0);
     EXPECT_TRUE(f.dialogs.prompts.empty());

@@ -74,14 +74,16 @@ struct SequenceCase {
     std::vector<std::pair<const char*, int>> choices;
     bool pbpOnly;
     int dnaRule;
+    int hbonds;
 };
 
 TEST(MoleculeLists, LaterChoicesKeepOrChangeWhatTheyDoNotSet) {
     const SequenceCase kCases[] = {
-        {"polyalanine helix then dipeptide", {{"Pro_Lst", 2}, {"Pro_Lst", 0}}, true, 0},
-        {"amino acid then dipeptide", {{"AA_Lst", 1}, {"Pro_Lst", 0}}, false, 0},
-        {"single strand then nucleotide", {{"DNA_Lst", 0}, {"Nuc_Lst", 4}}, false, 0},
-        {"nucleotide then double strand", {{"Nuc_Lst", 4}, {"DNA_Lst", 2}}, false, 1},
+        {"polyalanine helix then dipeptide", {{"Pro_Lst", 2}, {"Pro_Lst", 0}}, true, 0, 2},
+        {"amino acid then dipeptide", {{"AA_Lst", 1}, {"Pro_Lst", 0}}, false, 0, 2},
+        {"single strand then nucleotide", {{"DNA_Lst", 0}, {"Nuc_Lst", 4}}, false, 0, 0},
+        {"nucleotide then double strand", {{"Nuc_Lst", 4}, {"DNA_Lst", 2}}, false, 1, 13},
+        {"double strand then amino acid", {{"DNA_Lst", 2}, {"AA_Lst", 2}}, false, 0, 1},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -92,6 +94,7 @@ TEST(MoleculeLists, LaterChoicesKeepOrChangeWhatTheyDoNotSet) {
         }
         EXPECT_EQ(f.main.MenuItem("OPB").isEnabled(), c.pbpOnly);
         EXPECT_EQ(f.Model().Flags.DnaRule, c.dnaRule);
+        EXPECT_EQ(f.Model().HBonds.HBondCount, c.hbonds);
     }
 }
 

@@ -200,14 +200,14 @@ TEST(LorvaneShell, CrosshairOverThePictureAndBackOverTheListedControls) {
     ViewerFixture f;
     f.EnterMainWindow();
     auto& picture = f.Control<forms::PictureBox>("Picture1");
-    QTest::mouseMove(&picture, QPoint(100, 100));
+    f.MoveMouseOver(picture, QPoint(100, 100));
     EXPECT_EQ(f.main.Pointer(), forms::MousePointer::Crosshair);
     EXPECT_EQ(f.main.cursor().shape(), Qt::CrossCursor);
     auto& label = f.Control<forms::Label>("Label1");
-    QTest::mouseMove(&label, QPoint(5, 5));
+    f.MoveMouseOver(label, QPoint(5, 5));
     EXPECT_EQ(f.main.Pointer(), forms::MousePointer::Default);
 
-    QTest::mouseMove(&picture, QPoint(100, 100));
+    f.MoveMouseOver(picture, QPoint(100, 100));
     ASSERT_EQ(f.main.Pointer(), forms::MousePointer::Crosshair);
     f.main.activateWindow();
     f.Control<forms::ScrollBar>("Rt_speed").setFocus();
@@ -222,7 +222,7 @@ TEST(LorvaneShell, NoCrosshairWhileAFloatingPanelIsOpen) {
     ViewerFixture f;
     f.EnterMainWindow();
     f.main.Controls().Widget("V_RGB_H").show();
-    QTest::mouseMove(&f.Control<forms::PictureBox>("Picture1"), QPoint(100, 100));
+    f.MoveMouseOver(f.Control<forms::PictureBox>("Picture1"), QPoint(100, 100));
     EXPECT_EQ(f.main.Pointer(), forms::MousePointer::Default);
 }
 

@@ -48,6 +48,14 @@ struct ViewerFixture {
         QTest::mouseClick(&panel, Qt::LeftButton, {}, panel.rect().center());
     }
 
+    // Moves the pointer over a point of a control through its window, as the
+    // window system does. QTest::mouseMove on a widget moves the cursor
+    // instead, which Qt 6.4's offscreen platform puts at the wrong place under
+    // a scale factor other than 1, so the move can miss a small control.
+    static void MoveMouseOver(QWidget& control, QPoint at) {
+        QTest::mouseMove(control.window()->windowHandle(), control.mapTo(control.window(), at));
+    }
+
     std::string Caption() const { return main.windowTitle().toStdString(); }
     std::string CommandCaption(std::string_view name) {
         return Control<forms::ThreedCommand>(name).Caption().toStdString();

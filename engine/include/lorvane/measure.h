@@ -5,6 +5,7 @@
 #include "lorvane/model.h"
 
 #include <string>
+#include <string_view>
 
 namespace lvx {
 
@@ -27,8 +28,9 @@ void RotateTorsionPointZ(MeasureState& s);
 std::string TorsionLabel(const MoleculeModel& m);
 
 // The readout number: rounded to single precision, then "00.00" with the
-// given decimal separator (1.458 gives 01.46, -57 gives -57.00).
-std::string FormatReadoutNumber(double value, char separator = '.');
+// given decimal separator, which may be more than one byte of UTF-8 (1.458
+// gives 01.46, -57 gives -57.00).
+std::string FormatReadoutNumber(double value, std::string_view separator = ".");
 
 // The measurement buttons "Distance", "Angle" and "Torsion".
 void Bt3_Dts_Click(MoleculeModel& m, ViewHost& host);

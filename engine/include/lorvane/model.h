@@ -123,7 +123,9 @@ struct DisplayState {
     std::int16_t BallSize = 3;
     std::int16_t LineWidth = 1;
     std::int16_t PlaneWidth = 1;
-    std::int16_t SavedLineWidth = 0, SavedPlaneWidth = 0;
+    // The start widths, so that leaving a pair that was entered without a
+    // save (the D/L stereo button saves nothing) keeps the widths within 1..6.
+    std::int16_t SavedLineWidth = 1, SavedPlaneWidth = 1;
     std::int16_t BgrIndex = -1;
     std::int16_t ViewMode = 0;
     double AtomRadius = 0.0;
