@@ -1,6 +1,7 @@
 #include "viewer/lorvane.h"
 
 #include "lorvane/templates.h"
+#include "viewer/colours.h"
 #include "viewer/front_windows.h"
 #include "viewer/lorvane_layout.h"
 #include "viewer/picture_canvas.h"
@@ -62,6 +63,8 @@ Lorvane::Lorvane(ViewerProgram& program)
     P_Sterio_->SetBevelWidth(2);
 
     canvas_ = std::make_unique<PictureCanvas>(*picture1_);
+    colours_ = std::make_unique<ColourCommands>(ColourCommands::Parts{
+        *model_, *this, *canvas_, program_.Dialogs(), *this, controls_, [this] { Redraw(); }});
     timer1_.setInterval(200);
     HoldAt(kMainLeftTwips, kMainTopTwips);
     buildMenus();
@@ -114,21 +117,35 @@ void Lorvane::buildMenus() {
         return action;
     };
 
-    // Colours, backgrounds, printing and the exports come with their own
-    // windows; until then their entries are shown unavailable.
+    // Printing and the exports come with their own windows; until then their
+    // entries are shown unavailable.
+    ColourCommands& colours = *colours_;
+    auto command = [this](QAction* action, auto handler) {
+        connect(action, &QAction::triggered, this, handler);
+    };
     QMenu* options = top("OpTs", "&Options");
-    item(options, "MlClr", "&Mol_Colour")->setEnabled(false);
-    item(options, "LbClr", "&Lbl_Colour")->setEnabled(false);
-    item(options, "PbClr", "&PBP_Colour")->setEnabled(false);
+    command(item(options, "MlClr", "&Mol_Colour"), [&colours] { colours.MlClr_Click(); });
+    command(item(options, "LbClr", "&Lbl_Colour"), [&colours] { colours.LbClr_Click(); });
+    command(item(options, "PbClr", "&PBP_Colour"), [&colours] { colours.PbClr_Click(); });
     QMenu* background = submenu(options, "BkGd", "&Background");
-    item(background, "ClPlt", "&Colour Palette");
-    item(background, "COL_RGB", "&RGB");
-    item(background, "Bgr1", "Bgr &1");
-    item(background, "Bgr2", "Bgr &2");
-    item(background, "Bgr3", "Bgr &3");
-    item(background, "Bgr4", "Bgr &4");
-    item(background, "Bgr5", "Bgr &5");
-    background->menuAction()->setEnabled(false);
+    connect(background, &QMenu::aboutToShow, this, [&colours] { colours.BkGd_Click(); });
+    command(item(background, "ClPlt", "&Colour Palette"), [&colours] { colours.ClPlt_Click(); });
+    // Black and White are never shown.
+    QAction* black = item(background, "Bk_Cl", "&Black");
+    QAction* white = item(background, "Wt_Cl", "&White");
+    for (QAction* unused : {black, white}) {
+        unused->setVisible(false);
+        unused->setEnabled(false);
+    }
+    command(black, [&colours] { colours.Bk_Cl_Click(); });
+    command(white, [&colours] { colours.Wt_Cl_Click(); });
+    command(item(background, "COL_RGB", "&RGB"), [&colours] { colours.COL_RGB_Click(); });
+    const char* const bgrNames[] = {"Bgr1", "Bgr2", "Bgr3", "Bgr4", "Bgr5"};
+    const char* const bgrCaptions[] = {"Bgr &1", "Bgr &2", "Bgr &3", "Bgr &4", "Bgr &5"};
+    for (int i = 0; i < 5; ++i) {
+        command(item(background, bgrNames[i], bgrCaptions[i]),
+                [&colours, i] { colours.Bgr_Click(i); });
+    }
     item(options, "PrImg", "&Print")->setEnabled(false);
     connect(item(options, "Mn_Exit", "&Exit"), &QAction::triggered, this,
             [this] { Mn_Exit_Click(); });
@@ -243,6 +260,22 @@ void Lorvane::connectHandlers() {
     connect(Bt_BlS_, &forms::CommandButton::Click, this, [this] { Bt_BlS_Click(); });
     connect(Bt_CA_Trace_, &forms::CommandButton::Click, this, [this] { Bt_CA_Trace_Click(); });
     connect(R_G_Stereo_, &forms::ThreedCommand::Click, this, [this] { R_G_Stereo_Click(); });
+
+    ColourCommands& colours = *colours_;
+    for (int k = 0; k < kSwatchCount; ++k) {
+        auto& swatch = c.Get<forms::ThreedPanel>("P_Clr", k);
+        connect(&swatch, &forms::ThreedPanel::MouseDown, this,
+                [&colours, k] { colours.P_Clr_MouseDown(k); });
+        connect(&swatch, &forms::ThreedPanel::Click, this,
+                [&colours, k] { colours.P_Clr_Click(k); });
+    }
+    connect(&c.Get<forms::ThreedPanel>("Do_color"), &forms::ThreedPanel::Click, this,
+            [&colours] { colours.Do_color_Click(); });
+    for (int i = 0; i < 3; ++i) {
+        // Return and the keypad's Enter both end a line edit.
+        connect(&c.Get<forms::TextBox>("RGB_V", i), &QLineEdit::returnPressed, this,
+                [&colours, i] { colours.RGB_V_KeyDown(i, kEnterKeyCode); });
+    }
 }
 
 // --- ViewHost ---------------------------------------------------------------
@@ -290,6 +323,14 @@ void Lorvane::CopyPictureToLeftImage() {
 
 void Lorvane::CopyPictureToRightImage() {
     R_Img_->SetPicture(canvas_->Image().copy());
+}
+
+OleColour Lorvane::RedSwatchColour() {
+    return colours_->SwatchColour(kRedSwatch);
+}
+
+OleColour Lorvane::GreenSwatchColour() {
+    return colours_->SwatchColour(kGreenSwatch);
 }
 
 void Lorvane::PrepareNewMoleculeControls() {

@@ -2,6 +2,10 @@
 // them (twips, relative to the client area or to the named container).
 #include "viewer/lorvane_layout.h"
 
+#include "viewer/palette.h"
+
+#include <array>
+
 namespace lvx::viewer {
 
 using forms::Align;
@@ -15,6 +19,7 @@ namespace {
 constexpr forms::FontSpec kArial{"Arial", 8.25};
 constexpr forms::FontSpec kArialBold{"Arial", 8.25, true};
 constexpr forms::FontSpec kTimesSmall{"Times New Roman", 8.25};
+constexpr forms::FontSpec kSwatchFont{"Arial", 6, true};
 constexpr forms::FontSpec kTitleFont{"Times New Roman", 12, true};
 constexpr std::uint32_t kGrey = Rgb(192, 192, 192);
 constexpr std::uint32_t kDarkRed = Rgb(128, 0, 0);
@@ -531,6 +536,7 @@ constexpr ControlSpec kMainLayout[] = {
      .topTwips = 0,
      .widthTwips = 4095,
      .heightTwips = 1215,
+     .backColour = Rgb(128, 128, 128),
      .visible = false},
     {.kind = ControlKind::Panel,
      .name = "V_RGB_H",
@@ -538,7 +544,47 @@ constexpr ControlSpec kMainLayout[] = {
      .topTwips = 0,
      .widthTwips = 2055,
      .heightTwips = 855,
+     .backColour = Rgb(181, 200, 200),
      .visible = false},
+    {.kind = ControlKind::Panel,
+     .name = "Do_color",
+     .container = "V_RGB_H",
+     .leftTwips = 120,
+     .topTwips = 75,
+     .widthTwips = 1815,
+     .heightTwips = 345,
+     .caption = "RGB   Colour",
+     .font = kArialBold},
+    {.kind = ControlKind::Text,
+     .name = "RGB_V",
+     .index = 0,
+     .container = "V_RGB_H",
+     .leftTwips = 120,
+     .topTwips = 430,
+     .widthTwips = 615,
+     .heightTwips = 405,
+     .caption = "0",
+     .font = kArial},
+    {.kind = ControlKind::Text,
+     .name = "RGB_V",
+     .index = 1,
+     .container = "V_RGB_H",
+     .leftTwips = 720,
+     .topTwips = 430,
+     .widthTwips = 615,
+     .heightTwips = 405,
+     .caption = "0",
+     .font = kArial},
+    {.kind = ControlKind::Text,
+     .name = "RGB_V",
+     .index = 2,
+     .container = "V_RGB_H",
+     .leftTwips = 1320,
+     .topTwips = 430,
+     .widthTwips = 615,
+     .heightTwips = 405,
+     .caption = "0",
+     .font = kArial},
     {.kind = ControlKind::Panel,
      .name = "P_Dir_Holder",
      .leftTwips = 3465,
@@ -550,10 +596,49 @@ constexpr ControlSpec kMainLayout[] = {
      .visible = false},
 };
 
+// The palette's swatches, from the swatch table: captions empty except the
+// black "CPK" of swatch 0.
+constexpr std::array<ControlSpec, kSwatchCount> swatchRows() {
+    std::array<ControlSpec, kSwatchCount> rows{};
+    for (const PaletteSwatch& s : kPaletteSwatches) {
+        const bool cpk = s.Index == kCpkSwatch;
+        rows[static_cast<std::size_t>(s.Index)] = ControlSpec{
+            .kind = ControlKind::Panel,
+            .name = "P_Clr",
+            .index = s.Index,
+            .container = "P_Clr_Holder",
+            .leftTwips = SwatchLeftTwips(s.Column),
+            .topTwips = SwatchTopTwips(s.Row),
+            .widthTwips = kSwatchSizeTwips,
+            .heightTwips = kSwatchSizeTwips,
+            .caption = cpk ? "CPK" : "",
+            .backColour = s.Colour,
+            .foreColour = cpk ? kCpkTextColour : kSwatchTextColour,
+            .font = kSwatchFont,
+        };
+    }
+    return rows;
+}
+
+template <std::size_t N, std::size_t M>
+constexpr std::array<ControlSpec, N + M> join(const ControlSpec (&first)[N],
+                                              const std::array<ControlSpec, M>& second) {
+    std::array<ControlSpec, N + M> rows{};
+    for (std::size_t i = 0; i < N; ++i) {
+        rows[i] = first[i];
+    }
+    for (std::size_t i = 0; i < M; ++i) {
+        rows[N + i] = second[i];
+    }
+    return rows;
+}
+
+constexpr auto kMainLayoutWithSwatches = join(kMainLayout, swatchRows());
+
 } // namespace
 
 std::span<const ControlSpec> MainLayout() {
-    return kMainLayout;
+    return kMainLayoutWithSwatches;
 }
 
 } // namespace lvx::viewer

@@ -18,6 +18,7 @@ namespace lvx::viewer {
 
 class ViewerProgram;
 class PictureCanvas;
+class ColourCommands;
 
 class Lorvane : public forms::FormWindow, public lvx::ViewHost {
     Q_OBJECT
@@ -26,6 +27,7 @@ public:
     ~Lorvane() override;
 
     MoleculeModel& Model() { return *model_; }
+    ColourCommands& Colours() { return *colours_; }
     const forms::Controls& Controls() const { return controls_; }
     forms::MousePointer Pointer() const { return pointer_; }
     QTimer& Timer1() { return timer1_; }
@@ -49,6 +51,8 @@ public:
     void PrepareNewMoleculeControls() override;
     void CopyPictureToLeftImage() override;
     void CopyPictureToRightImage() override;
+    OleColour RedSwatchColour() override;
+    OleColour GreenSwatchColour() override;
 
     // Window events
     void Form_Load();
@@ -144,6 +148,7 @@ private:
     std::unique_ptr<MoleculeModel> model_;
     forms::Controls controls_;
     std::unique_ptr<PictureCanvas> canvas_;
+    std::unique_ptr<ColourCommands> colours_;
     QTimer timer1_;
     forms::MousePointer pointer_ = forms::MousePointer::Default;
     bool rcdpAvailable_ = true;
