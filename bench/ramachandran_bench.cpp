@@ -1,4 +1,10 @@
+#include "assets/region_maps.h"
+#include "lorvane/parse.h"
+#include "lorvane/ramachandran_plot.h"
 #include "lorvane/ramachandran_regions.h"
+#include "lorvane/templates.h"
+
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -23,5 +29,55 @@ void BM_ClassifyPhiPsi(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ClassifyPhiPsi)->Unit(benchmark::kNanosecond);
+
+// The three maps as the window's pictures: the maps and the 24-bit images.
+void BM_RegionMapImages(benchmark::State& state) {
+    for (auto _ : state) {
+        auto images = lvx::assets::RegionMapImages();
+        benchmark::DoNotOptimize(images[0].constBits());
+    }
+}
+BENCHMARK(BM_RegionMapImages)->Unit(benchmark::kMillisecond);
+
+// The images alone, from maps already made.
+void BM_RegionMapImagesFromMaps(benchmark::State& state) {
+    const auto maps = lvx::MakeRegionMaps(lvx::kRegionMapSize);
+    for (auto _ : state) {
+        for (const auto& map : maps) {
+            QImage image = lvx::assets::RegionMapImage(map);
+            benchmark::DoNotOptimize(image.constBits());
+        }
+    }
+}
+BENCHMARK(BM_RegionMapImagesFromMaps)->Unit(benchmark::kMicrosecond);
+
+// One plot of the antiparallel sheet, the longest of the four chains.
+class NullCanvas : public lvx::Canvas {
+public:
+    int Width() const override { return 141; }
+    int Height() const override { return 139; }
+    void Clear() override {}
+    lvx::OleColour BackColour() const override { return 0; }
+    void SetBackColour(lvx::OleColour) override {}
+    void Line(double, double, double, double, lvx::OleColour, int, lvx::LineStyle) override {}
+    void Circle(double, double, double, lvx::OleColour, int,
+                std::optional<lvx::OleColour>) override {}
+    void Text(double, double, const std::string&, lvx::OleColour) override {}
+};
+
+void BM_DrawRamachandranPlot(benchmark::State& state) {
+    auto m = std::make_unique<lvx::MoleculeModel>();
+    lvx::StoreTemplates(m->Templates);
+    m->Text.MolText = m->Templates.TplApbs;
+    NullCanvas canvas;
+    lvx::CanvasHost host(canvas);
+    lvx::LoadMolecule(*m, host);
+    const std::array<lvx::Canvas*, 4> areas{&canvas, &canvas, &canvas, &canvas};
+    for (auto _ : state) {
+        auto plot = lvx::DrawRamachandranPlot(*m, host, areas);
+        benchmark::DoNotOptimize(plot.PlotScale);
+    }
+}
+BENCHMARK(BM_DrawRamachandranPlot)->Unit(benchmark::kMicrosecond);
 
 } // namespace

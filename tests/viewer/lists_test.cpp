@@ -60,8 +60,7 @@ TEST(MoleculeLists, EachChoiceSetsCaptionMenusAndRules) {
         EXPECT_EQ(f.main.MenuItem("Ppt").isEnabled(), c.peptideBond);
         EXPECT_EQ(f.main.MenuItem("OPB").isEnabled(), c.pbpOnly);
         EXPECT_EQ(f.main.RamachandranAvailable(), c.ramachandran);
-        // The plot window is not part of this build: the command stays greyed.
-        EXPECT_FALSE(f.main.MenuItem("RCDP").isEnabled());
+        EXPECT_EQ(f.main.MenuItem("RCDP").isEnabled(), c.ramachandran);
         EXPECT_EQ(f.Control<forms::ThreedCommand>("Bt3_Isomers").isEnabled(), c.dlButton);
         EXPECT_EQ(f.Model().Flags.DnaRule, c.dnaRule);
         EXPECT_EQ(f.Model().Flags.PlaneChain, c.planeChain);

@@ -6,6 +6,7 @@
 #include "viewer/lorvane_layout.h"
 #include "viewer/picture_canvas.h"
 #include "viewer/program.h"
+#include "viewer/ramachandran.h"
 
 #include <QMenuBar>
 
@@ -65,6 +66,8 @@ Lorvane::Lorvane(ViewerProgram& program)
     canvas_ = std::make_unique<PictureCanvas>(*picture1_);
     colours_ = std::make_unique<ColourCommands>(ColourCommands::Parts{
         *model_, *this, *canvas_, program_.Dialogs(), *this, controls_, [this] { Redraw(); }});
+    ramachandran_ =
+        std::make_unique<RamachandranCommand>(*model_, *this, [this] { HidePanelsInPlace(); });
     timer1_.setInterval(200);
     HoldAt(kMainLeftTwips, kMainTopTwips);
     buildMenus();
@@ -165,7 +168,7 @@ void Lorvane::buildMenus() {
             [this] { PPB_SB_Click(); });
     connect(draw, &QMenu::aboutToShow, this, [this] { HidePanelsInPlace(); });
 
-    topItem("RCDP", "&Ramachandran")->setEnabled(false);
+    connect(topItem("RCDP", "&Ramachandran"), &QAction::triggered, this, [this] { RCDP_Click(); });
 
     QMenu* exportMenu = top("Exp", "&Export");
     item(exportMenu, "S_bmp", "&BMP")->setEnabled(false);
@@ -464,6 +467,15 @@ void Lorvane::setMenu(std::string_view name, bool available) {
 
 void Lorvane::setRamachandran(bool available) {
     rcdpAvailable_ = available;
+    setMenu("RCDP", available);
+}
+
+void Lorvane::hideRamachandran() {
+    ramachandran_->Hide();
+}
+
+void Lorvane::RCDP_Click() {
+    ramachandran_->RCDP_Click();
 }
 
 } // namespace lvx::viewer

@@ -2,6 +2,7 @@
 
 #include "viewer/front_windows.h"
 #include "viewer/lorvane.h"
+#include "viewer/ramachandran.h"
 
 namespace lvx::viewer {
 
@@ -26,6 +27,7 @@ void ViewerProgram::End() {
     ended_ = true;
     main_->Timer1().stop();
     front_->Timer1().stop();
+    main_->RcdpCommand().Hide();
     for (QWidget* w : {static_cast<QWidget*>(author_.get()), static_cast<QWidget*>(content_.get()),
                        static_cast<QWidget*>(front_.get()), static_cast<QWidget*>(main_.get())}) {
         w->hide();

@@ -19,6 +19,7 @@ namespace lvx::viewer {
 class ViewerProgram;
 class PictureCanvas;
 class ColourCommands;
+class RamachandranCommand;
 
 class Lorvane : public forms::FormWindow, public lvx::ViewHost {
     Q_OBJECT
@@ -34,9 +35,11 @@ public:
 
     // Menu entries by their control names (DWn, D_Wf, RCDP, ...).
     QAction& MenuItem(std::string_view name) const;
-    // The availability the molecule lists give "&Ramachandran"; the command
-    // itself stays greyed until the plot window exists.
+    // The availability the molecule lists give "&Ramachandran".
     bool RamachandranAvailable() const { return rcdpAvailable_; }
+    // The Ramachandran command and its window.
+    RamachandranCommand& RcdpCommand() { return *ramachandran_; }
+    void RCDP_Click();
 
     // ViewHost
     Canvas& Picture1() override;
@@ -139,7 +142,7 @@ private:
     QString moleculeName() const;
     void setMenu(std::string_view name, bool available);
     void setRamachandran(bool available);
-    void hideRamachandran() {}
+    void hideRamachandran();
     void showPair(int topTwips);
     void showMoleculeName();
     void hidePairs();
@@ -149,6 +152,7 @@ private:
     forms::Controls controls_;
     std::unique_ptr<PictureCanvas> canvas_;
     std::unique_ptr<ColourCommands> colours_;
+    std::unique_ptr<RamachandranCommand> ramachandran_;
     QTimer timer1_;
     forms::MousePointer pointer_ = forms::MousePointer::Default;
     bool rcdpAvailable_ = true;

@@ -1,0 +1,474 @@
+#include "viewer/ramachandran.h"
+
+#include "assets/region_maps.h"
+#include "viewer/artwork.h"
+
+#include <QFontMetrics>
+#include <QMoveEvent>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace lvx::viewer {
+
+using forms::Align;
+using forms::ControlKind;
+using forms::ControlSpec;
+using forms::FontSpec;
+using forms::kDefaultColour;
+using forms::Look;
+using forms::Rgb;
+
+namespace {
+
+constexpr std::uint32_t kNavy = Rgb(0, 0, 128);
+constexpr std::uint32_t kAxisColour = Rgb(128, 128, 0);
+constexpr std::uint32_t kBoxForeColour = Rgb(0, 0, 40);
+// The legend's colours of the three regions.
+constexpr std::uint32_t kNormalColour = Rgb(249, 137, 121);
+constexpr std::uint32_t kOuterColour = Rgb(255, 159, 159);
+constexpr std::uint32_t kForbiddenColour = Rgb(255, 206, 206);
+
+constexpr FontSpec kWindowFont{"Arial", 8.25};
+constexpr FontSpec kAxisGreek{"Symbol", 18};
+constexpr FontSpec kLegendGreek{"Symbol", 12};
+constexpr FontSpec kSubscriptGreek{"Symbol", 9};
+constexpr FontSpec kAxisWords{"Times New Roman", 9};
+constexpr FontSpec kHelpWords{"MS Serif", 8.25};
+constexpr FontSpec kHelpGreek{"Symbol", 7.5};
+constexpr FontSpec kDegreeSign{"Arial", 6};
+
+constexpr forms::WindowSpec kRamachandranWindow{.caption = "Ramachandran",
+                                                .clientWidthTwips = 6015,
+                                                .clientHeightTwips = 6615,
+                                                .font = kWindowFont,
+                                                .titleBar = true,
+                                                .maximiseButton = false};
+
+// A label that sizes itself to its text; navy, on its back colour or, with
+// none, transparent.
+constexpr ControlSpec label(std::string_view name, int index, std::string_view container, int left,
+                            int top, std::string_view caption, FontSpec font, bool visible = true,
+                            std::uint32_t back = kDefaultColour) {
+    return {.kind = ControlKind::Label,
+            .name = name,
+            .index = index,
+            .container = container,
+            .leftTwips = left,
+            .topTwips = top,
+            .caption = caption,
+            .backColour = back,
+            .foreColour = kNavy,
+            .font = font,
+            .visible = visible,
+            .align = Align::Left};
+}
+
+constexpr ControlSpec area(int index, int left, int top) {
+    return {.kind = ControlKind::Picture,
+            .name = "Area",
+            .index = index,
+            .container = "RamPlt_H",
+            .leftTwips = left,
+            .topTwips = top,
+            .widthTwips = 2110,
+            .heightTwips = 2085,
+            .backColour = kForbiddenColour,
+            .foreColour = kBoxForeColour};
+}
+
+// A degree mark: a number, or the raised "o" after it. Marks stand closer
+// than their text is wide, so they are drawn without a background.
+constexpr ControlSpec degrees(int index, int left, int top, std::string_view caption,
+                              FontSpec font = kWindowFont) {
+    return label("Degrs", index, "RamPlt_H", left, top, caption, font);
+}
+
+constexpr ControlSpec line(std::string_view name, std::string_view container, int x1, int y1,
+                           int x2, int y2, std::uint32_t colour, bool visible = true) {
+    return {.kind = ControlKind::Line,
+            .name = name,
+            .container = container,
+            .leftTwips = x1,
+            .topTwips = y1,
+            .widthTwips = x2,
+            .heightTwips = y2,
+            .foreColour = colour,
+            .visible = visible};
+}
+
+constexpr ControlSpec kLayout[] = {
+    {.kind = ControlKind::Frame,
+     .name = "RamPlt_H",
+     .leftTwips = 0,
+     .topTwips = 0,
+     .widthTwips = 6015,
+     .heightTwips = 6615,
+     .caption = kPlotTitle},
+    {.kind = ControlKind::Image,
+     .name = "LVX_Icon",
+     .container = "RamPlt_H",
+     .leftTwips = 120,
+     .topTwips = 300,
+     .widthTwips = 600,
+     .heightTwips = 600},
+    // Legend
+    label("Label1", 0, "RamPlt_H", 960, 1035, "Normaly observed     ,      values.", {}, true,
+          kNormalColour),
+    label("Label1", 1, "RamPlt_H", 960, 1260, "Outer limits of    ,     values for Ala residue.",
+          {}, true, kOuterColour),
+    label("Label1", 2, "RamPlt_H", 960, 1485, "Forbiden values of     and    .", {}, true,
+          kForbiddenColour),
+    label("Label5", 1, "RamPlt_H", 2565, 960, "f", kLegendGreek),
+    label("Label5", 2, "RamPlt_H", 2160, 1200, "f", kLegendGreek),
+    label("Label4", 3, "RamPlt_H", 2540, 1410, "f", kLegendGreek),
+    label("Label6", 1, "RamPlt_H", 2800, 960, "y", kLegendGreek),
+    label("Label6", 2, "RamPlt_H", 2380, 1190, "y", kLegendGreek),
+    label("Label6", 3, "RamPlt_H", 3030, 1410, "y", kLegendGreek),
+    // Quadrant boxes
+    area(0, 960, 1755),
+    area(3, 3090, 1755),
+    area(1, 960, 3855),
+    area(2, 3090, 3855),
+    // Axes and their marks
+    line("Line3", "RamPlt_H", 960, 3840, 5200, 3840, kAxisColour),
+    line("Line4", "RamPlt_H", 3075, 1755, 3075, 5945, kAxisColour),
+    degrees(0, 600, 1830, "180"),
+    degrees(1, 765, 3765, "0"),
+    degrees(2, 600, 6060, "-180"),
+    degrees(3, 3000, 6060, "0"),
+    degrees(4, 4995, 6060, "180"),
+    degrees(5, 840, 1725, "o", kDegreeSign),
+    degrees(6, 840, 3660, "o", kDegreeSign),
+    degrees(7, 900, 5955, "o", kDegreeSign),
+    degrees(8, 3075, 5955, "o", kDegreeSign),
+    degrees(9, 5235, 5955, "o", kDegreeSign),
+    label("Label5", 0, "RamPlt_H", 2530, 6100, "f", kAxisGreek),
+    label("Label10", -1, "RamPlt_H", 2760, 6200, "(N - C   )", kAxisWords),
+    label("Label11", -1, "RamPlt_H", 3220, 6260, "a", kSubscriptGreek),
+    label("Label6", 0, "RamPlt_H", 420, 3600, "y", kAxisGreek),
+    label("Label8", -1, "RamPlt_H", 120, 3960, "(C - C   )", kAxisWords),
+    label("Label9", -1, "RamPlt_H", 555, 4020, "a", kSubscriptGreek),
+    // Hover help, hidden until the pointer rests on its spot
+    label("Collag", -1, "Area(3)", 0, 120, "Collagen helix", kHelpWords, false),
+    line("CoLn", "Area(0)", 1740, 300, 2100, 195, kNavy, false),
+    label("b_sheet", 5, "Area(0)", 270, 120, "Antiparallel", kHelpWords, false),
+    label("b_sheet", 4, "Area(0)", 135, 285, "b", kHelpGreek, false),
+    label("b_sheet", 3, "Area(0)", 225, 285, "-pleated sheet", kHelpWords, false),
+    label("b_sheet", 2, "Area(0)", 720, 1080, "Parallel", kHelpWords, false),
+    label("b_sheet", 0, "Area(0)", 480, 1245, "b", kHelpGreek, false),
+    label("b_sheet", 1, "Area(0)", 570, 1245, "-pleated sheet", kHelpWords, false),
+    label("R_Alf", 2, "Area(1)", 1425, 90, "3  -Helix", kHelpWords, false),
+    label("R_Alf", 3, "Area(1)", 1470, 195, "10", kHelpWords, false),
+    label("R_Alf", 1, "Area(1)", 120, 945, "a", kHelpGreek, false),
+    label("R_Alf", 0, "Area(1)", 225, 960, "-Helix(right-handed)", kHelpWords, false),
+    label("FEC", -1, "Area(1)", 120, 1800, "Fully extended chain", kHelpWords, false),
+    label("L_Alf", 1, "Area(3)", 870, 825, "a", kHelpGreek, false),
+    label("L_Alf", 0, "Area(3)", 975, 825, "-Helix", kHelpWords, false),
+    label("L_Alf", 2, "Area(3)", 750, 1020, "(left-handed)", kHelpWords, false),
+};
+
+// The Greek letters that fill the gaps (runs of blanks) of a text: the
+// letter is centred on gap `gap` of the text, whatever the face's widths.
+struct GapLetter {
+    ControlRef text;
+    int gap;
+    ControlRef letter;
+};
+constexpr GapLetter kGapLetters[] = {
+    {{"Label1", 0}, 0, {"Label5", 1}}, {{"Label1", 0}, 1, {"Label6", 1}},
+    {{"Label1", 1}, 0, {"Label5", 2}}, {{"Label1", 1}, 1, {"Label6", 2}},
+    {{"Label1", 2}, 0, {"Label4", 3}}, {{"Label1", 2}, 1, {"Label6", 3}},
+    {{"Label10"}, 0, {"Label11"}},     {{"Label8"}, 0, {"Label9"}},
+    {{"R_Alf", 2}, 0, {"R_Alf", 3}},
+};
+
+// The pixel span, from the text's left edge, of its gap-th run of two or
+// more blanks; an empty span when there is none.
+std::pair<int, int> gapSpan(const QLabel& text, int gap) {
+    const QString caption = text.text();
+    const QFontMetrics metrics(text.font());
+    int found = 0;
+    for (qsizetype i = 0; i < caption.size();) {
+        if (caption[i] != QLatin1Char(' ')) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < caption.size() && caption[end] == QLatin1Char(' ')) {
+            ++end;
+        }
+        if (end - i >= 2 && found++ == gap) {
+            return {metrics.horizontalAdvance(caption.left(i)),
+                    metrics.horizontalAdvance(caption.left(end))};
+        }
+        i = end;
+    }
+    return {0, 0};
+}
+
+// In the order of HelpGroup; the first label of each tells its state.
+constexpr HelpGroupSpec kHelpGroups[kHelpGroupCount] = {
+    {HelpGroup::CollagenHelix, {{{"CoLn"}, {"Collag"}}}, 2},
+    {HelpGroup::AntiparallelSheet, {{{"b_sheet", 3}, {"b_sheet", 5}, {"b_sheet", 4}}}, 3},
+    {HelpGroup::ParallelSheet, {{{"b_sheet", 0}, {"b_sheet", 2}, {"b_sheet", 1}}}, 3},
+    {HelpGroup::Helix310, {{{"R_Alf", 2}, {"R_Alf", 3}}}, 2},
+    {HelpGroup::RightHandedAlpha, {{{"R_Alf", 0}, {"R_Alf", 1}}}, 2},
+    {HelpGroup::FullyExtendedChain, {{{"FEC"}}}, 1},
+    {HelpGroup::LeftHandedAlpha, {{{"L_Alf", 0}, {"L_Alf", 1}, {"L_Alf", 2}}}, 3},
+};
+
+// Spots in box pixels, in the order they are looked at.
+constexpr HoverSpot kHoverSpots[] = {
+    {0, 110, 115, 19, 24, HelpGroup::CollagenHelix},
+    {0, 43, 53, 33, 42, HelpGroup::AntiparallelSheet},
+    {0, 58, 68, 48, 58, HelpGroup::ParallelSheet},
+    {1, 106, 111, 23, 29, HelpGroup::Helix310},
+    {1, 88, 104, 38, 53, HelpGroup::RightHandedAlpha},
+    {1, 0, 6, 133, 138, HelpGroup::FullyExtendedChain},
+    {3, 33, 44, 72, 82, HelpGroup::LeftHandedAlpha},
+};
+
+constexpr BoxHover kBoxHover[kRamachandranBoxes] = {
+    {{HelpGroup::Helix310}, 1},
+    {{}, 0},
+    {{HelpGroup::Helix310, HelpGroup::RightHandedAlpha, HelpGroup::FullyExtendedChain}, 3},
+    {{HelpGroup::Helix310, HelpGroup::CollagenHelix}, 2},
+};
+
+// The plot titles by template, each compared on its own.
+struct PlotTitleRow {
+    std::string TemplateSet::*Template;
+    const char* Title;
+};
+constexpr PlotTitleRow kPlotTitles[] = {
+    {&TemplateSet::TplAlfa, "Ramachandran Plot: Right Handed A-Helix"},
+    {&TemplateSet::TplBeta, "Ramachandran Plot: B-Strand"},
+    {&TemplateSet::TplPbs, "Ramachandran Plot: Parallel B-pleated Sheet"},
+    {&TemplateSet::TplApbs, "Ramachandran Plot: Antiparallel B-pleated Sheet"},
+};
+
+// Where each region map goes: ram(k) into Area(kMapBox[k]).
+constexpr int kMapBox[3] = {0, 1, 3};
+constexpr int kPicturelessBox = 2;
+
+} // namespace
+
+std::span<const HelpGroupSpec> HelpGroups() {
+    return kHelpGroups;
+}
+
+std::span<const HoverSpot> HoverSpots() {
+    return kHoverSpots;
+}
+
+const BoxHover& BoxHoverOf(int box) {
+    return kBoxHover[static_cast<std::size_t>(box)];
+}
+
+std::span<const ControlSpec> RamachandranLayout() {
+    return kLayout;
+}
+
+// --- Ramachandran -------------------------------------------------------------
+
+Ramachandran::Ramachandran(const std::array<QImage, 3>& maps)
+    : forms::FormWindow(kRamachandranWindow) {
+    controls_ = forms::BuildControls(Client(), kLayout);
+    setWindowIcon(ProgramIcon());
+    controls_.Get<forms::ImageBox>("LVX_Icon").SetPicture(ProgramIconImage());
+    for (const ControlSpec& row : kLayout) {
+        if (row.kind != ControlKind::Label) {
+            continue;
+        }
+        auto& text = controls_.Get<forms::Label>(row.name, row.index);
+        text.setWordWrap(false);
+        text.adjustSize();
+        if (row.backColour == kDefaultColour) {
+            text.SetTransparent(true);
+        }
+        // Help shown over a map must not keep the pointer from the map.
+        if (!row.visible) {
+            text.setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+        // A text wider in this face than its place allows stays inside its box.
+        const int overflow = text.geometry().right() - text.parentWidget()->width() + 1;
+        if (overflow > 0) {
+            text.move(std::max(0, text.x() - overflow), text.y());
+        }
+    }
+    for (const GapLetter& g : kGapLetters) {
+        const auto& text = controls_.Get<forms::Label>(g.text.name, g.text.index);
+        auto& letter = controls_.Get<forms::Label>(g.letter.name, g.letter.index);
+        const auto [from, to] = gapSpan(text, g.gap);
+        if (to > from) {
+            letter.move(text.x() + (from + to - letter.width()) / 2, letter.y());
+        }
+    }
+    for (int b = 0; b < kRamachandranBoxes; ++b) {
+        auto& box = controls_.Get<forms::PictureBox>("Area", b);
+        boxes_[static_cast<std::size_t>(b)] = &box;
+        auto canvas = std::make_unique<PictureCanvas>(box);
+        canvas->SetBackColour(kForbiddenColour);
+        canvases_[static_cast<std::size_t>(b)] = std::move(canvas);
+        connect(&box, &forms::PictureBox::MouseMove, this,
+                [this, b](int button, int shift, float x, float y) {
+                    Area_MouseMove(b, button, shift, x, y);
+                });
+    }
+    for (std::size_t k = 0; k < maps.size(); ++k) {
+        Area(kMapBox[k]).Raster().SetBackgroundPicture(0, maps[k]);
+    }
+    RestorePictures();
+    connect(&controls_.Get<forms::ThreedFrame>("RamPlt_H"), &forms::ThreedFrame::MouseMove, this,
+            [this] { RamPlt_H_MouseMove(); });
+    HoldAt(kRamachandranLeftTwips, kRamachandranTopTwips);
+}
+
+Ramachandran::~Ramachandran() = default;
+
+forms::PictureBox& Ramachandran::AreaBox(int index) const {
+    return *boxes_.at(static_cast<std::size_t>(index));
+}
+
+PictureCanvas& Ramachandran::Area(int index) const {
+    return *canvases_.at(static_cast<std::size_t>(index));
+}
+
+std::array<Canvas*, kRamachandranBoxes> Ramachandran::Areas() const {
+    std::array<Canvas*, kRamachandranBoxes> areas{};
+    for (std::size_t b = 0; b < areas.size(); ++b) {
+        areas[b] = canvases_[b].get();
+    }
+    return areas;
+}
+
+QString Ramachandran::PlotTitle() const {
+    return controls_.Get<forms::ThreedFrame>("RamPlt_H").Caption();
+}
+
+void Ramachandran::SetPlotTitle(const QString& title) {
+    controls_.Get<forms::ThreedFrame>("RamPlt_H").SetCaption(title);
+}
+
+void Ramachandran::RestorePictures() {
+    for (int box : kMapBox) {
+        Area(box).ResetPicture(0);
+    }
+    Area(kPicturelessBox).ResetPicture(kNoBackgroundPicture);
+}
+
+bool Ramachandran::GroupShown(HelpGroup group) const {
+    const HelpGroupSpec& spec = kHelpGroups[static_cast<std::size_t>(group)];
+    return !controls_.Widget(spec.labels[0].name, spec.labels[0].index).isHidden();
+}
+
+void Ramachandran::showGroup(HelpGroup group, bool shown) {
+    const HelpGroupSpec& spec = kHelpGroups[static_cast<std::size_t>(group)];
+    for (std::size_t k = 0; k < spec.count; ++k) {
+        controls_.Widget(spec.labels[k].name, spec.labels[k].index).setVisible(shown);
+    }
+}
+
+void Ramachandran::Area_MouseMove(int index, int /*button*/, int /*shift*/, float x, float y) {
+    if (index < 0 || index >= kRamachandranBoxes) {
+        return;
+    }
+    const BoxHover& hover = BoxHoverOf(index);
+    for (std::size_t k = 0; k < hover.hideCount; ++k) {
+        if (GroupShown(hover.hideFirst[k])) {
+            showGroup(hover.hideFirst[k], false);
+        }
+    }
+    for (const HoverSpot& spot : kHoverSpots) {
+        if (spot.box != index) {
+            continue;
+        }
+        const bool on = spot.Contains(x, y);
+        const bool shown = GroupShown(spot.group);
+        if (on && !shown) {
+            showGroup(spot.group, true);
+        } else if (!on && shown) {
+            showGroup(spot.group, false);
+        }
+    }
+}
+
+void Ramachandran::RamPlt_H_MouseMove() {
+    if (GroupShown(HelpGroup::FullyExtendedChain)) {
+        showGroup(HelpGroup::FullyExtendedChain, false);
+    }
+}
+
+void Ramachandran::moveEvent(QMoveEvent* event) {
+    forms::FormWindow::moveEvent(event);
+    const bool normal =
+        (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) == 0;
+    const QPoint hold(forms::TwipsToPixels(kRamachandranLeftTwips),
+                      forms::TwipsToPixels(kRamachandranTopTwips));
+    if (normal && pos() != hold) {
+        move(hold);
+    }
+}
+
+// --- RamachandranCommand ------------------------------------------------------
+
+RamachandranCommand::RamachandranCommand(MoleculeModel& model, ViewHost& host,
+                                         std::function<void()> hidePanels)
+    : model_(model), host_(host), hidePanels_(std::move(hidePanels)) {}
+
+RamachandranCommand::~RamachandranCommand() = default;
+
+Ramachandran& RamachandranCommand::window() {
+    if (!maps_) {
+        maps_ = assets::RegionMapImages();
+    }
+    if (!window_ || unloaded_) {
+        window_.reset();
+        window_ = std::make_unique<Ramachandran>(*maps_);
+        unloaded_ = false;
+        QObject::connect(window_.get(), &forms::FormWindow::Unload, window_.get(),
+                         [this] { unloaded_ = true; });
+    }
+    return *window_;
+}
+
+Ramachandran* RamachandranCommand::Window() const {
+    return unloaded_ ? nullptr : window_.get();
+}
+
+bool RamachandranCommand::Shown() const {
+    const Ramachandran* w = Window();
+    return w != nullptr && w->isVisible();
+}
+
+void RamachandranCommand::Hide() {
+    if (Ramachandran* w = Window()) {
+        w->hide();
+    }
+}
+
+void RamachandranCommand::RCDP_Click() {
+    if (hidePanels_) {
+        hidePanels_();
+    }
+    Ramachandran& w = window();
+    const std::string& text = model_.Text.MolText;
+    for (const PlotTitleRow& row : kPlotTitles) {
+        if (!text.empty() && text == model_.Templates.*row.Template) {
+            w.SetPlotTitle(QString::fromLatin1(row.Title));
+        }
+    }
+    w.show();
+    w.raise();
+    w.RestorePictures();
+    DrawRamachandranPlot();
+    model_.Display.ViewMode = 2;
+}
+
+void RamachandranCommand::DrawRamachandranPlot() {
+    plot_ = lvx::DrawRamachandranPlot(model_, host_, window().Areas());
+}
+
+} // namespace lvx::viewer
