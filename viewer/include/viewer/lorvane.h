@@ -20,6 +20,8 @@ class ViewerProgram;
 class PictureCanvas;
 class ColourCommands;
 class RamachandranCommand;
+class ExportCommands;
+class PrintCommand;
 
 class Lorvane : public forms::FormWindow, public lvx::ViewHost {
     Q_OBJECT
@@ -40,6 +42,9 @@ public:
     // The Ramachandran command and its window.
     RamachandranCommand& RcdpCommand() { return *ramachandran_; }
     void RCDP_Click();
+    // The Export menu and "&Print".
+    ExportCommands& Exports() { return *exports_; }
+    PrintCommand& Printing() { return *printing_; }
 
     // ViewHost
     Canvas& Picture1() override;
@@ -153,6 +158,8 @@ private:
     std::unique_ptr<PictureCanvas> canvas_;
     std::unique_ptr<ColourCommands> colours_;
     std::unique_ptr<RamachandranCommand> ramachandran_;
+    std::unique_ptr<ExportCommands> exports_;
+    std::unique_ptr<PrintCommand> printing_;
     QTimer timer1_;
     forms::MousePointer pointer_ = forms::MousePointer::Default;
     bool rcdpAvailable_ = true;
