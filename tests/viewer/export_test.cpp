@@ -28,11 +28,7 @@ constexpr int kPanelWidth = 367;
 constexpr int kPanelHeight = 257;
 
 struct ExportFixture : ViewerFixture {
-    ExportFixture() {
-        EnterMainWindow();
-        // The windows are drawn offscreen: there is nothing to wait for.
-        main.Exports().SetWait([](int) {});
-    }
+    ExportFixture() { EnterMainWindow(); }
 
     void Load() { Choose("AA_Lst", 1); }
     void Trigger(const char* name) { main.MenuItem(name).trigger(); }
@@ -563,6 +559,21 @@ TEST(ExportAnimation, StartedWhileRotatingItStopsAndWaitsArmed) {
         f.main.Timer1_Timer();
     }
     EXPECT_EQ(QImageReader(f.File("later.gif")).imageCount(), 18);
+}
+
+TEST(ExportAnimation, CancellingGifWhileArmedEndsTheRecordingWithoutStartingTheRotation) {
+    ExportFixture f;
+    f.Load();
+    f.Trigger("S_AnGif");
+    f.main.Timer1().stop();
+    f.ClickPanel("P_Auto_Rotate");
+    ASSERT_EQ(f.Model().View.AutoRotate, 0);
+    ASSERT_EQ(f.Model().Animation.Recording, -1);
+    f.Trigger("S_Gif");
+    EXPECT_EQ(f.dialogs.prompts.size(), 1u);
+    EXPECT_EQ(f.Model().Animation.Recording, 0);
+    EXPECT_EQ(f.Model().View.AutoRotate, 0);
+    EXPECT_TRUE(f.Files().isEmpty());
 }
 
 TEST(ExportAnimation, AFailingFrameSaysSoAndTheNextFrameTriesAgain) {

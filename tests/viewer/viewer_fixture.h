@@ -30,6 +30,8 @@ struct ViewerFixture {
         // and off any real printer.
         main.Exports().SetOutputFolder(outputs.path());
         main.Printing().SetTarget(PdfTarget(outputs.filePath("printed.pdf")));
+        // The windows are drawn offscreen: a capture has nothing to wait for.
+        main.Exports().SetWait([](int) {});
     }
 
     // The what's-new window's entry leads into the main window.

@@ -239,7 +239,11 @@ void ExportCommands::S_Gif_Click() {
     }
     if (typed.isEmpty() && a.Recording != 0) {
         a.Recording = 0;
-        parts_.autoRotateClick();
+        // Stops the rotation the recording started; a recording still
+        // waiting for the rotation must not start it instead.
+        if (parts_.model.View.AutoRotate == 1) {
+            parts_.autoRotateClick();
+        }
     }
     const QString name = ApplyNameRule(typed, ExportFormat::Gif);
     if (!name.isEmpty()) {
