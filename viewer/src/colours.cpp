@@ -49,6 +49,9 @@ ColourCommands::ColourCommands(Parts parts) : parts_(std::move(parts)) {
     for (int k = 0; k < kSwatchCount; ++k) {
         P_Clr_[static_cast<std::size_t>(k)] = &c.Get<forms::ThreedPanel>("P_Clr", k);
     }
+    // Without a bevel "CPK" fits its 17-pixel swatch; the others keep theirs,
+    // so the grey swatch stands out from the grey panel.
+    P_Clr_[kCpkSwatch]->SetBevelWidth(0);
     for (int i = 0; i < 3; ++i) {
         auto* box = &c.Get<forms::TextBox>("RGB_V", i);
         box->setAlignment(Qt::AlignCenter);

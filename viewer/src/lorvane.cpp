@@ -134,17 +134,17 @@ void Lorvane::buildMenus() {
         return action;
     };
 
-    ColourCommands& colours = *colours_;
+    ColourCommands* colours = colours_.get();
     auto command = [this](QAction* action, auto handler) {
         connect(action, &QAction::triggered, this, handler);
     };
     QMenu* options = top("OpTs", "&Options");
-    command(item(options, "MlClr", "&Mol_Colour"), [&colours] { colours.MlClr_Click(); });
-    command(item(options, "LbClr", "&Lbl_Colour"), [&colours] { colours.LbClr_Click(); });
-    command(item(options, "PbClr", "&PBP_Colour"), [&colours] { colours.PbClr_Click(); });
+    command(item(options, "MlClr", "&Mol_Colour"), [colours] { colours->MlClr_Click(); });
+    command(item(options, "LbClr", "&Lbl_Colour"), [colours] { colours->LbClr_Click(); });
+    command(item(options, "PbClr", "&PBP_Colour"), [colours] { colours->PbClr_Click(); });
     QMenu* background = submenu(options, "BkGd", "&Background");
-    connect(background, &QMenu::aboutToShow, this, [&colours] { colours.BkGd_Click(); });
-    command(item(background, "ClPlt", "&Colour Palette"), [&colours] { colours.ClPlt_Click(); });
+    connect(background, &QMenu::aboutToShow, this, [colours] { colours->BkGd_Click(); });
+    command(item(background, "ClPlt", "&Colour Palette"), [colours] { colours->ClPlt_Click(); });
     // Black and White are never shown.
     QAction* black = item(background, "Bk_Cl", "&Black");
     QAction* white = item(background, "Wt_Cl", "&White");
@@ -152,14 +152,14 @@ void Lorvane::buildMenus() {
         unused->setVisible(false);
         unused->setEnabled(false);
     }
-    command(black, [&colours] { colours.Bk_Cl_Click(); });
-    command(white, [&colours] { colours.Wt_Cl_Click(); });
-    command(item(background, "COL_RGB", "&RGB"), [&colours] { colours.COL_RGB_Click(); });
+    command(black, [colours] { colours->Bk_Cl_Click(); });
+    command(white, [colours] { colours->Wt_Cl_Click(); });
+    command(item(background, "COL_RGB", "&RGB"), [colours] { colours->COL_RGB_Click(); });
     const char* const bgrNames[] = {"Bgr1", "Bgr2", "Bgr3", "Bgr4", "Bgr5"};
     const char* const bgrCaptions[] = {"Bgr &1", "Bgr &2", "Bgr &3", "Bgr &4", "Bgr &5"};
     for (int i = 0; i < 5; ++i) {
         command(item(background, bgrNames[i], bgrCaptions[i]),
-                [&colours, i] { colours.Bgr_Click(i); });
+                [colours, i] { colours->Bgr_Click(i); });
     }
     command(item(options, "PrImg", "&Print"), [this] { printing_->PrImg_Click(); });
     connect(item(options, "Mn_Exit", "&Exit"), &QAction::triggered, this,
@@ -183,11 +183,11 @@ void Lorvane::buildMenus() {
     connect(topItem("RCDP", "&Ramachandran"), &QAction::triggered, this, [this] { RCDP_Click(); });
 
     QMenu* exportMenu = top("Exp", "&Export");
-    ExportCommands& exports = *exports_;
-    command(item(exportMenu, "S_bmp", "&BMP"), [&exports] { exports.S_bmp_Click(); });
-    command(item(exportMenu, "S_JPG", "&JPEG"), [&exports] { exports.S_JPG_Click(); });
-    command(item(exportMenu, "S_Gif", "&GIF"), [&exports] { exports.S_Gif_Click(); });
-    command(item(exportMenu, "S_AnGif", "&Animated GIF"), [&exports] { exports.S_AnGif_Click(); });
+    ExportCommands* exports = exports_.get();
+    command(item(exportMenu, "S_bmp", "&BMP"), [exports] { exports->S_bmp_Click(); });
+    command(item(exportMenu, "S_JPG", "&JPEG"), [exports] { exports->S_JPG_Click(); });
+    command(item(exportMenu, "S_Gif", "&GIF"), [exports] { exports->S_Gif_Click(); });
+    command(item(exportMenu, "S_AnGif", "&Animated GIF"), [exports] { exports->S_AnGif_Click(); });
     connect(exportMenu, &QMenu::aboutToShow, this, [this] { HidePanelsInPlace(); });
 
     connect(topItem("WatN", "&What's New"), &QAction::triggered, this, [this] { WatN_Click(); });
@@ -278,20 +278,20 @@ void Lorvane::connectHandlers() {
     connect(Bt_CA_Trace_, &forms::CommandButton::Click, this, [this] { Bt_CA_Trace_Click(); });
     connect(R_G_Stereo_, &forms::ThreedCommand::Click, this, [this] { R_G_Stereo_Click(); });
 
-    ColourCommands& colours = *colours_;
+    ColourCommands* colours = colours_.get();
     for (int k = 0; k < kSwatchCount; ++k) {
         auto& swatch = c.Get<forms::ThreedPanel>("P_Clr", k);
         connect(&swatch, &forms::ThreedPanel::MouseDown, this,
-                [&colours, k] { colours.P_Clr_MouseDown(k); });
+                [colours, k] { colours->P_Clr_MouseDown(k); });
         connect(&swatch, &forms::ThreedPanel::Click, this,
-                [&colours, k] { colours.P_Clr_Click(k); });
+                [colours, k] { colours->P_Clr_Click(k); });
     }
     connect(&c.Get<forms::ThreedPanel>("Do_color"), &forms::ThreedPanel::Click, this,
-            [&colours] { colours.Do_color_Click(); });
+            [colours] { colours->Do_color_Click(); });
     for (int i = 0; i < 3; ++i) {
         // Return and the keypad's Enter both end a line edit.
         connect(&c.Get<forms::TextBox>("RGB_V", i), &QLineEdit::returnPressed, this,
-                [&colours, i] { colours.RGB_V_KeyDown(i, kEnterKeyCode); });
+                [colours, i] { colours->RGB_V_KeyDown(i, kEnterKeyCode); });
     }
 }
 

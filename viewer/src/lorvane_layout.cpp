@@ -19,7 +19,7 @@ namespace {
 constexpr forms::FontSpec kArial{"Arial", 8.25};
 constexpr forms::FontSpec kArialBold{"Arial", 8.25, true};
 constexpr forms::FontSpec kTimesSmall{"Times New Roman", 8.25};
-constexpr forms::FontSpec kSwatchFont{"Arial", 6, true};
+constexpr forms::FontSpec kSwatchFont{"Arial", 4.5};
 constexpr forms::FontSpec kTitleFont{"Times New Roman", 12, true};
 constexpr std::uint32_t kGrey = Rgb(192, 192, 192);
 constexpr std::uint32_t kDarkRed = Rgb(128, 0, 0);
