@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace lvx::testing {
@@ -25,8 +26,14 @@ public:
         boxes.push_back({text, buttons, icon, title});
         return answer;
     }
-    QString InputBox(QWidget*, const QString& prompt, const QString&, const QString&) override {
+    QString InputBox(QWidget*, const QString& prompt, const QString& title,
+                     const QString& defaultText) override {
         prompts.push_back(prompt);
+        inputTitles.push_back(title);
+        inputDefaults.push_back(defaultText);
+        if (whileAsking) {
+            whileAsking();
+        }
         if (inputs.empty()) {
             return {};
         }
@@ -38,6 +45,10 @@ public:
 
     std::vector<Box> boxes;
     std::vector<QString> prompts;
+    std::vector<QString> inputTitles;
+    std::vector<QString> inputDefaults;
+    // Runs while an input box is open, as the user's events would.
+    std::function<void()> whileAsking;
     std::deque<QString> inputs;
     forms::MsgResult answer = forms::MsgResult::Ok;
     int beeps = 0;

@@ -122,7 +122,10 @@ TEST(Exerciser, RandomActionsNeverEndTheProgram) {
     EXPECT_GT(redraws, actionCount / 20);
     EXPECT_GT(f.Model().Atoms.AtomCount, 0);
     EXPECT_EQ(f.quits, 0);
-    EXPECT_TRUE(f.dialogs.prompts.empty());
+    // The only boxes that ask are the GIF export's name boxes.
+    for (const QString& prompt : f.dialogs.prompts) {
+        EXPECT_EQ(prompt.toStdString(), kFileNamePrompt);
+    }
 }
 
 } // namespace

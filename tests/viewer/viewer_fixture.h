@@ -2,21 +2,36 @@
 #pragma once
 
 #include "../support/recording_dialogs.h"
+#include "viewer/export.h"
 #include "viewer/front_windows.h"
 #include "viewer/lorvane.h"
+#include "viewer/printing.h"
 #include "viewer/program.h"
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <string>
 
 namespace lvx::viewer::testing {
 
+inline printing::PrintTarget PdfTarget(const QString& path) {
+    printing::PrintTarget target;
+    target.pdfPath = path;
+    return target;
+}
+
 struct ViewerFixture {
     ViewerFixture() : program(dialogs, [this] { ++quits; }), main(program.Main()) {
         program.Start();
+        // Pictures and printed pages stay out of the test program's folder
+        // and off any real printer.
+        main.Exports().SetOutputFolder(outputs.path());
+        main.Printing().SetTarget(PdfTarget(outputs.filePath("printed.pdf")));
+        // The windows are drawn offscreen: a capture has nothing to wait for.
+        main.Exports().SetWait([](int) {});
     }
 
     // The what's-new window's entry leads into the main window.
@@ -67,6 +82,7 @@ struct ViewerFixture {
     int quits = 0;
     ViewerProgram program;
     Lorvane& main;
+    QTemporaryDir outputs;
 };
 
 } // namespace lvx::viewer::testing

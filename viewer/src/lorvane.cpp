@@ -2,9 +2,11 @@
 
 #include "lorvane/templates.h"
 #include "viewer/colours.h"
+#include "viewer/export.h"
 #include "viewer/front_windows.h"
 #include "viewer/lorvane_layout.h"
 #include "viewer/picture_canvas.h"
+#include "viewer/printing.h"
 #include "viewer/program.h"
 #include "viewer/ramachandran.h"
 
@@ -64,10 +66,22 @@ Lorvane::Lorvane(ViewerProgram& program)
     P_Sterio_->SetBevelWidth(2);
 
     canvas_ = std::make_unique<PictureCanvas>(*picture1_);
-    ramachandran_ =
-        std::make_unique<RamachandranCommand>(*model_, *this, [this] { HidePanelsInPlace(); });
     colours_ = std::make_unique<ColourCommands>(ColourCommands::Parts{
         *model_, *this, *canvas_, program_.Dialogs(), *this, controls_, [this] { Redraw(); }});
+    ramachandran_ =
+        std::make_unique<RamachandranCommand>(*model_, *this, [this] { HidePanelsInPlace(); });
+    auto shownPlot = [this]() -> QWidget* {
+        return ramachandran_->Shown() ? ramachandran_->Window() : nullptr;
+    };
+    exports_ = std::make_unique<ExportCommands>(ExportCommands::Parts{
+        *model_, program_.Dialogs(), *this, Client(), *P_Sterio_, *Bt3_Isomers_, *Bt3_Sterio_,
+        [this] { return canvas_->Image().copy(); }, shownPlot, [this] { P_Auto_Rotate_Click(); },
+        [this](MousePointer pointer) { setPointer(pointer); }});
+    printing_ = std::make_unique<PrintCommand>(PrintCommand::Parts{
+        *model_, program_.Dialogs(), *this, *P_Clr_Holder_, [this] { return moleculeName(); },
+        [this] { return canvas_->Image().copy(); }, [this] { return L_Img_->Picture(); },
+        [this] { return R_Img_->Picture(); },
+        [this]() -> QWidget* { return ramachandran_->Window(); }});
     timer1_.setInterval(200);
     HoldAt(kMainLeftTwips, kMainTopTwips);
     buildMenus();
@@ -120,8 +134,6 @@ void Lorvane::buildMenus() {
         return action;
     };
 
-    // Printing and the exports come with their own windows; until then their
-    // entries are shown unavailable.
     ColourCommands* colours = colours_.get();
     auto command = [this](QAction* action, auto handler) {
         connect(action, &QAction::triggered, this, handler);
@@ -149,7 +161,7 @@ void Lorvane::buildMenus() {
         command(item(background, bgrNames[i], bgrCaptions[i]),
                 [colours, i] { colours->Bgr_Click(i); });
     }
-    item(options, "PrImg", "&Print")->setEnabled(false);
+    command(item(options, "PrImg", "&Print"), [this] { printing_->PrImg_Click(); });
     connect(item(options, "Mn_Exit", "&Exit"), &QAction::triggered, this,
             [this] { Mn_Exit_Click(); });
     connect(options, &QMenu::aboutToShow, this, [this] { HidePanelsInPlace(); });
@@ -171,10 +183,11 @@ void Lorvane::buildMenus() {
     connect(topItem("RCDP", "&Ramachandran"), &QAction::triggered, this, [this] { RCDP_Click(); });
 
     QMenu* exportMenu = top("Exp", "&Export");
-    item(exportMenu, "S_bmp", "&BMP")->setEnabled(false);
-    item(exportMenu, "S_JPG", "&JPEG")->setEnabled(false);
-    item(exportMenu, "S_Gif", "&GIF")->setEnabled(false);
-    item(exportMenu, "S_AnGif", "&Animated GIF")->setEnabled(false);
+    ExportCommands* exports = exports_.get();
+    command(item(exportMenu, "S_bmp", "&BMP"), [exports] { exports->S_bmp_Click(); });
+    command(item(exportMenu, "S_JPG", "&JPEG"), [exports] { exports->S_JPG_Click(); });
+    command(item(exportMenu, "S_Gif", "&GIF"), [exports] { exports->S_Gif_Click(); });
+    command(item(exportMenu, "S_AnGif", "&Animated GIF"), [exports] { exports->S_AnGif_Click(); });
     connect(exportMenu, &QMenu::aboutToShow, this, [this] { HidePanelsInPlace(); });
 
     connect(topItem("WatN", "&What's New"), &QAction::triggered, this, [this] { WatN_Click(); });
@@ -212,6 +225,7 @@ void Lorvane::connectHandlers() {
     }
 
     connect(P_Dst_Show_, &forms::ThreedPanel::Click, this, [this] { P_Dst_Show_Click(); });
+    connect(P_Sterio_, &forms::ThreedPanel::Click, this, [this] { exports_->P_Sterio_Click(); });
 
     connect(lists_[0], &forms::ComboBox::Click, this, [this] { AA_Lst_Click(); });
     connect(lists_[1], &forms::ComboBox::Click, this, [this] { Pro_Lst_Click(); });

@@ -5,6 +5,7 @@
 #include "lorvane/render.h"
 #include "lorvane/transform.h"
 #include "lorvane/view_control.h"
+#include "viewer/export.h"
 #include "viewer/program.h"
 
 #include <QCoreApplication>
@@ -120,6 +121,7 @@ void Lorvane::Timer1_Timer() {
     if (program_.Ended() || model_->View.AutoRotate != 1) {
         return;
     }
+    exports_->RecordingTick();
     AutoRotateStep(*model_, *this);
     overlayTail();
 }

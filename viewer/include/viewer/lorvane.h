@@ -18,8 +18,10 @@ namespace lvx::viewer {
 
 class ViewerProgram;
 class PictureCanvas;
-class RamachandranCommand;
 class ColourCommands;
+class RamachandranCommand;
+class ExportCommands;
+class PrintCommand;
 
 class Lorvane : public forms::FormWindow, public lvx::ViewHost {
     Q_OBJECT
@@ -40,6 +42,9 @@ public:
     // The Ramachandran command and its window.
     RamachandranCommand& RcdpCommand() { return *ramachandran_; }
     void RCDP_Click();
+    // The Export menu and "&Print".
+    ExportCommands& Exports() { return *exports_; }
+    PrintCommand& Printing() { return *printing_; }
 
     // ViewHost
     Canvas& Picture1() override;
@@ -151,8 +156,10 @@ private:
     std::unique_ptr<MoleculeModel> model_;
     forms::Controls controls_;
     std::unique_ptr<PictureCanvas> canvas_;
-    std::unique_ptr<RamachandranCommand> ramachandran_;
     std::unique_ptr<ColourCommands> colours_;
+    std::unique_ptr<RamachandranCommand> ramachandran_;
+    std::unique_ptr<ExportCommands> exports_;
+    std::unique_ptr<PrintCommand> printing_;
     QTimer timer1_;
     forms::MousePointer pointer_ = forms::MousePointer::Default;
     bool rcdpAvailable_ = true;

@@ -21,6 +21,9 @@ inline constexpr forms::WindowSpec kMainWindow{
 inline constexpr int kMainLeftTwips = 525;
 inline constexpr int kMainTopTwips = 15;
 
+// The title of the program's message boxes.
+inline constexpr const char* kProgramTitle = "Lorvane";
+
 std::span<const forms::ControlSpec> MainLayout();
 
 } // namespace lvx::viewer

@@ -1,0 +1,643 @@
+// The Export menu: the name rules, what each export saves, the files read
+// back with Qt's readers, the animated GIF driven by the auto-rotation tick,
+// the pair panel's test.gif and the failure message.
+#include "viewer_fixture.h"
+
+#include "lorvane/render.h"
+#include "lvxplatform/capture.h"
+#include "viewer/palette.h"
+#include "viewer/picture_canvas.h"
+#include "viewer/ramachandran.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+namespace lvx::viewer::testing {
+namespace {
+
+// Picture1 is 5400 twips square; the pair panel 5505 x 3855 twips.
+constexpr int kPictureSide = 360;
+constexpr int kPanelWidth = 367;
+constexpr int kPanelHeight = 257;
+
+struct ExportFixture : ViewerFixture {
+    ExportFixture() { EnterMainWindow(); }
+
+    void Load() { Choose("AA_Lst", 1); }
+    void Trigger(const char* name) { main.MenuItem(name).trigger(); }
+    QString File(const char* name) const { return outputs.filePath(QString::fromLatin1(name)); }
+    QStringList Files() const { return QDir(outputs.path()).entryList(QDir::Files); }
+    QImage Picture() { return main.Exports().SourcePicture(PictureSource::Picture1); }
+    Ramachandran& OpenPlot() {
+        Choose("Pro_Lst", 1);
+        Trigger("RCDP");
+        QApplication::processEvents();
+        Ramachandran* w = main.RcdpCommand().Window();
+        if (w == nullptr) {
+            throw std::logic_error("no Ramachandran window");
+        }
+        return *w;
+    }
+    // The picture as the GIF palette reduces it.
+    QImage Reduced(const QImage& picture) {
+        imaging::Image image;
+        EXPECT_TRUE(
+            imaging::MakeImage(picture, imaging::Depth::Palette8, main.Exports().Palette(), image));
+        return image.Pixels().convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+QImage ReadBack(const QString& path) {
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+bool SamePixels(const QImage& a, const QImage& b) {
+    return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+
+// --- Names -------------------------------------------------------------------------------
+
+struct NameCase {
+    const char* typed;
+    ExportFormat format;
+    const char* name;
+};
+
+TEST(ExportNames, TheEndingRuleOfEachFormat) {
+    const NameCase cases[] = {
+        {"alanine", ExportFormat::Gif, "alanine"},
+        {"alanine.GIF", ExportFormat::Gif, "alanine"},
+        {"alanine.gif", ExportFormat::Gif, "alanine"},
+        {"pic.png", ExportFormat::Gif, "pic"},
+        {"a.b", ExportFormat::Gif, "a.b"},
+        {"abcde", ExportFormat::Gif, "abcde"},
+        {"glycine", ExportFormat::Gif, "glycine"},
+        {"x.jpeg", ExportFormat::Gif, "x.jpeg"},
+        {".gif", ExportFormat::Gif, ""},
+        {"", ExportFormat::Gif, ""},
+        {"x.jpeg", ExportFormat::Jpeg, "x"},
+        {"x.JPEG", ExportFormat::Jpeg, "x"},
+        {"x.JPG", ExportFormat::Jpeg, "x"},
+        {"x.jpg", ExportFormat::Jpeg, "x"},
+        {"a.bcde", ExportFormat::Jpeg, "a"},
+        {"pic.png", ExportFormat::Jpeg, "pic"},
+        {"x.gif", ExportFormat::Jpeg, "x"},
+        {"abcde", ExportFormat::Jpeg, "abcde"},
+        {".jpg", ExportFormat::Jpeg, ""},
+        {".jpeg", ExportFormat::Jpeg, ""},
+        {"bond", ExportFormat::Bmp, "bond"},
+        {"bond.BMP", ExportFormat::Bmp, "bond"},
+        {"pic.gif", ExportFormat::Bmp, "pic"},
+        {"ab", ExportFormat::Bmp, "ab"},
+        {".bmp", ExportFormat::Bmp, ""},
+        {"x.jpeg", ExportFormat::Bmp, "x.jpeg"},
+    };
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " as " + FileEnding(c.format).toStdString());
+        EXPECT_EQ(ApplyNameRule(QString::fromLatin1(c.typed), c.format).toStdString(), c.name);
+    }
+}
+
+TEST(ExportNames, NamesThatWouldLeaveTheFolderAreRefused) {
+    const struct {
+        const char* name;
+        bool stays;
+    } cases[] = {
+        {"alanine", true}, {"my picture", true}, {"a.b", true},   {"a/b", false},
+        {"../up", false},  {"..", false},        {"a\\b", false}, {"/tmp/x", false},
+        {"x..y", false},   {"sub/", false},      {"-dash", true}, {"UPPER", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(StaysInFolder(QString::fromLatin1(c.name)), c.stays);
+    }
+}
+
+TEST(ExportNames, TheNameBoxTitlesAndTheMessage) {
+    EXPECT_EQ(NameBoxTitle(ExportFormat::Gif).toStdString(), "Output GIF format");
+    EXPECT_EQ(NameBoxTitle(ExportFormat::Jpeg).toStdString(), "Output JPEG format");
+    EXPECT_EQ(NameBoxTitle(ExportFormat::Bmp).toStdString(), "Output BMP format");
+    EXPECT_EQ(NotAcceptedMessage("a:b").toStdString(),
+              "'a:b' not accepted as a file name, try again");
+}
+
+struct FileCase {
+    const char* command;
+    const char* typed;
+    const char* file; // empty: nothing is written
+    const char* title;
+};
+
+TEST(ExportNames, EachCommandAsksAndWritesTheFileOfTheRule) {
+    const FileCase cases[] = {
+        {"S_Gif", "alanine", "alanine.gif", "Output GIF format"},
+        {"S_Gif", "alanine.GIF", "alanine.gif", "Output GIF format"},
+        {"S_Gif", "pic.png", "pic.gif", "Output GIF format"},
+        {"S_Gif", "a.b", "a.b.gif", "Output GIF format"},
+        {"S_Gif", "x.jpeg", "x.jpeg.gif", "Output GIF format"},
+        {"S_Gif", ".gif", "", "Output GIF format"},
+        {"S_JPG", "x.jpeg", "x.jpg", "Output JPEG format"},
+        {"S_JPG", "x.JPG", "x.jpg", "Output JPEG format"},
+        {"S_JPG", "", "", "Output JPEG format"},
+        {"S_bmp", "bond", "bond.bmp", "Output BMP format"},
+        {"S_bmp", "bond.BMP", "bond.bmp", "Output BMP format"},
+        {"S_bmp", "pic.gif", "pic.bmp", "Output BMP format"},
+        {"S_bmp", "ab", "ab.bmp", "Output BMP format"},
+        {"S_bmp", ".bmp", "", "Output BMP format"},
+    };
+    for (const FileCase& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + c.typed);
+        ExportFixture f;
+        f.Load();
+        f.dialogs.inputs.push_back(QString::fromLatin1(c.typed));
+        f.Trigger(c.command);
+        ASSERT_EQ(f.dialogs.prompts.size(), 1u);
+        EXPECT_EQ(f.dialogs.prompts[0].toStdString(), kFileNamePrompt);
+        EXPECT_EQ(f.dialogs.inputTitles[0].toStdString(), c.title);
+        EXPECT_TRUE(f.dialogs.inputDefaults[0].isEmpty());
+        const QStringList expected =
+            *c.file == '\0' ? QStringList() : QStringList{QString::fromLatin1(c.file)};
+        EXPECT_EQ(f.Files(), expected);
+        EXPECT_TRUE(f.dialogs.boxes.empty());
+        EXPECT_EQ(f.main.Pointer(), forms::MousePointer::Default);
+    }
+}
+
+TEST(ExportNames, TheProgramWritesBesideItsExecutable) {
+    ExportFixture f;
+    f.main.Exports().SetOutputFolder(QString());
+    EXPECT_EQ(f.main.Exports().OutputFolder(), QCoreApplication::applicationDirPath());
+}
+
+// --- Failures ------------------------------------------------------------------------------
+
+TEST(ExportFailure, ANameThatLeavesTheFolderGivesTheMessage) {
+    for (const char* command : {"S_Gif", "S_JPG", "S_bmp"}) {
+        SCOPED_TRACE(command);
+        ExportFixture f;
+        f.Load();
+        f.dialogs.inputs.push_back("../escape");
+        f.Trigger(command);
+        ASSERT_EQ(f.dialogs.boxes.size(), 1u);
+        const auto& box = f.dialogs.boxes[0];
+        EXPECT_EQ(box.text.toStdString(), "'../escape' not accepted as a file name, try again");
+        EXPECT_EQ(box.title.toStdString(), kProgramTitle);
+        EXPECT_EQ(box.buttons, forms::MsgButtons::Ok);
+        EXPECT_EQ(box.icon, forms::MsgIcon::None);
+        EXPECT_TRUE(f.Files().isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(QDir(f.outputs.path()).filePath("../escape.gif")));
+        EXPECT_EQ(f.main.Pointer(), forms::MousePointer::Default);
+    }
+}
+
+TEST(ExportFailure, AnUnwritableFolderGivesTheMessageAndNothingElse) {
+    for (const char* command : {"S_Gif", "S_JPG", "S_bmp"}) {
+        SCOPED_TRACE(command);
+        ExportFixture f;
+        f.Load();
+        // A folder that does not exist cannot be written, whoever runs the test.
+        f.main.Exports().SetOutputFolder(f.outputs.filePath("missing/deeper"));
+        f.dialogs.inputs.push_back("alanine");
+        f.Trigger(command);
+        ASSERT_EQ(f.dialogs.boxes.size(), 1u);
+        EXPECT_EQ(f.dialogs.boxes[0].text.toStdString(),
+                  "'alanine' not accepted as a file name, try again");
+        EXPECT_TRUE(f.Files().isEmpty());
+        EXPECT_EQ(f.main.Pointer(), forms::MousePointer::Default);
+        EXPECT_EQ(f.quits, 0);
+    }
+}
+
+TEST(ExportPointer, TheHourglassShowsWhileAnExportRunsAndTheResetRuleLeavesIt) {
+    for (const char* command : {"S_Gif", "S_JPG", "S_bmp"}) {
+        SCOPED_TRACE(command);
+        ExportFixture f;
+        f.Load();
+        forms::MousePointer asking = forms::MousePointer::Default;
+        f.dialogs.whileAsking = [&f, &asking] {
+            f.main.PointerReset();
+            asking = f.main.Pointer();
+        };
+        f.dialogs.inputs.push_back("pointer");
+        f.Trigger(command);
+        EXPECT_EQ(asking, forms::MousePointer::Hourglass);
+        EXPECT_EQ(f.main.Pointer(), forms::MousePointer::Default);
+    }
+}
+
+// --- The palette ---------------------------------------------------------------------------
+
+TEST(ExportPalette, KeepsEveryViewerColourExactly) {
+    const std::vector<OleColour> kept = KeptPictureColours();
+    const imaging::Palette palette = PicturePalette();
+    EXPECT_EQ(palette.KeptCount(), static_cast<int>(kept.size()));
+    std::vector<OleColour> wanted = {rgbColour(0, 0, 0), rgbColour(255, 255, 255),
+                                     ColourState{}.LabelColour, ColourState{}.PlaneColour,
+                                     ColourState{}.MolColour};
+    for (const auto& row : ElementStyle) {
+        wanted.push_back(row.LineColour);
+        wanted.push_back(row.BallFill);
+    }
+    for (const auto& swatch : kPaletteSwatches) {
+        wanted.push_back(swatch.Colour);
+    }
+    for (OleColour c : wanted) {
+        const QRgb rgb = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+        SCOPED_TRACE(c);
+        EXPECT_EQ(palette.Colours()[static_cast<std::size_t>(palette.NearestIndex(rgb))] & 0xFFFFFF,
+                  rgb & 0xFFFFFF);
+    }
+    // Each once: swatches 1 and 8 share a colour, the trace grey is a swatch.
+    const std::set<OleColour> distinct(kept.begin(), kept.end());
+    EXPECT_EQ(distinct.size(), kept.size());
+}
+
+// --- What each export saves --------------------------------------------------------------
+
+TEST(ExportSource, TheCaptureChoiceInItsOrder) {
+    ExportFixture f;
+    f.Load();
+    auto& e = f.main.Exports();
+    EXPECT_EQ(e.Source(false), PictureSource::Picture1);
+    f.ClickCommand("Bt3_Sterio");
+    EXPECT_EQ(e.Source(false), PictureSource::PairPanel);
+    f.ClickCommand("Bt3_Sterio");
+    EXPECT_EQ(e.Source(false), PictureSource::Picture1);
+    f.ClickCommand("Bt3_Isomers");
+    EXPECT_EQ(e.Source(false), PictureSource::PairPanel);
+    f.OpenPlot();
+    f.ClickCommand("Bt3_Isomers");
+    f.ClickCommand("Bt3_Isomers");
+    ASSERT_EQ(f.CommandCaption("Bt3_Isomers"), "D / L On");
+    // The open plot wins over the pair, except for the frames of a recording.
+    EXPECT_EQ(e.Source(false), PictureSource::Ramachandran);
+    EXPECT_EQ(e.Source(true), PictureSource::PairPanel);
+    f.main.RcdpCommand().Hide();
+    EXPECT_EQ(e.Source(false), PictureSource::PairPanel);
+}
+
+TEST(ExportSource, AGifOfThePictureHasThePictureAndEveryBondHalfItsElementColour) {
+    ExportFixture f;
+    f.Load();
+    f.Trigger("D_StB");
+    ASSERT_EQ(f.Model().Flags.BallsOn, 1);
+    const QImage picture = f.Picture();
+    f.dialogs.inputs.push_back("balls");
+    f.Trigger("S_Gif");
+    QImageReader reader(f.File("balls.gif"));
+    EXPECT_EQ(reader.format().toStdString(), "gif");
+    const QImage gif = ReadBack(f.File("balls.gif"));
+    ASSERT_EQ(gif.size(), QSize(kPictureSide, kPictureSide));
+    // Every colour the renderer used is a kept colour, so the file holds the
+    // picture pixel for pixel.
+    EXPECT_TRUE(SamePixels(gif, picture));
+
+    // The half of each bond next to its atom, away from the balls, has the
+    // atom's element colour.
+    const auto& a = f.Model().Atoms;
+    const auto& b = f.Model().Bonds;
+    int checked = 0;
+    for (int k = 1; k <= b.BondCount; ++k) {
+        for (const auto& [from, to] :
+             {std::pair{b.BondA[k], b.BondB[k]}, std::pair{b.BondB[k], b.BondA[k]}}) {
+            // The element letter is the third character of the name field.
+            const std::string& atomName = a.AtomName[from];
+            const ElementStyleRow* row =
+                atomName.size() > 2 ? FindElementStyle(atomName[2]) : nullptr;
+            if (row == nullptr || row->LineFollowsBackground) {
+                continue;
+            }
+            const double x = a.ScreenX[from] + 0.4 * (a.ScreenX[to] - a.ScreenX[from]);
+            const double y = a.ScreenY[from] + 0.4 * (a.ScreenY[to] - a.ScreenY[from]);
+            const QRgb want = qRgb(row->LineColour & 0xFF, (row->LineColour >> 8) & 0xFF,
+                                   (row->LineColour >> 16) & 0xFF);
+            const QPoint at(static_cast<int>(x), static_cast<int>(y));
+            if (!gif.rect().contains(at) || picture.pixel(at) != want) {
+                continue; // covered by a ball or another bond
+            }
+            EXPECT_EQ(gif.pixel(at), want);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 3);
+}
+
+TEST(ExportSource, APairShownSavesThePairPanelAsTheScreenShowsIt) {
+    for (const char* toggle : {"Bt3_Sterio", "Bt3_Isomers"}) {
+        SCOPED_TRACE(toggle);
+        ExportFixture f;
+        f.Load();
+        f.ClickCommand(toggle);
+        QApplication::processEvents();
+        const QRect r = f.Control<forms::ThreedPanel>("P_Sterio").geometry();
+        const QImage screen = capture::CaptureWindowPicture(&f.main.Client(), true, r.x(), r.y(),
+                                                            r.width(), r.height());
+        f.dialogs.inputs.push_back("pair");
+        f.Trigger("S_Gif");
+        const QImage gif = ReadBack(f.File("pair.gif"));
+        ASSERT_EQ(gif.size(), QSize(kPanelWidth, kPanelHeight));
+        EXPECT_TRUE(SamePixels(gif, f.Reduced(screen)));
+        f.dialogs.inputs.push_back("pair");
+        f.Trigger("S_bmp");
+        EXPECT_TRUE(SamePixels(ReadBack(f.File("pair.bmp")), screen));
+    }
+}
+
+TEST(ExportSource, AnOpenPlotIsSavedByEveryExportEvenWithAPairShown) {
+    ExportFixture f;
+    f.Load();
+    Ramachandran& plot = f.OpenPlot();
+    f.ClickCommand("Bt3_Isomers");
+    f.ClickCommand("Bt3_Isomers");
+    ASSERT_TRUE(plot.isVisible());
+    const QImage window = capture::CaptureFormClient(&plot.Client());
+    for (const char* command : {"S_Gif", "S_JPG", "S_bmp"}) {
+        f.dialogs.inputs.push_back("plot");
+        f.Trigger(command);
+    }
+    ASSERT_EQ(f.Files(), (QStringList{"plot.bmp", "plot.gif", "plot.jpg"}));
+    for (const char* file : {"plot.bmp", "plot.gif", "plot.jpg"}) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(QImage(f.File(file)).size(), plot.Client().size());
+    }
+    EXPECT_TRUE(SamePixels(ReadBack(f.File("plot.bmp")), window));
+    EXPECT_TRUE(SamePixels(ReadBack(f.File("plot.gif")), f.Reduced(window)));
+    // The plot's dots are a kept colour.
+    const QImage gif = ReadBack(f.File("plot.gif"));
+    int yellow = 0;
+    for (int y = 0; y < gif.height(); ++y) {
+        for (int x = 0; x < gif.width(); ++x) {
+            yellow += gif.pixel(x, y) == qRgb(255, 255, 0) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(yellow, 0);
+}
+
+// --- JPEG and BMP ---------------------------------------------------------------------------
+
+TEST(ExportFiles, AJpegReadBackHasThePictureWithinJpegLoss) {
+    ExportFixture f;
+    f.Load();
+    f.Trigger("D_StB");
+    const QImage picture = f.Picture();
+    f.dialogs.inputs.push_back("photo.jpeg");
+    f.Trigger("S_JPG");
+    QImageReader reader(f.File("photo.jpg"));
+    EXPECT_EQ(reader.format().toStdString(), "jpeg");
+    const QImage jpeg = ReadBack(f.File("photo.jpg"));
+    ASSERT_EQ(jpeg.size(), picture.size());
+    long long difference = 0;
+    for (int y = 0; y < jpeg.height(); ++y) {
+        for (int x = 0; x < jpeg.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            const QRgb q = jpeg.pixel(x, y);
+            difference += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                          std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    const double mean = static_cast<double>(difference) / (3.0 * jpeg.width() * jpeg.height());
+    EXPECT_LT(mean, 6.0);
+}
+
+TEST(ExportFiles, ABmpHoldsThePicturesPixels) {
+    ExportFixture f;
+    f.Load();
+    f.Trigger("D_StB");
+    f.dialogs.inputs.push_back("bond.BMP");
+    f.Trigger("S_bmp");
+    QImageReader reader(f.File("bond.bmp"));
+    EXPECT_EQ(reader.format().toStdString(), "bmp");
+    EXPECT_TRUE(SamePixels(ReadBack(f.File("bond.bmp")), f.Picture()));
+}
+
+TEST(ExportFiles, AnEmptyNameSavesAndSaysNothing) {
+    for (const char* command : {"S_Gif", "S_JPG", "S_bmp"}) {
+        SCOPED_TRACE(command);
+        ExportFixture f;
+        f.Load();
+        f.Trigger(command);
+        EXPECT_EQ(f.dialogs.prompts.size(), 1u);
+        EXPECT_TRUE(f.Files().isEmpty());
+        EXPECT_TRUE(f.dialogs.boxes.empty());
+    }
+}
+
+// --- The animated GIF ----------------------------------------------------------------------
+
+struct RecordingFixture : ExportFixture {
+    void StartRecording(const char* name) {
+        Load();
+        dialogs.inputs.push_back(QString::fromLatin1(name));
+        Trigger("S_AnGif");
+        // The test drives the ticks itself.
+        main.Timer1().stop();
+    }
+    void Ticks(int n) {
+        for (int i = 0; i < n; ++i) {
+            main.Timer1_Timer();
+        }
+    }
+};
+
+TEST(ExportAnimation, EighteenFramesOfOneTurnAndTheRotationStops) {
+    RecordingFixture f;
+    f.StartRecording("turn");
+    auto& m = f.Model();
+    EXPECT_EQ(m.Animation.Recording, -1);
+    EXPECT_EQ(m.View.AutoRotate, 1);
+    // Right after a load the direction bar is nudged so the recording turns.
+    EXPECT_EQ(f.Control<forms::ScrollBar>("VScroll1").Value(), 2);
+    f.Ticks(36);
+    EXPECT_EQ(m.Animation.Recording, 0);
+    EXPECT_EQ(m.Animation.FrameCount, 0);
+    EXPECT_EQ(m.View.AutoRotate, 0);
+    EXPECT_EQ(f.dialogs.prompts.size(), 1u);
+    EXPECT_EQ(f.dialogs.inputTitles[0].toStdString(), "Output GIF format");
+
+    QImageReader reader(f.File("turn.gif"));
+    EXPECT_EQ(reader.imageCount(), 18);
+    EXPECT_EQ(reader.loopCount(), -1);
+    EXPECT_EQ(reader.size(), QSize(kPictureSide, kPictureSide));
+    QImage first = reader.read().convertToFormat(QImage::Format_RGB32);
+    QImage second = reader.read().convertToFormat(QImage::Format_RGB32);
+    EXPECT_FALSE(first.isNull());
+    EXPECT_NE(first, second);
+    // More ticks save nothing more.
+    f.main.Timer1_Timer();
+    EXPECT_EQ(QImageReader(f.File("turn.gif")).imageCount(), 18);
+}
+
+TEST(ExportAnimation, TheLastFrameIsThePictureOfItsTick) {
+    RecordingFixture f;
+    f.StartRecording("last");
+    f.Ticks(34);
+    const QImage picture = f.Picture();
+    f.Ticks(1);
+    QImageReader reader(f.File("last.gif"));
+    ASSERT_EQ(reader.imageCount(), 18);
+    QImage last;
+    for (int i = 0; i < 18; ++i) {
+        last = reader.read();
+    }
+    EXPECT_TRUE(SamePixels(last, f.Reduced(picture)));
+}
+
+TEST(ExportAnimation, ARecordingStoppedAfterFiveFramesLeavesAValidFile) {
+    RecordingFixture f;
+    f.StartRecording("five");
+    f.Ticks(9); // frames on ticks 0, 2, 4, 6 and 8
+    EXPECT_EQ(QImageReader(f.File("five.gif")).imageCount(), 5);
+    // "&JPEG" ends the recording; the rotation goes on.
+    f.Trigger("S_JPG");
+    EXPECT_EQ(f.Model().Animation.Recording, 0);
+    EXPECT_EQ(f.Model().View.AutoRotate, 1);
+    f.Ticks(30);
+    QImageReader reader(f.File("five.gif"));
+    EXPECT_EQ(reader.imageCount(), 5);
+    EXPECT_EQ(reader.loopCount(), -1);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(reader.read().isNull());
+    }
+}
+
+TEST(ExportAnimation, CancellingTheNameAtFrameZeroStopsTheRotation) {
+    RecordingFixture f;
+    f.StartRecording("");
+    f.Ticks(1);
+    EXPECT_EQ(f.Model().Animation.Recording, 0);
+    EXPECT_EQ(f.Model().View.AutoRotate, 0);
+    f.Ticks(5);
+    EXPECT_EQ(f.dialogs.prompts.size(), 1u);
+    EXPECT_TRUE(f.Files().isEmpty());
+}
+
+TEST(ExportAnimation, GifDuringTheRecordingAddsANineteenthFrame) {
+    RecordingFixture f;
+    f.StartRecording("more");
+    f.Ticks(3);
+    f.Trigger("S_Gif");
+    EXPECT_EQ(f.dialogs.prompts.size(), 1u);
+    f.Ticks(33);
+    EXPECT_EQ(QImageReader(f.File("more.gif")).imageCount(), 19);
+}
+
+TEST(ExportAnimation, BmpDuringTheRecordingLeavesItRunning) {
+    RecordingFixture f;
+    f.StartRecording("run");
+    f.Ticks(3);
+    f.dialogs.inputs.push_back("still");
+    f.Trigger("S_bmp");
+    EXPECT_EQ(f.Model().Animation.Recording, -1);
+    f.Ticks(33);
+    EXPECT_EQ(QImageReader(f.File("run.gif")).imageCount(), 18);
+    EXPECT_TRUE(QFileInfo::exists(f.File("still.bmp")));
+}
+
+TEST(ExportAnimation, StartedWhileRotatingItStopsAndWaitsArmed) {
+    ExportFixture f;
+    f.Load();
+    f.ClickPanel("P_Auto_Rotate");
+    f.main.Timer1().stop();
+    ASSERT_EQ(f.Model().View.AutoRotate, 1);
+    f.Trigger("S_AnGif");
+    EXPECT_EQ(f.Model().View.AutoRotate, 0);
+    EXPECT_EQ(f.Model().Animation.Recording, -1);
+    f.main.Timer1_Timer();
+    EXPECT_TRUE(f.dialogs.prompts.empty());
+    f.dialogs.inputs.push_back("later");
+    f.ClickPanel("P_Auto_Rotate");
+    f.main.Timer1().stop();
+    for (int i = 0; i < 36; ++i) {
+        f.main.Timer1_Timer();
+    }
+    EXPECT_EQ(QImageReader(f.File("later.gif")).imageCount(), 18);
+}
+
+TEST(ExportAnimation, CancellingGifWhileArmedEndsTheRecordingWithoutStartingTheRotation) {
+    ExportFixture f;
+    f.Load();
+    f.Trigger("S_AnGif");
+    f.main.Timer1().stop();
+    f.ClickPanel("P_Auto_Rotate");
+    ASSERT_EQ(f.Model().View.AutoRotate, 0);
+    ASSERT_EQ(f.Model().Animation.Recording, -1);
+    f.Trigger("S_Gif");
+    EXPECT_EQ(f.dialogs.prompts.size(), 1u);
+    EXPECT_EQ(f.Model().Animation.Recording, 0);
+    EXPECT_EQ(f.Model().View.AutoRotate, 0);
+    EXPECT_TRUE(f.Files().isEmpty());
+}
+
+TEST(ExportAnimation, AFailingFrameSaysSoAndTheNextFrameTriesAgain) {
+    RecordingFixture f;
+    const QString folder = f.outputs.filePath("later");
+    f.main.Exports().SetOutputFolder(folder);
+    f.StartRecording("retry");
+    f.Ticks(3); // frames 0 and 2 fail: no folder yet
+    EXPECT_EQ(f.dialogs.boxes.size(), 2u);
+    EXPECT_EQ(f.Model().Animation.Recording, -1);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    f.Ticks(33);
+    // Frame 4 finds no file and starts it; 16 frames follow.
+    EXPECT_EQ(QImageReader(QDir(folder).filePath("retry.gif")).imageCount(), 16);
+}
+
+// --- The pair panel's own click -----------------------------------------------------------
+
+TEST(ExportPanelClick, WritesTestGifWithoutAskingOnEveryClick) {
+    ExportFixture f;
+    f.Load();
+    f.ClickCommand("Bt3_Sterio");
+    QApplication::processEvents();
+    auto& panel = f.Control<forms::ThreedPanel>("P_Sterio");
+    // A point of the panel's own surface, clear of its images and titles.
+    const QPoint surface(3, panel.height() - 3);
+    ASSERT_EQ(panel.childAt(surface), nullptr);
+    QTest::mouseClick(&panel, Qt::LeftButton, {}, surface);
+    EXPECT_TRUE(f.dialogs.prompts.empty());
+    ASSERT_EQ(f.Files(), QStringList{"test.gif"});
+    EXPECT_EQ(QImage(f.File("test.gif")).size(), QSize(kPanelWidth, kPanelHeight));
+    ASSERT_TRUE(QFile::remove(f.File("test.gif")));
+    QTest::mouseClick(&panel, Qt::LeftButton, {}, surface);
+    EXPECT_EQ(f.Files(), QStringList{"test.gif"});
+    EXPECT_EQ(f.main.Pointer(), forms::MousePointer::Default);
+}
+
+TEST(ExportPanelClick, ClicksOnThePairImagesSaveNothing) {
+    ExportFixture f;
+    f.Load();
+    f.ClickCommand("Bt3_Isomers");
+    auto& image = f.Control<forms::ImageBox>("L_Img");
+    QTest::mouseClick(&image, Qt::LeftButton, {}, image.rect().center());
+    EXPECT_TRUE(f.Files().isEmpty());
+}
+
+TEST(ExportPanelClick, WaitsOnceBeforeReadingThePanel) {
+    ExportFixture f;
+    std::vector<int> waits;
+    f.main.Exports().SetWait([&waits](int seconds) { waits.push_back(seconds); });
+    f.Load();
+    f.ClickCommand("Bt3_Sterio");
+    f.main.Exports().P_Sterio_Click();
+    EXPECT_EQ(waits, std::vector<int>{0});
+    EXPECT_TRUE(QFileInfo::exists(f.File("test.gif")));
+}
+
+TEST(ExportMenu, EveryEntryIsLive) {
+    ExportFixture f;
+    for (const char* name : {"S_bmp", "S_JPG", "S_Gif", "S_AnGif", "PrImg"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(f.main.MenuItem(name).isEnabled());
+    }
+}
+
+} // namespace
+} // namespace lvx::viewer::testing

@@ -1,0 +1,129 @@
+// The Export menu of the main window: what the viewer shows saved as a GIF
+// picture, an animated GIF of one turn, a JPEG or a BMP picture, in the
+// program's folder under a name the user types; and the pair panel's own
+// click, which saves it as test.gif. The main window owns one and connects its
+// menu, the pair panel and the auto-rotation tick to these handlers.
+#pragma once
+
+#include "lorvane/model.h"
+#include "lvxplatform/forms.h"
+#include "lvxplatform/imaging.h"
+#include "viewer/lorvane_layout.h"
+
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace lvx::viewer {
+
+enum class ExportFormat { Gif, Jpeg, Bmp };
+
+inline constexpr const char* kFileNamePrompt = "Type in file name";
+// The name of the file a click on the pair panel writes.
+inline constexpr const char* kPanelTestName = "test";
+// A recording saves a frame on the even ticks 0 to 34 and ends at this tick.
+inline constexpr std::int16_t kRecordingEndTick = 35;
+
+// ".gif", ".jpg" or ".bmp".
+QString FileEnding(ExportFormat format);
+// The title of the name box: "Output GIF format", "Output JPEG format" or
+// "Output BMP format".
+QString NameBoxTitle(ExportFormat format);
+// The typed name without the ending the file will get: a name of four or more
+// characters loses its last four when they are the format's ending (in any
+// case) or begin with a dot; for JPEG, a name that rule leaves alone loses a
+// last five that are ".jpeg" or begin with a dot.
+QString ApplyNameRule(const QString& typed, ExportFormat format);
+// Whether the file stays in the output folder: no path separator, no "..".
+bool StaysInFolder(const QString& name);
+// "'" + name + "' not accepted as a file name, try again".
+QString NotAcceptedMessage(const QString& name);
+
+// The colours the GIF palette keeps exactly: the element colours, the 33
+// swatches, the default label, plane and trace colours, black and white,
+// each once.
+std::vector<OleColour> KeptPictureColours();
+// Those colours, then an even colour cube and a grey ramp.
+imaging::Palette PicturePalette();
+
+// What an export saves.
+enum class PictureSource { Ramachandran, PairPanel, Picture1 };
+
+class ExportCommands {
+public:
+    struct Parts {
+        MoleculeModel& model;
+        forms::Dialogs& dialogs;
+        // The main window: the parent of the boxes.
+        QWidget& window;
+        // Its client area, where the pair panel lies.
+        QWidget& client;
+        forms::ThreedPanel& P_Sterio;
+        forms::ThreedCommand& Bt3_Isomers;
+        forms::ThreedCommand& Bt3_Sterio;
+        // Picture1's current image.
+        std::function<QImage()> picture1;
+        // The Ramachandran window while it is visible, else null.
+        std::function<QWidget*()> ramachandranWindow;
+        // P_Auto_Rotate.Click: starts or stops the auto-rotation.
+        std::function<void()> autoRotateClick;
+        std::function<void(forms::MousePointer)> setPointer;
+    };
+
+    explicit ExportCommands(Parts parts);
+
+    // The Export menu
+    void S_Gif_Click();
+    void S_AnGif_Click();
+    void S_JPG_Click();
+    void S_bmp_Click();
+    // A click on the pair panel's own surface.
+    void P_Sterio_Click();
+    void SaveStereoPanelTest();
+
+    // The recording step of one auto-rotation tick, before the turn: a frame
+    // on the even ticks, the end of the recording at tick 35.
+    void RecordingTick();
+
+    // The folder the files go to: the program's folder unless a test chose another.
+    QString OutputFolder() const;
+    void SetOutputFolder(const QString& folder) { outputFolder_ = folder; }
+    // A wait before a window's pixels are read (capture::WaitSeconds unless a
+    // test chose another).
+    void SetWait(std::function<void(int)> wait) { wait_ = std::move(wait); }
+
+    // What an export would save now (recording: a GIF frame during a recording).
+    PictureSource Source(bool recordingGif) const;
+    // The picture of that source, as the screen shows it.
+    QImage SourcePicture(PictureSource source);
+    const imaging::Palette& Palette() const { return palette_; }
+
+private:
+    enum class Kind { Gif, AnimationFrame, Jpeg, Bmp };
+
+    bool pairShown() const;
+    QImage pairPanelPicture();
+    QImage ramachandranPicture(QWidget& window);
+    // Writes the picture to the folder under name + ending; false with the
+    // not-accepted message when the name or the write fails.
+    bool save(const QImage& picture, const QString& name, Kind kind,
+              imaging::AnimationFrame frame = imaging::AnimationFrame::Start);
+    void notAccepted(const QString& name);
+    void beginBusy();
+    void endBusy();
+
+    Parts parts_;
+    imaging::Palette palette_;
+    QString outputFolder_;
+    std::function<void(int)> wait_;
+    // Exports under way (one can run inside another while a wait lets events
+    // run); the hourglass shows while any is.
+    int busy_ = 0;
+};
+
+} // namespace lvx::viewer

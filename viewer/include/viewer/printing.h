@@ -1,0 +1,96 @@
+// "&Print" of the main window: one page of the molecule picture with its
+// name, of the stereo or D/L pair with its titles, or of the Ramachandran
+// window. The first two are laid out on Form_Print, a window that is filled
+// but never shown.
+#pragma once
+
+#include "lorvane/model.h"
+#include "lvxplatform/forms.h"
+#include "lvxplatform/printing.h"
+
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <span>
+
+class QWidget;
+
+namespace lvx::viewer {
+
+inline constexpr const char* kPrintFailedMessage =
+    "Could'nt print.\nCheck if the Printer is installed properly.";
+
+inline constexpr forms::WindowSpec kPrintWindow{
+    .caption = "Form_Print",
+    .clientWidthTwips = 6615,
+    .clientHeightTwips = 6690,
+    .backColour = forms::Rgb(227, 223, 247),
+    .font = {"Arial", 8.25},
+    .titleBar = true,
+    .maximiseButton = false,
+};
+
+std::span<const forms::ControlSpec> PrintLayout();
+
+class Form_Print : public forms::FormWindow {
+    Q_OBJECT
+public:
+    // icon: the main window's icon, which the window takes as its own.
+    explicit Form_Print(const QIcon& icon);
+
+    const forms::Controls& Controls() const { return controls_; }
+
+    // A pair page: the two pictures, the molecule's name and, for the D/L
+    // pair, the form labels and the title "Enantiomers" (else "Sterio Pair").
+    void FillPair(bool dlPair, const QString& name, const QImage& left, const QImage& right);
+    // A picture page: the molecule as drawn and its name.
+    void FillPicture(const QString& name, const QImage& picture);
+
+private:
+    forms::Controls controls_;
+};
+
+class PrintCommand {
+public:
+    struct Parts {
+        MoleculeModel& model;
+        forms::Dialogs& dialogs;
+        // The main window: the parent of the box and the icon of Form_Print.
+        QWidget& window;
+        // The colour palette, the one floating panel printing closes.
+        QWidget& P_Clr_Holder;
+        // The molecule's name, the main window's caption without its prefix.
+        std::function<QString()> moleculeName;
+        std::function<QImage()> picture1;
+        // The pictures of the main window's pair images.
+        std::function<QImage()> leftImage;
+        std::function<QImage()> rightImage;
+        // The Ramachandran window while it is loaded, else null.
+        std::function<QWidget*()> ramachandranWindow;
+    };
+
+    explicit PrintCommand(Parts parts);
+    ~PrintCommand();
+    PrintCommand(const PrintCommand&) = delete;
+    PrintCommand& operator=(const PrintCommand&) = delete;
+
+    void PrImg_Click();
+
+    // Loaded by the first print, else null.
+    Form_Print* PrintWindow() const { return form_.get(); }
+    // Where the pages go: the default printer unless a test chose a PDF file.
+    void SetTarget(printing::PrintTarget target) { target_ = std::move(target); }
+    const printing::PrintTarget& Target() const { return target_; }
+
+private:
+    Form_Print& printWindow();
+    void print(QWidget& window);
+
+    Parts parts_;
+    printing::PrintTarget target_;
+    std::unique_ptr<Form_Print> form_;
+};
+
+} // namespace lvx::viewer

@@ -1,0 +1,326 @@
+#include "viewer/export.h"
+
+#include "lorvane/render.h"
+#include "lvxplatform/capture.h"
+#include "viewer/palette.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QWidget>
+
+#include <utility>
+
+namespace lvx::viewer {
+
+namespace {
+
+constexpr OleColour kBlack = rgbColour(0, 0, 0);
+constexpr OleColour kWhite = rgbColour(255, 255, 255);
+
+bool EndsWithRule(const QString& name, int length, const QString& ending) {
+    if (name.size() < length) {
+        return false;
+    }
+    return name.right(length).toLower() == ending || name.at(name.size() - length) == u'.';
+}
+
+} // namespace
+
+QString FileEnding(ExportFormat format) {
+    switch (format) {
+    case ExportFormat::Gif:
+        return QStringLiteral(".gif");
+    case ExportFormat::Jpeg:
+        return QStringLiteral(".jpg");
+    case ExportFormat::Bmp:
+        return QStringLiteral(".bmp");
+    }
+    return {};
+}
+
+QString NameBoxTitle(ExportFormat format) {
+    switch (format) {
+    case ExportFormat::Gif:
+        return QStringLiteral("Output GIF format");
+    case ExportFormat::Jpeg:
+        return QStringLiteral("Output JPEG format");
+    case ExportFormat::Bmp:
+        return QStringLiteral("Output BMP format");
+    }
+    return {};
+}
+
+QString ApplyNameRule(const QString& typed, ExportFormat format) {
+    if (EndsWithRule(typed, 4, FileEnding(format))) {
+        return typed.left(typed.size() - 4);
+    }
+    if (format == ExportFormat::Jpeg && EndsWithRule(typed, 5, QStringLiteral(".jpeg"))) {
+        return typed.left(typed.size() - 5);
+    }
+    return typed;
+}
+
+bool StaysInFolder(const QString& name) {
+    return !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QStringLiteral("..")) &&
+           !name.contains(QChar(u'\0'));
+}
+
+QString NotAcceptedMessage(const QString& name) {
+    return "'" + name + "'" + " not accepted as a file name, try again";
+}
+
+std::vector<OleColour> KeptPictureColours() {
+    std::vector<OleColour> kept;
+    auto keep = [&kept](OleColour colour) {
+        for (OleColour c : kept) {
+            if (c == colour) {
+                return;
+            }
+        }
+        kept.push_back(colour);
+    };
+    for (const ElementStyleRow& row : ElementStyle) {
+        keep(row.LineColour);
+        keep(row.BallFill);
+    }
+    for (const PaletteSwatch& swatch : kPaletteSwatches) {
+        keep(swatch.Colour);
+    }
+    const ColourState defaults;
+    keep(defaults.LabelColour);
+    keep(defaults.PlaneColour);
+    keep(defaults.MolColour);
+    keep(kBlack);
+    keep(kWhite);
+    return kept;
+}
+
+imaging::Palette PicturePalette() {
+    const std::vector<OleColour> kept = KeptPictureColours();
+    std::vector<std::uint32_t> ole(kept.begin(), kept.end());
+    // Far fewer than 256 colours: the palette always exists.
+    return imaging::Palette::FromKeptOleColours(ole).value_or(imaging::Palette());
+}
+
+ExportCommands::ExportCommands(Parts parts)
+    : parts_(std::move(parts)), palette_(PicturePalette()),
+      wait_([](int seconds) { capture::WaitSeconds(seconds); }) {}
+
+QString ExportCommands::OutputFolder() const {
+    return outputFolder_.isEmpty() ? QCoreApplication::applicationDirPath() : outputFolder_;
+}
+
+// --- What is saved -----------------------------------------------------------------------
+
+bool ExportCommands::pairShown() const {
+    return parts_.Bt3_Isomers.Caption() == "D / L On" || parts_.Bt3_Sterio.Caption() == "Stereo On";
+}
+
+PictureSource ExportCommands::Source(bool recordingGif) const {
+    if (!recordingGif && parts_.ramachandranWindow && parts_.ramachandranWindow() != nullptr) {
+        return PictureSource::Ramachandran;
+    }
+    if (pairShown()) {
+        return PictureSource::PairPanel;
+    }
+    return PictureSource::Picture1;
+}
+
+QImage ExportCommands::pairPanelPicture() {
+    // The panel lies directly on the client area; its place in twips is its
+    // place in pixels times 15.
+    const QRect r = parts_.P_Sterio.geometry();
+    constexpr int t = forms::kTwipsPerPixel;
+    return capture::CaptureWindowPictureTwips(&parts_.client, r.x() * t, r.y() * t, r.width() * t,
+                                              r.height() * t);
+}
+
+QImage ExportCommands::ramachandranPicture(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+    wait_(0);
+    auto* form = qobject_cast<forms::FormWindow*>(&window);
+    return capture::CaptureFormClient(form != nullptr ? &form->Client() : &window);
+}
+
+QImage ExportCommands::SourcePicture(PictureSource source) {
+    switch (source) {
+    case PictureSource::Ramachandran:
+        if (QWidget* w = parts_.ramachandranWindow ? parts_.ramachandranWindow() : nullptr) {
+            return ramachandranPicture(*w);
+        }
+        break;
+    case PictureSource::PairPanel:
+        return pairPanelPicture();
+    case PictureSource::Picture1:
+        break;
+    }
+    return parts_.picture1();
+}
+
+// --- Saving -----------------------------------------------------------------------------
+
+void ExportCommands::beginBusy() {
+    ++busy_;
+    parts_.setPointer(forms::MousePointer::Hourglass);
+}
+
+void ExportCommands::endBusy() {
+    if (busy_ > 0) {
+        --busy_;
+    }
+    if (busy_ == 0) {
+        parts_.setPointer(forms::MousePointer::Default);
+    }
+}
+
+void ExportCommands::notAccepted(const QString& name) {
+    parts_.setPointer(forms::MousePointer::Default);
+    parts_.dialogs.MsgBox(&parts_.window, NotAcceptedMessage(name), forms::MsgButtons::Ok,
+                          forms::MsgIcon::None, QString::fromLatin1(kProgramTitle));
+}
+
+bool ExportCommands::save(const QImage& picture, const QString& name, Kind kind,
+                          imaging::AnimationFrame frame) {
+    if (!StaysInFolder(name)) {
+        notAccepted(name);
+        return false;
+    }
+    const ExportFormat format = kind == Kind::Jpeg  ? ExportFormat::Jpeg
+                                : kind == Kind::Bmp ? ExportFormat::Bmp
+                                                    : ExportFormat::Gif;
+    const QString path = QDir(OutputFolder()).filePath(name + FileEnding(format));
+    Status status = Status::Success();
+    if (kind == Kind::Bmp) {
+        status = imaging::WriteBmp(path, picture);
+    } else {
+        const imaging::Depth depth =
+            kind == Kind::Jpeg ? imaging::Depth::Rgb24 : imaging::Depth::Palette8;
+        imaging::Image image;
+        status = imaging::MakeImage(picture, depth, palette_, image);
+        if (status) {
+            switch (kind) {
+            case Kind::Gif:
+                status = imaging::WriteGif(path, image);
+                break;
+            case Kind::AnimationFrame:
+                status = imaging::WriteGifFrame(path, image, frame);
+                break;
+            case Kind::Jpeg:
+                status = imaging::WriteJpeg(path, image, imaging::kJpegQuality);
+                break;
+            case Kind::Bmp:
+                break;
+            }
+        }
+    }
+    if (!status) {
+        notAccepted(name);
+        return false;
+    }
+    return true;
+}
+
+// --- The Export menu ----------------------------------------------------------------------
+
+void ExportCommands::S_Gif_Click() {
+    auto& a = parts_.model.Animation;
+    beginBusy();
+    const bool recording = a.Recording != 0;
+    const QString frameWord = recording ? QString::number(a.FrameCount) : QString();
+    QString typed;
+    if (frameWord == "0" || frameWord.isEmpty()) {
+        typed = parts_.dialogs.InputBox(&parts_.window, QString::fromLatin1(kFileNamePrompt),
+                                        NameBoxTitle(ExportFormat::Gif), QString());
+        a.FrameFileName = typed.toStdString();
+    } else {
+        typed = QString::fromStdString(a.FrameFileName);
+    }
+    if (typed.isEmpty() && a.Recording != 0) {
+        a.Recording = 0;
+        // Stops the rotation the recording started; a recording still
+        // waiting for the rotation must not start it instead.
+        if (parts_.model.View.AutoRotate == 1) {
+            parts_.autoRotateClick();
+        }
+    }
+    const QString name = ApplyNameRule(typed, ExportFormat::Gif);
+    if (!name.isEmpty()) {
+        const QImage picture = SourcePicture(Source(recording));
+        const bool ok = recording ? save(picture, name, Kind::AnimationFrame,
+                                         frameWord == "0" ? imaging::AnimationFrame::Start
+                                                          : imaging::AnimationFrame::Append)
+                                  : save(picture, name, Kind::Gif);
+        if (!ok) {
+            busy_ = 0;
+            return;
+        }
+    }
+    endBusy();
+}
+
+void ExportCommands::S_AnGif_Click() {
+    auto& a = parts_.model.Animation;
+    a.FrameCount = 0;
+    a.Recording = -1;
+    parts_.autoRotateClick();
+}
+
+void ExportCommands::S_JPG_Click() {
+    beginBusy();
+    parts_.model.Animation.Recording = 0;
+    const QString typed =
+        parts_.dialogs.InputBox(&parts_.window, QString::fromLatin1(kFileNamePrompt),
+                                NameBoxTitle(ExportFormat::Jpeg), QString());
+    const QString name = ApplyNameRule(typed, ExportFormat::Jpeg);
+    if (!name.isEmpty() && !save(SourcePicture(Source(false)), name, Kind::Jpeg)) {
+        busy_ = 0;
+        return;
+    }
+    endBusy();
+}
+
+void ExportCommands::S_bmp_Click() {
+    beginBusy();
+    const QString typed =
+        parts_.dialogs.InputBox(&parts_.window, QString::fromLatin1(kFileNamePrompt),
+                                NameBoxTitle(ExportFormat::Bmp), QString());
+    const QString name = ApplyNameRule(typed, ExportFormat::Bmp);
+    if (!name.isEmpty() && !save(SourcePicture(Source(false)), name, Kind::Bmp)) {
+        busy_ = 0;
+        return;
+    }
+    endBusy();
+}
+
+void ExportCommands::P_Sterio_Click() {
+    SaveStereoPanelTest();
+}
+
+void ExportCommands::SaveStereoPanelTest() {
+    wait_(0);
+    // No prompt and no hourglass; a file that cannot be written says so.
+    static_cast<void>(save(pairPanelPicture(), QString::fromLatin1(kPanelTestName), Kind::Gif));
+}
+
+// --- The recording ------------------------------------------------------------------------
+
+void ExportCommands::RecordingTick() {
+    auto& a = parts_.model.Animation;
+    if (a.Recording == 0) {
+        return;
+    }
+    if (a.FrameCount >= kRecordingEndTick) {
+        parts_.autoRotateClick();
+        a.FrameCount = 0;
+        a.Recording = 0;
+        return;
+    }
+    if (a.FrameCount % 2 == 0) {
+        S_Gif_Click();
+    }
+    ++a.FrameCount;
+}
+
+} // namespace lvx::viewer
