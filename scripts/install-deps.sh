@@ -16,7 +16,7 @@ build_pkgs=(
 )
 test_pkgs=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format
-    xvfb xauth xdotool imagemagick poppler-utils sox locales-all
+    xvfb xauth xdotool imagemagick poppler-utils sox locales-all desktop-file-utils
 )
 
 printer_pkgs=(cups printer-driver-cups-pdf)

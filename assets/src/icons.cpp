@@ -9,11 +9,12 @@
 
 namespace lvx::assets {
 
-QImage ViewerIconImage() {
-    QImage image = detail::TransparentImage(kViewerIconSizePixels, kViewerIconSizePixels,
-                                            QImage::Format_ARGB32);
+QImage ViewerIconImage(int sizePixels) {
+    QImage image = detail::TransparentImage(sizePixels, sizePixels, QImage::Format_ARGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    const double scale = static_cast<double>(sizePixels) / kViewerIconSizePixels;
+    p.scale(scale, scale);
     p.setPen(QPen(QColor(60, 60, 60), 3, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(9, 22), QPointF(16, 10));
     p.drawLine(QPointF(16, 10), QPointF(25, 20));
@@ -24,7 +25,11 @@ QImage ViewerIconImage() {
 }
 
 QIcon ViewerIcon() {
-    return QIcon(QPixmap::fromImage(ViewerIconImage()));
+    QIcon icon(QPixmap::fromImage(ViewerIconImage()));
+    for (const int size : kDesktopIconSizesPixels) {
+        icon.addPixmap(QPixmap::fromImage(ViewerIconImage(size)));
+    }
+    return icon;
 }
 
 QImage TutorialIconImage(int sizePixels) {

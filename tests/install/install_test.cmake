@@ -1,0 +1,95 @@
+# Installs the build into a fresh prefix and checks what a desktop gets: the
+# two programs and what they read beside them in bin/, their entries and their
+# icons, and nothing else; the entries pass desktop-file-validate; and each
+# installed program starts headless.
+# Run with: cmake -DBUILD_DIR=<build> -DPREFIX=<scratch folder> -DVALIDATE=<desktop-file-validate>
+#   -DQUARVEL_DIR=<folder of the built quarvel> -DICON_SIZES=<sizes, comma-separated>
+#   -P install_test.cmake
+foreach(var BUILD_DIR PREFIX VALIDATE QUARVEL_DIR ICON_SIZES)
+    if("${${var}}" STREQUAL "")
+        message(FATAL_ERROR "${var} is not set")
+    endif()
+endforeach()
+if(NOT EXISTS "${VALIDATE}")
+    message(FATAL_ERROR "desktop-file-validate is missing: scripts/install-deps.sh test installs it")
+endif()
+string(REPLACE "," ";" ICON_SIZES "${ICON_SIZES}")
+
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+
+set(expected
+    bin/lorvane
+    bin/quarvel
+    bin/quarvel-theme.wav
+    share/applications/lorvane.desktop
+    share/applications/quarvel.desktop)
+if(EXISTS ${QUARVEL_DIR}/pp0c.bmp)
+    list(APPEND expected bin/pp0c.bmp)
+endif()
+foreach(size IN LISTS ICON_SIZES)
+    foreach(program lorvane quarvel)
+        list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${program}.png)
+    endforeach()
+endforeach()
+list(SORT expected)
+
+file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${PREFIX} ${PREFIX}/*)
+list(SORT installed)
+if(NOT installed STREQUAL expected)
+    string(REPLACE ";" "\n  " shown "${installed}")
+    string(REPLACE ";" "\n  " wanted "${expected}")
+    message(FATAL_ERROR "installed:\n  ${shown}\nexpected:\n  ${wanted}")
+endif()
+
+foreach(program lorvane quarvel)
+    set(entry ${PREFIX}/share/applications/${program}.desktop)
+    execute_process(COMMAND ${VALIDATE} ${entry} RESULT_VARIABLE result
+                    OUTPUT_VARIABLE said ERROR_VARIABLE said)
+    # Hints pass: one is that Education and Science are both main categories,
+    # which the entries want so that they show in either menu.
+    if(NOT result EQUAL 0 OR said MATCHES "(error|warning):")
+        message(FATAL_ERROR "desktop-file-validate ${program}.desktop:\n${said}")
+    endif()
+    file(READ ${entry} text)
+    foreach(line "Exec=${PREFIX}/bin/${program}" "Icon=${program}")
+        string(FIND "${text}" "\n${line}\n" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "${program}.desktop lacks the line ${line}:\n${text}")
+        endif()
+    endforeach()
+endforeach()
+
+foreach(size IN LISTS ICON_SIZES)
+    foreach(program lorvane quarvel)
+        set(icon ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/${program}.png)
+        # A PNG's width and height are the big-endian words at bytes 16 and 20.
+        file(READ ${icon} header LIMIT 24 HEX)
+        string(SUBSTRING "${header}" 0 16 signature)
+        string(SUBSTRING "${header}" 32 8 w)
+        string(SUBSTRING "${header}" 40 8 h)
+        math(EXPR w "0x${w}")
+        math(EXPR h "0x${h}")
+        if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT w EQUAL size OR NOT h EQUAL size)
+            message(FATAL_ERROR "${icon} is not a ${size} x ${size} PNG (${header})")
+        endif()
+    endforeach()
+endforeach()
+
+# The programs take no options and stay open until the user closes them: one
+# still running when timeout stops it (status 124) has started; a crash, a
+# missing library or an early failure gives another status.
+foreach(program lorvane quarvel)
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+                timeout 5 ${PREFIX}/bin/${program}
+        WORKING_DIRECTORY ${PREFIX}
+        RESULT_VARIABLE result OUTPUT_VARIABLE said ERROR_VARIABLE said)
+    if(NOT result EQUAL 124 AND NOT result EQUAL 0)
+        message(FATAL_ERROR "installed ${program} did not start (status ${result}):\n${said}")
+    endif()
+endforeach()
