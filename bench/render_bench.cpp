@@ -14,7 +14,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -63,6 +66,45 @@ BENCHMARK(BM_AutoRotationStepDna3)
     ->ArgName("width")
     ->Arg(1)
     ->Arg(3)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The most atoms a molecule text can hold: copies of DNA3 side by side, 40 Å
+// apart, cut at 595 records. The step must stay linear in the atoms.
+std::string FullText(const std::string& dna3) {
+    constexpr std::size_t kRecord = 55;
+    constexpr int kMostRecords = 595;
+    std::string text;
+    for (int copy = 0; static_cast<int>(text.size() / kRecord) < kMostRecords; ++copy) {
+        for (std::size_t at = 0; at + 54 <= dna3.size(); at += kRecord) {
+            std::string record = dna3.substr(at, 54);
+            char x[16];
+            std::snprintf(x, sizeof x, "%8.3f",
+                          std::atof(record.substr(30, 8).c_str()) + 40.0 * copy);
+            record.replace(30, 8, x, 8);
+            text += record + ' ';
+            if (static_cast<int>(text.size() / kRecord) == kMostRecords) {
+                break;
+            }
+        }
+    }
+    return text;
+}
+
+void BM_AutoRotationStep595Atoms(benchmark::State& state) {
+    Dna3Scene scene;
+    scene.m->Text.MolText = FullText(scene.m->Templates.TplDna3);
+    lvx::LoadMolecule(*scene.m, scene.host);
+    for (auto _ : state) {
+        scene.m->View.RotAngle = 10.0;
+        lvx::RotateMolecule(*scene.m, scene.host);
+        benchmark::DoNotOptimize(scene.canvas.Image().constBits());
+    }
+    state.counters["atoms"] = scene.m->Atoms.AtomCount;
+    state.counters["bonds"] = scene.m->Bonds.BondCount;
+}
+BENCHMARK(BM_AutoRotationStep595Atoms)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
