@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <chrono>
 #include <string>
 
 namespace lvx::viewer::testing {
@@ -17,6 +18,8 @@ namespace lvx::viewer::testing {
 struct ViewerFixture {
     ViewerFixture() : program(dialogs, [this] { ++quits; }), main(program.Main()) {
         program.Start();
+        // No test waits for a residue to grow.
+        main.SetPlacementPace(std::chrono::milliseconds(0));
     }
 
     // The what's-new window's entry leads into the main window.

@@ -10,6 +10,8 @@
 
 #include <QMenuBar>
 
+#include <thread>
+
 namespace lvx::viewer {
 
 using forms::Look;
@@ -69,6 +71,7 @@ Lorvane::Lorvane(ViewerProgram& program)
     colours_ = std::make_unique<ColourCommands>(ColourCommands::Parts{
         *model_, *this, *canvas_, program_.Dialogs(), *this, controls_, [this] { Redraw(); }});
     timer1_.setInterval(200);
+    placementWait_ = [](std::chrono::milliseconds pace) { std::this_thread::sleep_for(pace); };
     HoldAt(kMainLeftTwips, kMainTopTwips);
     buildMenus();
     connectHandlers();
@@ -287,14 +290,22 @@ Canvas& Lorvane::Picture1() {
     return *canvas_;
 }
 
+// The residue builder reloads once per placed atom: each stage is painted at
+// once and held for a moment, so the user sees the residue grow; nothing else
+// runs meanwhile.
 void Lorvane::RefreshPicture() {
     picture1_->Refresh();
+    if (P_Sterio_->isVisible()) {
+        P_Sterio_->repaint();
+    }
+    if (placementPace_.count() > 0) {
+        placementWait_(placementPace_);
+    }
 }
 
 void Lorvane::ResetButton() {
     Bt3_Reset_Click();
-    // The residue builder reloads once per placed atom: show each stage.
-    picture1_->Refresh();
+    redrawShownPair();
 }
 
 void Lorvane::ResetViewBars() {
