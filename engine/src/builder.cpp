@@ -184,6 +184,21 @@ void findBackbone(MoleculeModel& m, NamedPositions& positions) {
     }
 }
 
+// Residue-name columns 18 to 20 of every record the parser reads: the
+// backbone takes the name of the residue built on it.
+constexpr std::size_t kResidueNameColumn = 17;
+constexpr std::size_t kResidueNameWidth = 3;
+
+void nameResidue(std::string& text, std::string_view residue) {
+    const std::size_t stride = static_cast<std::size_t>(kRecordStride);
+    for (std::size_t p = 0;
+         p + kResidueNameColumn + kResidueNameWidth <= text.size() &&
+         p / stride < static_cast<std::size_t>(kMaxRecords) && text.compare(p, 2, "AT") == 0;
+         p += stride) {
+        text.replace(p + kResidueNameColumn, kResidueNameWidth, residue);
+    }
+}
+
 void addRow(BuildPlan& plan, std::int16_t row) {
     plan.Rows[plan.Count] = row;
     ++plan.Count;
@@ -234,6 +249,11 @@ void BuildResidue(MoleculeModel& m, ViewHost& host, std::string_view code) {
             return;
         }
     }
+    // Every record of the finished residue names it; the first placement
+    // reads the renamed backbone back into the atom table.
+    std::string residue(code.substr(0, kResidueNameWidth));
+    residue.resize(kResidueNameWidth, ' ');
+    nameResidue(m.Text.MolText, residue);
     const BuildPlan plan = ResidueBuildPlan(code);
     for (std::int16_t i = 0; i < plan.Count; ++i) {
         const ResidueBuildRow& row = kResidueBuildTable[plan.Rows[i] - 1];
@@ -246,7 +266,8 @@ void BuildResidue(MoleculeModel& m, ViewHost& host, std::string_view code) {
         m.Place.RefAtomA = *a;
         m.Place.RefAtomB = *b;
         m.Place.RefAtomC = *c;
-        PlaceAtom(m, host, row.TorsionDegrees, row.AngleDegrees, row.LengthAngstrom, row.Atom);
+        PlaceAtom(m, host, row.TorsionDegrees, row.AngleDegrees, row.LengthAngstrom, row.Atom,
+                  residue);
         positions.Set(row.Atom, m.Place.PlacedAtom);
     }
 }

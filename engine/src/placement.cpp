@@ -155,12 +155,17 @@ std::string PlacedCoordinateText(double value, CoordAxis axis) {
     return text;
 }
 
-std::string PlacedAtomRecord(std::string_view name, const Point3& position) {
+std::string PlacedAtomRecord(std::string_view name, const Point3& position,
+                             std::string_view residue) {
     std::string name3(name.substr(0, 3));
     name3.resize(3, ' ');
+    std::string residue3(residue.substr(0, 3));
+    residue3.resize(3, ' ');
     std::string record = "ATOM     13  ";
     record += name3;
-    record += " GLY     1    ";
+    record += ' ';
+    record += residue3;
+    record += "     1    ";
     record += rightAligned(PlacedCoordinateText(position.X, CoordAxis::X), kCoordinateFieldWidth);
     record += rightAligned(PlacedCoordinateText(position.Y, CoordAxis::Y), kCoordinateFieldWidth);
     record += rightAligned(PlacedCoordinateText(position.Z, CoordAxis::Z), kCoordinateFieldWidth);
@@ -179,10 +184,10 @@ void AppendRecord(std::string& molText, std::string_view record) {
 }
 
 void PlaceAtom(MoleculeModel& m, ViewHost& host, double p1, double p2, double p3,
-               std::string_view name) {
+               std::string_view name, std::string_view residue) {
     PlaceAtomPosition(m.Place, p1, p2, p3);
     PrepareNewMolecule(m, host);
-    m.Text.NewRecord = PlacedAtomRecord(name, m.Place.PlacedAtom);
+    m.Text.NewRecord = PlacedAtomRecord(name, m.Place.PlacedAtom, residue);
     AppendRecord(m.Text.MolText, m.Text.NewRecord);
     m.Flags.MolReady = 1;
     LoadMolecule(m, host);

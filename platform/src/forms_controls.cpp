@@ -1,8 +1,11 @@
 #include "lvxplatform/forms.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cstdlib>
@@ -561,6 +564,8 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     setInsertPolicy(QComboBox::NoInsert);
     setCurrentIndex(-1);
     setMaxVisibleItems(8);
+    // A click or the tab key gives the focus, the wheel does not.
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QComboBox::activated, this, [this](int) { emit Click(); });
 }
 
@@ -568,17 +573,47 @@ void ComboBox::AddItem(const QString& item) {
     // Filling a list selects nothing: its text stays empty until a choice.
     const bool none = currentIndex() < 0;
     addItem(item);
+    if (itemColour_) {
+        setItemData(count() - 1, QBrush(*itemColour_), Qt::ForegroundRole);
+    }
     if (none) {
         setCurrentIndex(-1);
     }
 }
 
 void ComboBox::SetForeColour(OleColour oleColour) {
+    const QColor colour = ToQColor(oleColour);
     QPalette p = palette();
-    p.setColor(QPalette::Text, ToQColor(oleColour));
-    p.setColor(QPalette::ButtonText, ToQColor(oleColour));
-    p.setColor(QPalette::WindowText, ToQColor(oleColour));
+    p.setColor(QPalette::Text, colour);
+    p.setColor(QPalette::ButtonText, colour);
+    p.setColor(QPalette::WindowText, colour);
     setPalette(p);
+    // The open list is drawn in the style's menu colours unless each item
+    // carries its own.
+    itemColour_ = colour;
+    for (int i = 0; i < count(); ++i) {
+        setItemData(i, QBrush(colour), Qt::ForegroundRole);
+    }
+}
+
+void ComboBox::showPopup() {
+    QAbstractItemView& list = *view();
+    int widest = 0;
+    for (int i = 0; i < count(); ++i) {
+        widest = std::max(widest, list.sizeHintForIndex(model()->index(i, modelColumn())).width());
+    }
+    const int scrollBar =
+        count() > maxVisibleItems() ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+    list.setMinimumWidth(widest + scrollBar + 2 * list.frameWidth());
+    QComboBox::showPopup();
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 void ComboBox::SetBackColour(OleColour oleColour) {

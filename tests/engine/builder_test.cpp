@@ -159,7 +159,12 @@ TEST(BuildResidue, GrowsTheTextAndTableByOneRecordPerPlacement) {
         const auto& m = *b.m;
         EXPECT_EQ(m.Atoms.AtomCount, 5 + c.placements);
         EXPECT_EQ(m.Text.MolText.size(), backbone.size() + 55u * c.placements);
-        EXPECT_EQ(m.Text.MolText.substr(0, backbone.size()), backbone);
+        // The backbone's records change in their residue name alone.
+        std::string named = backbone;
+        for (std::size_t p = 0; p < named.size(); p += 55) {
+            named.replace(p + 17, 3, c.code);
+        }
+        EXPECT_EQ(m.Text.MolText.substr(0, backbone.size()), named);
         EXPECT_EQ(m.Flags.MolReady, 1);
         EXPECT_EQ(b.host.resets, c.placements);
         // The picture is shown after every placement, with the atom just added.
@@ -168,11 +173,34 @@ TEST(BuildResidue, GrowsTheTextAndTableByOneRecordPerPlacement) {
             EXPECT_EQ(b.host.counts[i], 6 + i);
             EXPECT_EQ(b.host.resetsBeforeRefresh[i], i + 1);
         }
-        for (int k = 6; k <= m.Atoms.AtomCount; ++k) {
-            EXPECT_EQ(m.Atoms.ResName[k], "GLY");
+        for (int k = 1; k <= m.Atoms.AtomCount; ++k) {
+            EXPECT_EQ(m.Atoms.ResName[k], c.code);
             EXPECT_EQ(m.Atoms.ResNum[k], 1);
+        }
+        for (int k = 6; k <= m.Atoms.AtomCount; ++k) {
             EXPECT_EQ(m.Text.MolText.substr(55 * (k - 1) - 1, 1), " ");
             EXPECT_EQ(m.Text.MolText.substr(55 * (k - 1), 11), "ATOM     13");
+        }
+    }
+}
+
+TEST(BuildResidue, PlacedRecordsDifferFromTheGlycineOnesInTheResidueNameAlone) {
+    const char* const codes[] = {"TRP", "PRO", "gly", "XY"};
+    for (const char* code : codes) {
+        SCOPED_TRACE(code);
+        Built b(code);
+        const auto& m = *b.m;
+        std::string residue(code);
+        residue.resize(3, ' ');
+        for (int k = 6; k <= m.Atoms.AtomCount; ++k) {
+            SCOPED_TRACE(m.Atoms.AtomName[k]);
+            const std::string record = m.Text.MolText.substr(55 * (k - 1), 54);
+            std::string glycine =
+                lvx::PlacedAtomRecord(m.Atoms.AtomName[k].substr(2, 3), b.host.placed[k - 6]);
+            ASSERT_EQ(glycine.substr(17, 3), "GLY");
+            glycine.replace(17, 3, residue);
+            EXPECT_EQ(record, glycine);
+            EXPECT_EQ(m.Atoms.ResName[k], residue);
         }
     }
 }

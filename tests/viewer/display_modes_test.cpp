@@ -229,7 +229,8 @@ TEST(DrawIn, CartoonAfterPlanesOnlyLeavesBothPlaneFlagsOff) {
     ASSERT_TRUE(f.main.MenuItem("OPB").isEnabled());
     f.main.MenuItem("OPB").trigger();
     ASSERT_EQ(f.Model().Flags.PlanesOnly, 1);
-    f.main.MenuItem("Cartn").trigger();
+    // The polyalanine helix offers no cartoon; the command itself is run.
+    f.main.Cartn_Click();
     EXPECT_EQ(f.Model().Flags.PlanesOn, 0);
     EXPECT_EQ(f.Model().Flags.PlanesOnly, 0);
     EXPECT_EQ(f.Model().Flags.CartoonOn, 1);

@@ -107,7 +107,8 @@ TEST(MoleculeLists, ChoiceKeepsTheDisplayModeAndStopsAutoRotation) {
     f.ClickPanel("P_Auto_Rotate");
     ASSERT_EQ(f.Model().View.AutoRotate, 1);
     ASSERT_EQ(f.Control<forms::ThreedPanel>("P_Auto_Rotate").GetLook(), forms::Look::Pressed);
-    f.Choose("AA_Lst", 2);
+    // A molecule the trace can draw: the beta strand.
+    f.Choose("Pro_Lst", 3);
     EXPECT_EQ(f.Model().Flags.CaTraceOn, 1);
     EXPECT_EQ(f.Model().View.AutoRotate, 0);
     EXPECT_EQ(f.Control<forms::ThreedPanel>("P_Auto_Rotate").GetLook(), forms::Look::Flat);

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <string>
 
 namespace lvx::viewer::testing {
@@ -32,6 +33,8 @@ struct ViewerFixture {
         main.Printing().SetTarget(PdfTarget(outputs.filePath("printed.pdf")));
         // The windows are drawn offscreen: a capture has nothing to wait for.
         main.Exports().SetWait([](int) {});
+        // No test waits for a residue to grow.
+        main.SetPlacementPace(std::chrono::milliseconds(0));
     }
 
     // The what's-new window's entry leads into the main window.

@@ -12,6 +12,8 @@
 
 #include <QMenuBar>
 
+#include <thread>
+
 namespace lvx::viewer {
 
 using forms::Look;
@@ -83,6 +85,7 @@ Lorvane::Lorvane(ViewerProgram& program)
         [this] { return R_Img_->Picture(); },
         [this]() -> QWidget* { return ramachandran_->Window(); }});
     timer1_.setInterval(200);
+    placementWait_ = [](std::chrono::milliseconds pace) { std::this_thread::sleep_for(pace); };
     HoldAt(kMainLeftTwips, kMainTopTwips);
     buildMenus();
     connectHandlers();
@@ -301,14 +304,22 @@ Canvas& Lorvane::Picture1() {
     return *canvas_;
 }
 
+// The residue builder reloads once per placed atom: each stage is painted at
+// once and held for a moment, so the user sees the residue grow; nothing else
+// runs meanwhile.
 void Lorvane::RefreshPicture() {
     picture1_->Refresh();
+    if (P_Sterio_->isVisible()) {
+        P_Sterio_->repaint();
+    }
+    if (placementPace_.count() > 0) {
+        placementWait_(placementPace_);
+    }
 }
 
 void Lorvane::ResetButton() {
     Bt3_Reset_Click();
-    // The residue builder reloads once per placed atom: show each stage.
-    picture1_->Refresh();
+    redrawShownPair();
 }
 
 void Lorvane::ResetViewBars() {

@@ -3,7 +3,11 @@
 
 #include "lorvane/builder.h"
 #include "lorvane/parse.h"
+#include "lorvane/render.h"
 #include "lorvane/templates.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace lvx::viewer {
 
@@ -108,16 +112,56 @@ void Lorvane::setCaptionTail(const QString& item, int from) {
     SetCaption(QString::fromStdString(model_->Text.TitlePrefix) + item.mid(from - 1));
 }
 
+// The cartoon is drawn from the same C-alpha pairs as the ribbon: it is
+// offered on the same molecules.
+void Lorvane::setRibbonMenus(bool available) {
+    setMenu("M_Rbn", available);
+    setMenu("Cartn", available);
+}
+
 // The menus of every molecule that is not a peptide chain: drawing styles
 // only, no C-alpha family, planes or Ramachandran plot.
 void Lorvane::setNonPeptideMenus() {
     setMenu("DWn", true);
     setMenu("D_Ca", false);
     setMenu("Ppt", false);
-    setMenu("M_Rbn", false);
+    setRibbonMenus(false);
     setMenu("OPB", false);
     hideRamachandran();
     setRamachandran(false);
+}
+
+// A kept style whose menu item the new molecule does not offer (the C-alpha
+// family, the planes alone) would draw nothing of it: the molecule is drawn
+// with its atoms instead, balls as they were chosen.
+void Lorvane::keepADrawableStyle() {
+    auto& f = model_->Flags;
+    const char* trace = f.RibbonOn == 1 ? "M_Rbn" : f.CartoonOn == 1 ? "Cartn" : "D_Ca";
+    if (f.CaTraceOn == 1 && !MenuItem(trace).isEnabled()) {
+        f.CaTraceOn = f.RibbonOn = f.CartoonOn = 0;
+    }
+    if (f.PlanesOnly == 1 && !(MenuItem("Ppt").isEnabled() && MenuItem("OPB").isEnabled())) {
+        f.PlanesOn = f.PlanesOnly = 0;
+    }
+}
+
+// Reset puts the widths back to 1; a pair shown across a choice is drawn
+// again for the new molecule, as wide as on entering it.
+void Lorvane::redrawShownPair() {
+    auto& m = *model_;
+    if (m.Flags.StereoOn != 1 && m.Flags.DLPairOn != 1) {
+        return;
+    }
+    auto& d = m.Display;
+    d.LineWidth = std::max<std::int16_t>(d.LineWidth, 2);
+    d.PlaneWidth = std::max<std::int16_t>(d.PlaneWidth, 2);
+    showMoleculeName();
+    if (m.Flags.StereoOn == 1) {
+        DrawStereoPair(m, *this);
+    }
+    if (m.Flags.DLPairOn == 1) {
+        DrawDLPair(m, *this);
+    }
 }
 
 void Lorvane::AA_Lst_Click() {
@@ -128,6 +172,7 @@ void Lorvane::AA_Lst_Click() {
     m.Flags.PlaneChain = 0;
     m.Flags.DnaRule = 0;
     setNonPeptideMenus();
+    keepADrawableStyle();
     PrepareNewMolecule(m, *this);
     setCaptionTail(item, 5);
     m.Flags.MolReady = 1;
@@ -146,6 +191,7 @@ void Lorvane::AA_Lst_Click() {
         }
     }
     Bt3_Reset_Click();
+    redrawShownPair();
 }
 
 void Lorvane::DNA_Lst_Click() {
@@ -156,6 +202,7 @@ void Lorvane::DNA_Lst_Click() {
     m.Flags.PlaneChain = 0;
     m.Flags.DnaRule = 1;
     setNonPeptideMenus();
+    keepADrawableStyle();
     PrepareNewMolecule(m, *this);
     const std::string code = codeOf(item, 5);
     if (code == "S1DNA") {
@@ -169,6 +216,7 @@ void Lorvane::DNA_Lst_Click() {
     m.Flags.MolReady = 1;
     LoadMolecule(m, *this);
     Bt3_Reset_Click();
+    redrawShownPair();
 }
 
 void Lorvane::Nuc_Lst_Click() {
@@ -179,6 +227,7 @@ void Lorvane::Nuc_Lst_Click() {
     m.Flags.PlaneChain = 0;
     m.Flags.DnaRule = 0;
     setNonPeptideMenus();
+    keepADrawableStyle();
     PrepareNewMolecule(m, *this);
     struct Choice {
         const char* code;
@@ -203,6 +252,7 @@ void Lorvane::Nuc_Lst_Click() {
     m.Flags.MolReady = 1;
     LoadMolecule(m, *this);
     Bt3_Reset_Click();
+    redrawShownPair();
 }
 
 void Lorvane::Pro_Lst_Click() {
@@ -215,7 +265,7 @@ void Lorvane::Pro_Lst_Click() {
     setMenu("DWn", true);
     setMenu("D_Ca", true);
     setMenu("Ppt", true);
-    setMenu("M_Rbn", true);
+    setRibbonMenus(true);
     PrepareNewMolecule(m, *this);
     const auto& t = m.Templates;
     const std::string code = codeOf(item, 4);
@@ -223,7 +273,7 @@ void Lorvane::Pro_Lst_Click() {
     if (code == "PEP ") {
         m.Text.MolText = std::string(TplDipeptide);
         setMenu("D_Ca", false);
-        setMenu("M_Rbn", false);
+        setRibbonMenus(false);
         setRamachandran(false);
     } else if (code == "ALFA" || code == "BETA" || code == "PBS " || code == "APBS") {
         m.Text.MolText = code == "ALFA"   ? t.TplAlfa
@@ -236,7 +286,7 @@ void Lorvane::Pro_Lst_Click() {
         m.Text.MolText = code == "ALFB" ? t.TplAlfb : t.TplBetb;
         setMenu("OPB", true);
         setMenu("D_Ca", false);
-        setMenu("M_Rbn", false);
+        setRibbonMenus(false);
         m.Flags.PlaneChain = 1;
         setRamachandran(false);
     } else {
@@ -245,10 +295,12 @@ void Lorvane::Pro_Lst_Click() {
     if (matched) {
         hideRamachandran();
     }
+    keepADrawableStyle();
     setCaptionTail(item, 5);
     m.Flags.MolReady = 1;
     LoadMolecule(m, *this);
     Bt3_Reset_Click();
+    redrawShownPair();
 }
 
 } // namespace lvx::viewer

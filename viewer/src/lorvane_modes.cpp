@@ -25,16 +25,24 @@ constexpr int kPairStrTopTwips = 480;
 
 // --- Measurements ------------------------------------------------------------------
 
+// A measurement takes the labels off; the label button says so.
+void Lorvane::showLabelState() {
+    Bt3_Label_->SetCaption(model_->Flags.LabelsOn == 1 ? "Label On" : "Label Off");
+}
+
 void Lorvane::Bt3_Dts_Click() {
     lvx::Bt3_Dts_Click(*model_, *this);
+    showLabelState();
 }
 
 void Lorvane::Bt3_Ang_Click() {
     lvx::Bt3_Ang_Click(*model_, *this);
+    showLabelState();
 }
 
 void Lorvane::Bt3_Trg_Click() {
     lvx::Bt3_Trg_Click(*model_, *this);
+    showLabelState();
 }
 
 // --- Redraw ------------------------------------------------------------------------

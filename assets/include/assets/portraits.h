@@ -1,5 +1,5 @@
-// Neutral head-and-shoulders outlines standing for the authors: no
-// photograph is part of the programs.
+// Pictures standing for the authors on the author pages: no photograph is
+// part of the programs.
 #pragma once
 
 #include <QImage>

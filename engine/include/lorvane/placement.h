@@ -31,16 +31,18 @@ enum class CoordAxis { X, Y, Z };
 // SingleText cut (not rounded) to the width the placed record gives the axis.
 std::string PlacedCoordinateText(double value, CoordAxis axis);
 
-// The 54 columns of the record of a placed atom: serial 13, residue GLY 1.
-std::string PlacedAtomRecord(std::string_view name, const Point3& position);
+// The 54 columns of the record of a placed atom: serial 13, residue number 1,
+// the residue name of three characters (cut or filled with blanks).
+std::string PlacedAtomRecord(std::string_view name, const Point3& position,
+                             std::string_view residue = "GLY");
 
 // Closes the last record with its blank and adds the new one, keeping the
 // 55-character stride.
 void AppendRecord(std::string& molText, std::string_view record);
 
 // torsion p1 and angle p2 in degrees, length p3 in angstrom, name of three
-// characters ("H1 ", "CB ", "OG1").
+// characters ("H1 ", "CB ", "OG1"), the residue the atom belongs to.
 void PlaceAtom(MoleculeModel& m, ViewHost& host, double p1, double p2, double p3,
-               std::string_view name);
+               std::string_view name, std::string_view residue = "GLY");
 
 } // namespace lvx

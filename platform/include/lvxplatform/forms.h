@@ -41,6 +41,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -372,6 +373,9 @@ private:
 
 // A drop-down list the user picks from; Click when an item is chosen (also
 // the item already shown).
+// A drop-down list. Its fore colour is also the colour of the open list's
+// items; the open list is as wide as its longest item, the closed one keeps
+// its width. The wheel changes the choice only while the list has the focus.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -380,6 +384,7 @@ public:
     QString Text() const { return currentText(); }
     void SetForeColour(OleColour oleColour);
     void SetBackColour(OleColour oleColour);
+    void showPopup() override;
 
 signals:
     void Click();
@@ -387,6 +392,10 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    std::optional<QColor> itemColour_;
 };
 
 // A one-line text box.

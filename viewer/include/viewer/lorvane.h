@@ -12,6 +12,8 @@
 #include <QTimer>
 
 #include <array>
+#include <chrono>
+#include <functional>
 #include <memory>
 
 namespace lvx::viewer {
@@ -39,6 +41,15 @@ public:
     QAction& MenuItem(std::string_view name) const;
     // The availability the molecule lists give "&Ramachandran".
     bool RamachandranAvailable() const { return rcdpAvailable_; }
+    // How long each stage of a growing residue stays on screen before the
+    // next atom is placed. The wait lets no other event run; tests set the
+    // pace to zero or watch the waits through their own wait.
+    static constexpr std::chrono::milliseconds kPlacementPace{40};
+    void SetPlacementPace(std::chrono::milliseconds pace) { placementPace_ = pace; }
+    void SetPlacementWait(std::function<void(std::chrono::milliseconds)> wait) {
+        placementWait_ = std::move(wait);
+    }
+
     // The Ramachandran command and its window.
     RamachandranCommand& RcdpCommand() { return *ramachandran_; }
     void RCDP_Click();
@@ -144,6 +155,10 @@ private:
     void overlayTail();
     void setCaptionTail(const QString& item, int from);
     void setNonPeptideMenus();
+    void setRibbonMenus(bool available);
+    void keepADrawableStyle();
+    void redrawShownPair();
+    void showLabelState();
     QString moleculeName() const;
     void setMenu(std::string_view name, bool available);
     void setRamachandran(bool available);
@@ -164,6 +179,8 @@ private:
     forms::MousePointer pointer_ = forms::MousePointer::Default;
     bool rcdpAvailable_ = true;
     OleColour redGreenSavedColour_ = 0;
+    std::chrono::milliseconds placementPace_ = kPlacementPace;
+    std::function<void(std::chrono::milliseconds)> placementWait_;
     std::map<std::string, QAction*, std::less<>> menu_;
 
     // The controls the handlers use most, from controls_.
