@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include <algorithm>
+
 namespace lvx::assets {
 
 // The viewer's authors as what they work with: a small molecule in ball and
@@ -103,16 +105,49 @@ QImage ViewerPortrait(int widthPixels, int heightPixels) {
 }
 
 QImage TutorialPortrait(int widthPixels, int heightPixels) {
+    // The authors as a group: an open book with a small molecule over it.
     QImage image(widthPixels, heightPixels, QImage::Format_RGB32);
-    image.fill(QColor(210, 210, 220));
+    image.fill(QColor(232, 236, 244));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(150, 150, 165));
     const double w = widthPixels;
     const double h = heightPixels;
-    p.drawEllipse(QRectF(w * 0.32, h * 0.14, w * 0.36, h * 0.36));
-    p.drawChord(QRectF(w * 0.12, h * 0.56, w * 0.76, h * 0.8), 0, 180 * 16);
+    const QPointF spineTop(w * 0.5, h * 0.62);
+    const QPointF spineBottom(w * 0.5, h * 0.9);
+    p.setPen(QPen(QColor(60, 60, 90), std::max(1.0, w / 90.0)));
+    p.setBrush(QColor(250, 248, 236));
+    const QPointF left[] = {spineTop, {w * 0.1, h * 0.56}, {w * 0.1, h * 0.84}, spineBottom};
+    const QPointF right[] = {spineTop, {w * 0.9, h * 0.56}, {w * 0.9, h * 0.84}, spineBottom};
+    p.drawPolygon(left, 4);
+    p.drawPolygon(right, 4);
+    p.setPen(QPen(QColor(150, 150, 170), std::max(1.0, w / 150.0)));
+    for (int k = 1; k <= 4; ++k) {
+        const double dy = h * 0.05 * k;
+        p.drawLine(QPointF(w * 0.16, h * 0.6 + dy), QPointF(w * 0.44, h * 0.65 + dy));
+        p.drawLine(QPointF(w * 0.56, h * 0.65 + dy), QPointF(w * 0.84, h * 0.6 + dy));
+    }
+    struct Atom {
+        double x;
+        double y;
+        QColor colour;
+    };
+    const Atom atoms[] = {{0.5, 0.3, QColor(90, 90, 90)},
+                          {0.3, 0.2, QColor(220, 40, 40)},
+                          {0.7, 0.2, QColor(40, 70, 220)},
+                          {0.5, 0.45, QColor(90, 90, 90)},
+                          {0.72, 0.42, QColor(220, 40, 40)}};
+    const int bonds[][2] = {{0, 1}, {0, 2}, {0, 3}, {3, 4}};
+    p.setPen(QPen(QColor(70, 70, 70), std::max(1.0, w / 40.0)));
+    for (const auto& bond : bonds) {
+        p.drawLine(QPointF(w * atoms[bond[0]].x, h * atoms[bond[0]].y),
+                   QPointF(w * atoms[bond[1]].x, h * atoms[bond[1]].y));
+    }
+    p.setPen(Qt::NoPen);
+    const double r = std::min(w, h) * 0.08;
+    for (const Atom& atom : atoms) {
+        p.setBrush(atom.colour);
+        p.drawEllipse(QPointF(w * atom.x, h * atom.y), r, r);
+    }
     return image;
 }
 

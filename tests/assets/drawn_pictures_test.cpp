@@ -77,5 +77,21 @@ TEST(DrawnPictures, LightBulbPointerPointsWithItsGlass) {
     EXPECT_EQ(glass, QColor(255, 240, 80));
 }
 
+TEST(DrawnPictures, TheTutorialPortraitIsAnIllustrationNotAFigure) {
+    // The molecule over the book shows red and blue atoms.
+    const QImage image = TutorialPortrait(185, 265);
+    bool red = false;
+    bool blue = false;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red = red || (c.red() > 180 && c.green() < 80 && c.blue() < 80);
+            blue = blue || (c.blue() > 180 && c.red() < 80 && c.green() < 110);
+        }
+    }
+    EXPECT_TRUE(red);
+    EXPECT_TRUE(blue);
+}
+
 } // namespace
 } // namespace lvx::assets

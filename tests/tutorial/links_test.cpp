@@ -458,3 +458,24 @@ TEST(ViewerLayout, SmallButtonCaptionsFitTheirPanels) {
 }
 
 } // namespace
+
+TEST(NoteTexts, FixedNotesTeachNoPlainlyWrongScience) {
+    using N = NoteRoutine;
+    struct Case {
+        NoteRoutine routine;
+        std::string_view wrong;
+        std::string_view right;
+    };
+    const Case cases[] = {
+        {N::Caption_Hemoglobin, "four identical monomers", "two alpha and two beta subunits"},
+        {N::Caption_TyrPhe, "does not form a dipole", "is a permanent dipole"},
+        {N::Caption_Protofibril, "three coils", "four coiled coils (dimers)"},
+        {N::Caption_Microfibril, "nine protofibrils", "about four protofibrils"},
+    };
+    for (const Case& c : cases) {
+        const std::string text(NoteOf(c.routine).text);
+        SCOPED_TRACE(text);
+        EXPECT_EQ(text.find(c.wrong), std::string::npos);
+        EXPECT_NE(text.find(c.right), std::string::npos);
+    }
+}

@@ -4,7 +4,10 @@
 #include "tutorial/windows.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetricsF>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -86,6 +89,31 @@ TEST(PageLayout, EveryOverlayLiesOnBlanksOfItsBody) {
         for (const OverlayFault& fault : OverlaysOffBlanks(page)) {
             ADD_FAILURE() << "overlay '" << page.overlays[fault.overlay].caption << "' covers '"
                           << lines[fault.line].text.toStdString() << "' at column " << fault.column;
+        }
+    }
+}
+
+TEST(PageLayout, EveryOverlayWordSitsOnALineOfItsBody) {
+    // Titles and rings stand between or above lines; every other overlay
+    // shares its top with the body line whose blanks it covers.
+    constexpr double kTolerancePx = 2.0;
+    for (int k = 0; k < kPageCount; ++k) {
+        SCOPED_TRACE(k + 1);
+        const PageContent& page = kPages[static_cast<std::size_t>(k)];
+        const auto lines = LayoutPageBody(page);
+        const int bodyTop = TwipsToPixels(BodyTopTwips(page));
+        for (const Overlay& overlay : page.overlays) {
+            if (overlay.kind == OverlayKind::Title || overlay.kind == OverlayKind::SubTitle ||
+                overlay.kind == OverlayKind::Ring) {
+                continue;
+            }
+            SCOPED_TRACE(std::string(overlay.caption));
+            const double top = OverlayRectPx(overlay).top();
+            double nearest = 1e9;
+            for (const BodyLine& line : lines) {
+                nearest = std::min(nearest, std::abs(top - (bodyTop + line.topPx)));
+            }
+            EXPECT_LE(nearest, kTolerancePx);
         }
     }
 }
@@ -409,6 +437,19 @@ TEST(AuthorWindow, ReturnsToWhereItWasOpened) {
     EXPECT_FALSE(p.front().isVisible());
 }
 
+TEST(AuthorWindow, EntriesAreStatementsAboutTheAuthors) {
+    Program p;
+    const auto& controls = p.quarvel.Author->Controls();
+    for (int k = 1; k <= 10; ++k) {
+        const QString caption = controls.Get<lvx::forms::ThreedPanel>("Line", k).Caption();
+        SCOPED_TRACE(caption.toStdString());
+        EXPECT_FALSE(caption.isEmpty());
+        EXPECT_FALSE(caption.contains(u"placeholder"));
+    }
+    EXPECT_TRUE(controls.Get<lvx::forms::ThreedPanel>("Line", 1).Caption().startsWith(
+        u"The Quarvel authors"));
+}
+
 TEST(HoverPanels, BackgroundShowsExitAndContents) {
     Program p;
     p.openFromContents("Panel3D3");
@@ -417,6 +458,29 @@ TEST(HoverPanels, BackgroundShowsExitAndContents) {
     EXPECT_EQ(p.control("P_Key").geometry(), TwipsRect(7620, 100, 1935, 450));
     EXPECT_FALSE(p.control("P_Go_Back").isVisible());
     EXPECT_FALSE(p.control("USENot").isVisible());
+}
+
+TEST(HoverPanels, AHiddenExitTakesNoKeyPress) {
+    Program p;
+    p.openFromContents("Panel3D3");
+    QTest::mouseMove(&p.main().Client(), QPoint(400, 20));
+    ASSERT_TRUE(p.control("P_Key").isVisible());
+    p.control("P_Exit").setFocus();
+    QTest::mouseMove(&p.control("TX_A_A", 0), QPoint(10, 10));
+    ASSERT_FALSE(p.control("P_Key").isVisible());
+    QTest::keyClick(&p.main(), Qt::Key_Space);
+    QTest::keyClick(&p.main(), Qt::Key_Return);
+    EXPECT_EQ(p.ended, 0);
+    EXPECT_FALSE(p.control("P_Exit").hasFocus());
+}
+
+TEST(HoverPanels, ImageButtonsTakeNoFocus) {
+    Program p;
+    for (auto* image : p.control("Key_Panel").findChildren<lvx::forms::ImageBox*>()) {
+        SCOPED_TRACE(image->objectName().toStdString());
+        EXPECT_EQ(image->focusPolicy(), Qt::NoFocus);
+    }
+    EXPECT_FALSE(p.control("Key_Panel").findChildren<lvx::forms::ImageBox*>().isEmpty());
 }
 
 TEST(HoverPanels, PageHidesThemAndAminoAcidPageShowsItsPanel) {
@@ -449,6 +513,33 @@ TEST(HoverNotes, AminoAndCarboxylNotesSwap) {
     EXPECT_TRUE(p.note(6).isVisible());
 }
 
+TEST(ClippedTexts, PageListCommandsAndSequenceNoteShowTheirWholeText) {
+    Program p;
+    p.openFromContents("Panel3D4");
+    auto& list = p.get<QComboBox>("Page_Scroll");
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    option.editable = list.isEditable();
+    const QRect field = list.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                     QStyle::SC_ComboBoxEditField, &list);
+    for (int k = 0; k < list.count(); ++k) {
+        SCOPED_TRACE(list.itemText(k).toStdString());
+        EXPECT_LE(list.fontMetrics().horizontalAdvance(list.itemText(k)), field.width());
+    }
+    for (const char* name : {"P_Exit", "P_content", "Go_Back"}) {
+        SCOPED_TRACE(name);
+        auto& button = p.get<lvx::forms::ThreedCommand>(name);
+        // The caption is drawn 3 pixels in from each side.
+        EXPECT_LE(button.fontMetrics().horizontalAdvance(button.Caption()), button.width() - 6);
+    }
+    QTest::mouseMove(&p.control("ALPHA", 13), QPoint(2, 2));
+    lvx::forms::Label& note = p.note(6);
+    ASSERT_TRUE(note.isVisible());
+    const QRect needed = note.fontMetrics().boundingRect(
+        QRect(0, 0, note.contentsRect().width(), 10000), Qt::TextWordWrap, note.Caption());
+    EXPECT_LE(needed.height(), note.contentsRect().height());
+}
+
 TEST(HoverNotes, AShownNoteIsNotReplaced) {
     Program p;
     p.openFromContents("Panel3D4");
@@ -456,7 +547,7 @@ TEST(HoverNotes, AShownNoteIsNotReplaced) {
     QTest::mouseMove(&p.control("ALPHA", 13), QPoint(2, 2));
     const QString sequence = p.note(6).Caption();
     EXPECT_TRUE(sequence.contains(QStringLiteral("ALA-GLY-TRP")));
-    EXPECT_EQ(p.note(6).geometry(), TwipsRect(1800, 200, 5000, 400));
+    EXPECT_EQ(p.note(6).geometry(), TwipsRect(1800, 200, 5000, 500));
     EXPECT_EQ(m.NoteFontSize(6), 9.0);
     QTest::mouseMove(&p.control("ALPHA", 9), QPoint(2, 2));
     EXPECT_EQ(p.note(6).Caption(), sequence);

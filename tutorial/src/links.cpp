@@ -85,7 +85,8 @@ constexpr NoteSpec kNotes[] = {
      {60, 5310, 2050, 1600},
      8.5,
      kTimes,
-     "Hemoglobin is a globular protein and is made of four identical monomers shown hear in "
+     "Hemoglobin is a globular protein and is made of two alpha and two beta subunits shown hear "
+     "in "
      "different colours. Hemoglobin is a good example of the prot- ein quaternary structure "
      "organisation.",
      {}},
@@ -131,7 +132,7 @@ constexpr NoteSpec kNotes[] = {
      "The phenyl rings in Tyr 33 and F179 side chains meet at a close contact so by inducing "
      "dipoles in each other. This type of interactions contributes geatly in maintaning the "
      "tertairy structure as this example sh- ows how an   -helix is clutched to a  -st- rand. "
-     "Note that the OH group does not form a dipole as th- is group polarizes only at heigh pH "
+     "Note that the OH group is a permanent dipole; it loses its proton only at heigh pH "
      "value (pH>10).",
      kTyrPheGreek},
     {N::Caption_Enantiomers,
@@ -147,15 +148,15 @@ constexpr NoteSpec kNotes[] = {
      {6100, 5840, 2930, 1200},
      9,
      {},
-     "A protofibril is a coiled coils made of three coils of right-handed\n    -helices. The "
-     "resulted supercoil (protofibril) is a left-handed coil.\nDrawing: The Quarvel authors",
+     "A protofibril is four coiled coils (dimers) of two right-handed\n    -helices. Each coiled "
+     "coil is a left-handed supercoil.\nDrawing: The Quarvel authors",
      kProtofibrilGreek},
     {N::Caption_Microfibril,
      {6100, 5600, 2930, 1100},
      9,
      {},
-     " A microfibril is composed of elev- en protofibrils arranged so to have two protofibrils "
-     "encircled by a ring of nine protofibrils.\rDrawing: The Quarvel authors",
+     " A microfibril (the 10 nm intermediate filament) is composed of about four protofibrils, "
+     "some 32 chains.\rDrawing: The Quarvel authors",
      {}},
     {N::Caption_Microfibril_Silkworm,
      {4000, 5600, 2930, 1100},

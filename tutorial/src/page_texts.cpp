@@ -122,8 +122,8 @@ constexpr Overlay kOverlays4[] = {
     {A::Label3, 16, "a", 615, 2265, K::LinkGreek},
     {A::Label3, 3, "-helix", 735, 2265, K::Link},
     {A::Label3, 26, "protofibril", 2415, 5620, K::Link},
-    {A::Label3, 9, "Alpha-structure", 2640, 2640, K::Highlight},
-    {A::Label3, 8, "tertiary structure", 480, 4800, K::Highlight},
+    {A::Label3, 9, "Alpha-structure", 2640, 2740, K::Highlight},
+    {A::Label3, 8, "tertiary structure", 480, 4900, K::Highlight},
     {A::Label3, 19, "a", 400, 1070, K::Greek},
     {A::Label3, 18, "b", 3920, 1540, K::Greek},
     {A::Label5, 0, "a", 700, 5150, K::Greek},
@@ -173,8 +173,8 @@ constexpr BodyPiece kBody6[] = {
      "Polar side chains end up mostly outside, and nonpolar ones~~~~ inside, so a "
      "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ has an oily core, packed almost as tightly as a crystal.",
      2},
-    {"A protein works only in its native, folded conformation; heat, extremes of pH or detergents "
-     "unfold it, and the denatured protein loses its activity.",
+    {"Most proteins work only in their native fold; heat, extremes of pH or detergents unfold "
+     "them, and they lose their activity. Intrinsically disordered proteins work unfolded.",
      0},
 };
 constexpr Overlay kOverlays6[] = {
@@ -255,10 +255,9 @@ constexpr BodyPiece kBody9[] = {
      3},
     {"Ionic interactions, or salt bridges, join side chains of opposite charge. At pH 7 the "
      "carboxylate groups of Glu and Asp carry a negative charge and the amino group of Lys and the "
-     "guanidinium group of Arg a positive one. A Glu-Arg pair can form two hydrogen bonds as well "
-     "as the ionic bond. The force falls off with distance, and water weakens the attraction of "
-     "charges some eighty times, so salt bridges at the surface count less than the few that are "
-     "buried.",
+     "guanidinium group of Arg a positive one. Water weakens the attraction some eighty times. A "
+     "buried salt bridge attracts more, but taking its charges out of water often cancels the "
+     "gain. The 10 to 30 kJ/mol of a hydrogen bond is in vacuum; in water it adds a few kJ/mol.",
      0},
 };
 constexpr Overlay kOverlays9[] = {
@@ -272,9 +271,9 @@ constexpr Overlay kOverlays9[] = {
 constexpr BodyPiece kBody10[] = {
     {"Ion pairs mostly lie at the surface, where water weakens them; yet some matter, like the "
      "exposed~ ~~~~~~~~~~~~~~~~~~~~~~ of the ~~~~~~~~~~~~~~~~~ DHFR, the dihydrofolate reductase "
-     "of the bacterium Lactobacillus casei. There the Glu side chain sits on a loop and the Arg on "
-     "a helix, and the pair ties the two parts together. A buried pair, shielded from water, can "
-     "be much stronger; ion pairs also help many enzymes to bind charged substrates.",
+     "of the bacterium Lactobacillus casei. There the two side chains meet at the surface of the "
+     "enzyme and help to hold its fold together. A buried pair attracts more, but leaving "
+     "water costs about as much; ion pairs also help many enzymes to bind charged substrates.",
      3},
     {"Van der Waals forces act between all atoms. They come from dipoles: a molecule is a dipole "
      "when its charges are unevenly spread, one end slightly positive and the other slightly "
@@ -299,8 +298,8 @@ constexpr BodyPiece kBody11[] = {
     {"Dipole-dipole forces are much weaker than ionic ones and fall off quickly as the dipoles "
      "move apart.",
      1},
-    {"Yet many dipoles add up when they line up, as~~~~~~~~~ in the many ~~~~~~~~~~~~~~~~~~ and "
-     "~~-sheets, so that a whole helix carries a strong dipole.",
+    {"Yet many dipoles add up when they line up, as~~~~~~~~~ in the many ~~~~~~~~~~~~~~~~~~; in "
+     "~~~~-sheets they largely cancel, so only a helix carries a large net dipole.",
      1},
     {"They help a chain to fold, and they guide the packing of helices and sheets against each "
      "other. The dipole of a helix, positive at its N-terminal end, also attracts negatively "
@@ -334,11 +333,11 @@ constexpr BodyPiece kBody12[] = {
     {"Even atoms with no dipole attract each other. Their moving electrons form fleeting dipoles, "
      "which induce dipoles in the neighbouring atoms: these are the London dispersion forces.",
      1},
-    {"The induced dipoles always attract, but only at short range, as the energy of the attraction "
-     "falls off with the sixth power of the distance.",
+    {"Induced dipoles attract down to the van der Waals contact distance and repel inside it; "
+     "the attraction falls off with the sixth power of distance.",
      2},
-    {"The phenyl rings of Tyr 33 and Phe 179 in mouse DHFR touch and induce dipoles in each "
-     "other:~~~~~~~~~ a good ~~~~~~~~~~~~~~~~ of how an alpha-helix is clutched to a strand of a "
+    {"The aromatic rings of Tyr 33 and Phe 179 in mouse DHFR touch, inducing dipoles in each "
+     "other:~~~~~~~~~ a good ~~~~~~~~~~~~~~~~~~ of how an alpha-helix is clutched to a strand of a "
      "beta-sheet.",
      3},
     {"DHFR, dihydrofolate reductase, supplies the tetrahydrofolate that cells need to make the "

@@ -39,8 +39,8 @@ constexpr HoverNote kHoverNotes[] = {
     {3, 5, 6, {1880, 110, 3135, 735}, 0, NoteCaption::Keep, {}, false},
     {4, 6, 5, {1680, 110, 3135, 735}, 0, NoteCaption::Saved, {}, false},
     {9, 6, -1, {1680, 200, 3135, 400}, 0, NoteCaption::Own, " see Peptide bonds section", true},
-    {10, 6, -1, {1800, 200, 5000, 400}, 9, NoteCaption::Own, kSequenceNote, true},
-    {13, 6, -1, {1800, 200, 5000, 400}, 9, NoteCaption::Own, kSequenceNote, true},
+    {10, 6, -1, {1800, 200, 5000, 500}, 9, NoteCaption::Own, kSequenceNote, true},
+    {13, 6, -1, {1800, 200, 5000, 500}, 9, NoteCaption::Own, kSequenceNote, true},
     {17, 6, -1, {1500, 200, 7000, 600}, 9, NoteCaption::Own, kAsymmetricNote, true},
 };
 
@@ -96,6 +96,7 @@ QV_main::QV_main(Quarvel& program) : forms::FormWindow(kMainWindow), program_(pr
     usenot.stackUnder(&controls_.Widget("Frame3D1", 0));
     buildPages();
     controls_.Merge(forms::BuildControls(Client(), ViewerLayout()));
+    guardHoverPanelFocus();
     timer1_.setInterval(200);
     connect(&timer1_, &QTimer::timeout, this, [this] { animation_.Timer1_Timer(); });
     connectHandlers();
@@ -113,6 +114,18 @@ void QV_main::buildPages() {
         for (const Overlay& overlay : content.overlays) {
             auto* label = new OverlayLabel(overlay, &frame);
             controls_.Add(forms::Controls::Key(ArrayName(overlay.array), overlay.index), label);
+        }
+    }
+}
+
+void QV_main::guardHoverPanelFocus() {
+    for (const char* panel : {"P_Key", "P_Go_Back", "Key_Panel"}) {
+        QWidget& hover = control(panel);
+        // A hidden panel's button must not take a Space or Enter meant for
+        // something else, least of all Exit.
+        hover.installEventFilter(this);
+        for (auto* image : hover.findChildren<forms::ImageBox*>()) {
+            image->setFocusPolicy(Qt::NoFocus);
         }
     }
 }
@@ -177,6 +190,13 @@ void QV_main::connectHandlers() {
 }
 
 bool QV_main::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide) {
+        auto* panel = qobject_cast<QWidget*>(watched);
+        QWidget* focused = focusWidget();
+        if (panel != nullptr && focused != nullptr && panel->isAncestorOf(focused)) {
+            focused->clearFocus();
+        }
+    }
     if (watched == &Client() && event->type() == QEvent::MouseButtonDblClick) {
         QWidget& print = control("Print_Doc");
         print.setVisible(!print.isVisible());

@@ -114,6 +114,7 @@ protected:
 private:
     void buildPages();
     void connectHandlers();
+    void guardHoverPanelFocus();
     void setNoteFont(int index, double points);
     forms::Label& note(int index) const;
     QWidget& page(int k) const { return controls_.Widget("Frame1", k); }
