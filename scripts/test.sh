@@ -38,6 +38,18 @@ exerciser() {
 }
 export -f exerciser
 printf '%s\n' $seeds | xargs -P "$jobs" -I{} bash -c 'exerciser {}'
+# The tutorial's windows, with seeds that once found faults there.
+tutorial_seeds="${LVX_TUTORIAL_EXERCISER_SEEDS:-3 11 24 86}"
+tutorial_exerciser() {
+    if ! LVX_EXERCISER_SEED="$1" build/release/tests/tutorial/tutorial_tests \
+        --gtest_filter='Exerciser.*' --gtest_brief=1 >"build/release/tutorial_exerciser_$1.log" 2>&1; then
+        cat "build/release/tutorial_exerciser_$1.log"
+        echo "tutorial exerciser failed: LVX_EXERCISER_SEED=$1 LVX_EXERCISER_ACTIONS=${LVX_EXERCISER_ACTIONS:-500}"
+        return 1
+    fi
+}
+export -f tutorial_exerciser
+printf '%s\n' $tutorial_seeds | xargs -P "$jobs" -I{} bash -c 'tutorial_exerciser {}'
 
 echo "== benchmarks (smoke run)"
 for b in build/release/bench/*_bench; do

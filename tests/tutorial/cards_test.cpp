@@ -1,4 +1,6 @@
 #include "tutorial/cards.h"
+#include "tutorial/links.h"
+#include "tutorial/viewers.h"
 #include "tutorial/windows.h"
 
 #include <QTest>
@@ -455,9 +457,6 @@ TEST(CardTurning, DirectionButtonsOfTheKeyPanelBeepWhileTheCardStandsStill) {
 
 TEST(CardTurning, TheEnlargedCardOpensOnlyWhileACardTurns) {
     Program p;
-    if (!p.main().Controls().Has("Image5")) {
-        GTEST_SKIP() << "the enlarged card comes with the structure viewers";
-    }
     p.open();
     QTest::mouseClick(&p.control("Image6", 4), Qt::LeftButton);
     EXPECT_EQ(p.dialogs.beeps, 1);
@@ -467,6 +466,62 @@ TEST(CardTurning, TheEnlargedCardOpensOnlyWhileACardTurns) {
     EXPECT_EQ(p.dialogs.beeps, 1);
     EXPECT_TRUE(p.control("Image5").isVisible());
     EXPECT_EQ(p.main().Pages().ViewerOpen, 1);
+}
+
+TEST(CardTurning, ACardClickEndsTheStillPairState) {
+    Program p;
+    p.open();
+    const LinkSpec* pair = nullptr;
+    for (const LinkSpec& link : AllLinks()) {
+        if (link.opens == LinkOpens::Enantiomers) {
+            pair = &link;
+        }
+    }
+    ASSERT_NE(pair, nullptr);
+    p.quarvel.State.CurrentPage = static_cast<std::int16_t>(pair->page - 1);
+    p.main().Show_Page();
+    QTest::mouseClick(&p.control(ArrayName(pair->array), pair->index), Qt::LeftButton, {},
+                      QPoint(2, 2));
+    ASSERT_EQ(p.main().Viewer().State().PairIsStatic, 1);
+    p.cards().Image1_Click(9);
+    EXPECT_EQ(p.main().Viewer().State().PairIsStatic, 0);
+    EXPECT_EQ(p.main().Animation().ViewId, 9);
+}
+
+TEST(CardTurning, TheContentsRoundTripShowsTheAminoAcidPageFilled) {
+    Program p;
+    p.open();
+    p.goToAAPage(1);
+    QTest::mouseClick(&p.control("P_content"), Qt::LeftButton);
+    QTest::mouseClick(&p.quarvel.Contents->Cell("Panel3D3"), Qt::LeftButton);
+    ASSERT_EQ(p.shownAAPages(), std::vector<int>{1});
+    for (auto* box : p.control("Frame3D1", 1).findChildren<lvx::forms::ImageBox*>()) {
+        if (box->isVisible()) {
+            EXPECT_FALSE(box->Picture().isNull()) << box->objectName().toStdString();
+        }
+    }
+}
+
+TEST(CardTurning, ContentsOnlyBeepsWhileAPhotographCoversThePage) {
+    Program p;
+    p.open();
+    const LinkSpec* photograph = nullptr;
+    for (const LinkSpec& link : AllLinks()) {
+        if (link.opens == LinkOpens::Photograph) {
+            photograph = &link;
+        }
+    }
+    ASSERT_NE(photograph, nullptr);
+    p.quarvel.State.CurrentPage = static_cast<std::int16_t>(photograph->page - 1);
+    p.main().Show_Page();
+    QTest::mouseClick(&p.control(ArrayName(photograph->array), photograph->index), Qt::LeftButton,
+                      {}, QPoint(2, 2));
+    ASSERT_TRUE(p.control("P_Pf_Mf").isVisible());
+    const int beeps = p.dialogs.beeps;
+    QTest::mouseClick(&p.control("P_content"), Qt::LeftButton);
+    EXPECT_EQ(p.dialogs.beeps, beeps + 1);
+    EXPECT_TRUE(p.main().isVisible());
+    EXPECT_FALSE(p.quarvel.Contents->isVisible());
 }
 
 } // namespace

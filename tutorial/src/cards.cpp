@@ -280,6 +280,7 @@ void AminoAcidCards::Image1_Click(int id) {
     window_.Start_Timer1();
     engine.SetAllStill();
     engine.SetViewId(id);
+    window_.Viewer().CardStarted();
     engine.Toggle_Animation();
 }
 

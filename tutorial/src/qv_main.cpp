@@ -294,6 +294,8 @@ void QV_main::Show_Page() {
     }
     page(program_.State.CurrentPage).show();
     controls_.Widget("Frame3D1", program_.State.CurrentAAPage).show();
+    // The contents command emptied the cards of the hidden amino-acid pages.
+    Load_AminoAcid_Cards();
     controls_.Get<forms::Label>("Page_Counter")
         .SetCaption(QString::number(program_.State.CurrentPage + 1));
 }
@@ -407,7 +409,8 @@ void QV_main::Page_Scroll_Click() {
 }
 
 void QV_main::P_content_Click() {
-    if (pages_.ViewerOpen == 0) {
+    // A photograph leaves ViewerOpen as it was, yet covers the page as well.
+    if (pages_.ViewerOpen == 0 && !viewers_->ViewerShown()) {
         control("USENot").hide();
         for (int k = 0; k <= kLastAAPage; ++k) {
             controls_.Widget("Frame3D1", k).hide();

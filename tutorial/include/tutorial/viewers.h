@@ -34,6 +34,8 @@ public:
     Viewers(QV_main& window, ProgramState& program, forms::Dialogs& dialogs);
 
     const ViewerState& State() const { return state_; }
+    // A turning card takes over from the L/D pair.
+    void CardStarted() { state_.PairIsStatic = 0; }
     // A viewer counts as shown while Sterio, Image5, IMG_TET, IMG_PEPTIDE or
     // P_Pf_Mf is visible.
     bool ViewerShown() const;
