@@ -1,5 +1,6 @@
 #include "tutorial/layouts.h"
 #include "tutorial/pictures.h"
+#include "tutorial/printing.h"
 #include "tutorial/slides.h"
 #include "tutorial/windows.h"
 
@@ -26,6 +27,8 @@ QV_Front::QV_Front(Quarvel& program) : forms::FormWindow(kFrontWindow), program_
         QWidget& print = controls_.Widget("Print_Doc");
         print.setVisible(!print.isVisible());
     });
+    connect(&c.Get<forms::ThreedCommand>("Print_Doc"), &forms::ThreedCommand::Click, this,
+            [this] { Print_Doc_Click(program_, *this, controls_.Widget("Print_Doc")); });
     connect(&c.Get<forms::ImageBox>("Get_in"), &forms::ImageBox::Click, this,
             [this] { Get_in_Click(); });
     connect(&c.Get<forms::ThreedPanel>("Title"), &forms::ThreedPanel::Click, this,
@@ -104,6 +107,8 @@ Content::Content(Quarvel& program) : forms::FormWindow(kContentWindow), program_
     connect(&Cell("Panel3D2"), &forms::ThreedPanel::Click, this, [this] { Panel3D2_Click(); });
     connect(&Cell("C_Exit"), &forms::ThreedPanel::Click, this, [this] { C_Exit_Click(); });
     connect(this, &forms::FormWindow::Unload, this, [this] { C_Exit_Click(); });
+    connect(&c.Get<forms::ThreedCommand>("Print_Doc"), &forms::ThreedCommand::Click, this,
+            [this] { Print_Doc_Click(program_, *this, controls_.Widget("Print_Doc")); });
 }
 
 bool Content::eventFilter(QObject* watched, QEvent* event) {
@@ -217,6 +222,8 @@ Quarvel::Quarvel(forms::Dialogs& dialogs, std::function<void()> endProgram)
     Front = std::make_unique<QV_Front>(*this);
     Contents = std::make_unique<Content>(*this);
     Author = std::make_unique<Author_frm>(*this);
+    PrintTo.documentName = QStringLiteral("Quarvel");
+    Music = std::make_unique<MusicPlayer>(State, Dialogs, Main.get());
 }
 
 Quarvel::~Quarvel() = default;

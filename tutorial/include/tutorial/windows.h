@@ -7,8 +7,10 @@
 
 #include "assets/picture_stores.h"
 #include "lvxplatform/forms.h"
+#include "lvxplatform/printing.h"
 #include "tutorial/animation.h"
 #include "tutorial/cards.h"
+#include "tutorial/music.h"
 #include "tutorial/page_widgets.h"
 #include "tutorial/program_state.h"
 #include "tutorial/viewers.h"
@@ -242,6 +244,11 @@ public:
     std::unique_ptr<QV_Front> Front;
     std::unique_ptr<Content> Contents;
     std::unique_ptr<Author_frm> Author;
+    // Where the print buttons print: the default printer unless a test names
+    // a PDF file.
+    lvx::printing::PrintTarget PrintTo;
+    // The background music of the contents window's browser.
+    std::unique_ptr<MusicPlayer> Music;
 
 private:
     std::function<void()> endProgram_;
