@@ -20,4 +20,6 @@ if [[ ! -x "$exe" ]]; then
     echo "Built; $program is not part of this version yet." >&2
     exit 0
 fi
+# The tutorial reads files such as its print picture from the current folder.
+cd "$(dirname "$exe")"
 exec "$exe"

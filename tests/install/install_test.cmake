@@ -26,11 +26,9 @@ set(expected
     bin/lorvane
     bin/quarvel
     bin/quarvel-theme.wav
+    bin/pp0c.bmp
     share/applications/lorvane.desktop
     share/applications/quarvel.desktop)
-if(EXISTS ${QUARVEL_DIR}/pp0c.bmp)
-    list(APPEND expected bin/pp0c.bmp)
-endif()
 foreach(size IN LISTS ICON_SIZES)
     foreach(program lorvane quarvel)
         list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${program}.png)

@@ -1,5 +1,6 @@
 #include "tutorial/layouts.h"
 #include "tutorial/pictures.h"
+#include "tutorial/printing.h"
 #include "tutorial/windows.h"
 
 #include <QEvent>
@@ -187,6 +188,10 @@ void QV_main::connectHandlers() {
     cards_.Connect();
     connect(this, &forms::FormWindow::MouseMove, this, [this] { Show_Key_Panels(); });
     connect(this, &forms::FormWindow::Unload, this, [this] { P_Exit_Click(); });
+    connect(&c.Get<forms::ThreedCommand>("Print_Doc"), &forms::ThreedCommand::Click, this,
+            [this] { Main_Print_Doc_Click(program_); });
+    connect(&c.Get<forms::ImageBox>("Image7"), &forms::ImageBox::Click, this,
+            [this] { Image7_Click(program_); });
 }
 
 bool QV_main::eventFilter(QObject* watched, QEvent* event) {

@@ -1,5 +1,6 @@
 #include "tutorial/layouts.h"
 #include "tutorial/pictures.h"
+#include "tutorial/printing.h"
 #include "tutorial/slides.h"
 #include "tutorial/windows.h"
 
@@ -26,6 +27,8 @@ QV_Front::QV_Front(Quarvel& program) : forms::FormWindow(kFrontWindow), program_
         QWidget& print = controls_.Widget("Print_Doc");
         print.setVisible(!print.isVisible());
     });
+    connect(&c.Get<forms::ThreedCommand>("Print_Doc"), &forms::ThreedCommand::Click, this,
+            [this] { Print_Doc_Click(program_, *this, controls_.Widget("Print_Doc")); });
     connect(&c.Get<forms::ImageBox>("Get_in"), &forms::ImageBox::Click, this,
             [this] { Get_in_Click(); });
     connect(&c.Get<forms::ThreedPanel>("Title"), &forms::ThreedPanel::Click, this,
@@ -90,7 +93,7 @@ Content::Content(Quarvel& program) : forms::FormWindow(kContentWindow), program_
         }
         auto& cell = c.Get<forms::ThreedPanel>(row.name, row.index);
         // "How to use" leads nowhere and keeps the plain pointer.
-        if (row.name != "P_HowTS") {
+        if (row.name != "P_HowTS" && row.name != "P_Dir_Holder") {
             connect(&cell, &forms::ThreedPanel::MouseMove, this,
                     [this, &cell] { Set_Hand_Cursor(cell); });
         }
@@ -104,6 +107,35 @@ Content::Content(Quarvel& program) : forms::FormWindow(kContentWindow), program_
     connect(&Cell("Panel3D2"), &forms::ThreedPanel::Click, this, [this] { Panel3D2_Click(); });
     connect(&Cell("C_Exit"), &forms::ThreedPanel::Click, this, [this] { C_Exit_Click(); });
     connect(this, &forms::FormWindow::Unload, this, [this] { C_Exit_Click(); });
+    connect(&c.Get<forms::ThreedCommand>("Print_Doc"), &forms::ThreedCommand::Click, this,
+            [this] { Print_Doc_Click(program_, *this, controls_.Widget("Print_Doc")); });
+    buildMusicBrowser();
+}
+
+void Content::buildMusicBrowser() {
+    const auto& c = controls_;
+    QWidget& holder = c.Widget("P_Dir_Holder");
+    browser_ = std::make_unique<MusicBrowser>(holder, *program_.Music);
+    connect(&Cell("Music"), &forms::ThreedPanel::Click, this, [this] { Music_Click(); });
+    auto& hide = c.Get<forms::ThreedCommand>("Hide_bt");
+    connect(&hide, &forms::ThreedCommand::Click, this, [&holder] { holder.hide(); });
+    connect(&hide, &forms::ThreedCommand::MouseMove, this, [this, &hide] {
+        const QCursor hand = Cell("FrontPage").cursor();
+        if (hide.cursor().shape() != hand.shape()) {
+            hide.setCursor(hand);
+        }
+    });
+    for (int column = 0; column < 2; ++column) {
+        connect(&c.Get<forms::ThreedPanel>("Panel3D1", column), &forms::ThreedPanel::Click, this,
+                [&holder] { holder.hide(); });
+    }
+}
+
+void Content::Music_Click() {
+    program_.Music->Stop();
+    QWidget& holder = controls_.Widget("P_Dir_Holder");
+    holder.setVisible(holder.isHidden());
+    holder.raise();
 }
 
 bool Content::eventFilter(QObject* watched, QEvent* event) {
@@ -212,11 +244,14 @@ void Author_frm::Get_in_Click() {
 }
 
 Quarvel::Quarvel(forms::Dialogs& dialogs, std::function<void()> endProgram)
-    : Dialogs(dialogs), endProgram_(std::move(endProgram)) {
+    : Dialogs(dialogs), Music(std::make_unique<MusicPlayer>(State, dialogs)),
+      endProgram_(std::move(endProgram)) {
     Main = std::make_unique<QV_main>(*this);
     Front = std::make_unique<QV_Front>(*this);
     Contents = std::make_unique<Content>(*this);
     Author = std::make_unique<Author_frm>(*this);
+    PrintTo.documentName = QStringLiteral("Quarvel");
+    Music->SetBoxParent(Main.get());
 }
 
 Quarvel::~Quarvel() = default;

@@ -7,8 +7,11 @@
 
 #include "assets/picture_stores.h"
 #include "lvxplatform/forms.h"
+#include "lvxplatform/printing.h"
 #include "tutorial/animation.h"
 #include "tutorial/cards.h"
+#include "tutorial/music.h"
+#include "tutorial/music_browser.h"
 #include "tutorial/page_widgets.h"
 #include "tutorial/program_state.h"
 #include "tutorial/viewers.h"
@@ -200,15 +203,20 @@ public:
     void P_A_Author_Click();
     void C_Exit_Click();
     void Set_Hand_Cursor(forms::ThreedPanel& panel);
+    // The music entry: stop the music, then show or hide the browser.
+    void Music_Click();
+    MusicBrowser& Browser() { return *browser_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showPageOf(std::string_view name);
+    void buildMusicBrowser();
 
     Quarvel& program_;
     forms::Controls controls_;
+    std::unique_ptr<MusicBrowser> browser_;
 };
 
 class Author_frm : public forms::FormWindow {
@@ -239,10 +247,15 @@ public:
 
     ProgramState State;
     forms::Dialogs& Dialogs;
+    // The background music of the contents window's browser.
+    std::unique_ptr<MusicPlayer> Music;
     std::unique_ptr<QV_main> Main;
     std::unique_ptr<QV_Front> Front;
     std::unique_ptr<Content> Contents;
     std::unique_ptr<Author_frm> Author;
+    // Where the print buttons print: the default printer unless a test names
+    // a PDF file.
+    lvx::printing::PrintTarget PrintTo;
 
 private:
     std::function<void()> endProgram_;

@@ -1,0 +1,176 @@
+#include "tutorial/links.h"
+#include "tutorial/printing.h"
+#include "tutorial/windows.h"
+
+#include "../support/recording_dialogs.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tutorial;
+
+// The program with its prints going to a PDF file in a folder of its own,
+// which is also the current folder while the test runs.
+struct Printing {
+    lvx::testing::RecordingDialogs dialogs;
+    Quarvel quarvel{dialogs, [] {}};
+    QTemporaryDir folder;
+    QString savedFolder = QDir::currentPath();
+    Printing() {
+        quarvel.PrintTo.pdfPath = folder.filePath("print.pdf");
+        QDir::setCurrent(folder.path());
+        quarvel.Start();
+    }
+    ~Printing() { QDir::setCurrent(savedFolder); }
+    bool printed() const { return QFileInfo(quarvel.PrintTo.pdfPath).size() > 0; }
+    QWidget& control(std::string_view name, int index = -1) {
+        return quarvel.Main->Controls().Widget(name, index);
+    }
+    void click(QWidget& widget) { QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(2, 2)); }
+    // The peptide view open at its page, as its link opens it.
+    void openPeptide() {
+        QTest::mouseClick(&quarvel.Front->Controls().Widget("Get_in"), Qt::LeftButton);
+        QTest::mouseClick(&quarvel.Contents->Cell("Panel3D3"), Qt::LeftButton);
+        for (const LinkSpec& link : AllLinks()) {
+            if (link.opens == LinkOpens::Peptide) {
+                quarvel.State.CurrentPage = static_cast<std::int16_t>(link.page - 1);
+                quarvel.Main->Show_Page();
+                click(control(ArrayName(link.array), link.index));
+                return;
+            }
+        }
+        FAIL() << "no peptide link";
+    }
+};
+
+TEST(PrintingTest, ContentButtonPrintsTheWindowAndHidesItself) {
+    Printing t;
+    Content& contents = *t.quarvel.Contents;
+    contents.show();
+    QWidget& button = contents.Controls().Widget("Print_Doc");
+    QTest::mouseDClick(&contents.Client(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_FALSE(button.isHidden());
+    t.click(button);
+    EXPECT_TRUE(button.isHidden());
+    EXPECT_TRUE(t.printed());
+    EXPECT_TRUE(t.dialogs.boxes.empty());
+
+    // The page as the printer gets it, rendered back once.
+    const QString stem = t.folder.filePath("page");
+    const int code =
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("48"),
+                           QStringLiteral("-singlefile"), t.quarvel.PrintTo.pdfPath, stem});
+    if (code == -2) {
+        GTEST_SKIP() << "pdftoppm is not installed";
+    }
+    ASSERT_EQ(code, 0);
+    const QImage page(stem + ".png");
+    ASSERT_FALSE(page.isNull());
+    bool marked = false;
+    for (int y = 0; y < page.height() / 3 && !marked; ++y) {
+        for (int x = 0; x < page.width() / 2 && !marked; ++x) {
+            marked = page.pixelColor(x, y) != QColor(Qt::white);
+        }
+    }
+    EXPECT_TRUE(marked) << "the printed page is blank";
+}
+
+TEST(PrintingTest, NoPrinterGivesTheMessageAndTheProgramGoesOn) {
+    Printing t;
+    t.quarvel.PrintTo.pdfPath.clear();
+    t.quarvel.PrintTo.printerName = QStringLiteral("lvx-no-such-printer");
+    QV_Front& front = *t.quarvel.Front;
+    QWidget& button = front.Controls().Widget("Print_Doc");
+    button.show();
+    t.click(button);
+    ASSERT_EQ(t.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(t.dialogs.boxes[0].text,
+              QStringLiteral("Could'nt print.\nMake sure the printer is properly installed."));
+    EXPECT_EQ(t.dialogs.boxes[0].icon, lvx::forms::MsgIcon::None);
+    EXPECT_EQ(t.dialogs.boxes[0].title, QStringLiteral("Quarvel"));
+    EXPECT_TRUE(button.isHidden());
+
+    // The main window's button stays hidden and the animation stopped.
+    QWidget& mainButton = t.control("Print_Doc");
+    mainButton.show();
+    t.click(mainButton);
+    EXPECT_EQ(t.dialogs.boxes.size(), 2u);
+    EXPECT_TRUE(mainButton.isHidden());
+    EXPECT_FALSE(t.quarvel.Main->AnimationRunning());
+}
+
+TEST(PrintingTest, MainButtonPrintsAndComesBack) {
+    Printing t;
+    QWidget& button = t.control("Print_Doc");
+    QTest::mouseDClick(&t.quarvel.Main->Client(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_FALSE(button.isHidden());
+    t.click(button);
+    EXPECT_TRUE(t.printed());
+    EXPECT_FALSE(button.isHidden());
+    EXPECT_TRUE(t.quarvel.Main->AnimationRunning());
+    EXPECT_TRUE(t.control("P_Key").isHidden());
+}
+
+TEST(PrintingTest, ViewerPrintOnBlackOnlyBeeps) {
+    Printing t;
+    t.openPeptide();
+    ASSERT_EQ(t.quarvel.Main->Animation().WhiteBackground, 0);
+    t.click(t.control("Image7"));
+    EXPECT_EQ(t.dialogs.beeps, 1);
+    EXPECT_FALSE(t.printed());
+    EXPECT_TRUE(t.dialogs.boxes.empty());
+    EXPECT_TRUE(t.quarvel.Main->AnimationRunning());
+}
+
+TEST(PrintingTest, ViewerPrintWithoutStillPictureStillPrints) {
+    struct Case {
+        const char* name;
+        bool pictureThere;
+    };
+    constexpr Case kCases[] = {{"missing pp0c.bmp", false}, {"pp0c.bmp there", true}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Printing t;
+        t.openPeptide();
+        const QImage still(40, 30, QImage::Format_RGB32);
+        if (c.pictureThere) {
+            QImage picture = still;
+            picture.fill(Qt::red);
+            ASSERT_TRUE(picture.save(QStringLiteral("pp0c.bmp")));
+        }
+        t.click(t.control("Image10"));
+        ASSERT_EQ(t.quarvel.Main->Animation().WhiteBackground, 1);
+        t.quarvel.Main->Engine().SetStill(kPeptideView, true);
+        ASSERT_FALSE(t.control("Image7").isHidden());
+        t.click(t.control("Image7"));
+        EXPECT_TRUE(t.printed());
+        if (c.pictureThere) {
+            EXPECT_TRUE(t.dialogs.boxes.empty());
+            EXPECT_EQ(t.quarvel.Main->Controls()
+                          .Get<lvx::forms::ImageBox>("IMG_PEPTIDE")
+                          .Picture()
+                          .size(),
+                      still.size());
+        } else {
+            ASSERT_EQ(t.dialogs.boxes.size(), 1u);
+            EXPECT_EQ(t.dialogs.boxes[0].text, QStringLiteral(" Printing could'nt be done "));
+        }
+        EXPECT_FALSE(t.control("Image7").isHidden());
+        EXPECT_FALSE(t.control("Image10").isHidden());
+        EXPECT_FALSE(t.control("Image4", 3).isHidden());
+        const AnimationState& state = t.quarvel.Main->Animation();
+        EXPECT_EQ(state.RunFlag[static_cast<std::size_t>(state.ViewId)], 0);
+        EXPECT_TRUE(t.quarvel.Main->AnimationRunning());
+    }
+}
+
+} // namespace

@@ -1,0 +1,107 @@
+#include "tutorial/printing.h"
+
+#include "tutorial/windows.h"
+
+#include "lvxplatform/printing.h"
+
+#include <QDir>
+#include <QImage>
+
+#include <vector>
+
+namespace tutorial {
+
+namespace {
+
+constexpr const char* kBoxTitle = "Quarvel";
+
+void Message(Quarvel& program, QWidget* parent, const char* text) {
+    program.Dialogs.MsgBox(parent, QString::fromLatin1(text), forms::MsgButtons::Ok,
+                           forms::MsgIcon::None, QString::fromLatin1(kBoxTitle));
+}
+
+bool PrintClient(Quarvel& program, QWidget& window) {
+    auto* form = qobject_cast<forms::FormWindow*>(&window);
+    QWidget* client = form != nullptr ? &form->Client() : &window;
+    return lvx::printing::PrintWidget(client, program.PrintTo).IsOk();
+}
+
+// The controls that stay off the paper of a viewer print.
+struct HiddenControl {
+    const char* name;
+    int index;
+};
+constexpr HiddenControl kViewerPrintHidden[] = {
+    {"Image3", 3},       {"Image4", 3},         {"Image3", 4},
+    {"Image4", 4},       {"Image7", -1},        {"Image10", -1},
+    {"P_Waals", -1},     {"Reset_Peptide", -1}, {"Reset_Zwitterion", -1},
+    {"Reset_Alpha", -1},
+};
+
+} // namespace
+
+bool Print_Window(Quarvel& program, QWidget& window) {
+    if (PrintClient(program, window)) {
+        return true;
+    }
+    Message(program, &window, kPrintFailedText);
+    return false;
+}
+
+void Print_Doc_Click(Quarvel& program, QWidget& window, QWidget& button) {
+    button.hide();
+    Print_Window(program, window);
+}
+
+void Main_Print_Doc_Click(Quarvel& program) {
+    QV_main& main = *program.Main;
+    const forms::Controls& c = main.Controls();
+    c.Widget("P_Key").hide();
+    c.Widget("P_Go_Back").hide();
+    main.Stop_Timer1();
+    QWidget& button = c.Widget("Print_Doc");
+    button.hide();
+    if (Print_Window(program, main)) {
+        button.show();
+        main.Start_Timer1();
+    }
+}
+
+void Image7_Click(Quarvel& program) {
+    QV_main& main = *program.Main;
+    if (main.Animation().WhiteBackground != 1) {
+        program.Dialogs.Beep();
+        main.Start_Timer1();
+        return;
+    }
+    main.Stop_Timer1();
+    const forms::Controls& c = main.Controls();
+    std::vector<QWidget*> hidden;
+    for (const HiddenControl& entry : kViewerPrintHidden) {
+        QWidget& control = c.Widget(entry.name, entry.index);
+        if (!control.isHidden()) {
+            hidden.push_back(&control);
+            control.hide();
+        }
+    }
+    const AnimationState& state = main.Animation();
+    auto& peptide = c.Get<forms::ImageBox>("IMG_PEPTIDE");
+    if (state.StillFlag[static_cast<std::size_t>(kPeptideView)] && !peptide.isHidden()) {
+        const QImage still(QDir::current().filePath(QString::fromLatin1(kPeptidePrintPicture)));
+        if (still.isNull()) {
+            Message(program, &main, kViewerPrintFailedText);
+        } else {
+            peptide.SetPicture(still);
+        }
+    }
+    main.Engine().SetRunFlag(state.ViewId, 0);
+    if (!PrintClient(program, main)) {
+        Message(program, &main, kViewerPrintFailedText);
+    }
+    for (QWidget* control : hidden) {
+        control->show();
+    }
+    main.Start_Timer1();
+}
+
+} // namespace tutorial
