@@ -631,7 +631,6 @@ LVX_Front::LVX_Front(ViewerProgram& program) : PageWindow(kFrontWindow, program)
 }
 
 void LVX_Front::Form_Load() {
-    slides_ = MakeSlidePictures();
     CentreOnScreen();
     setWindowIcon(ProgramIcon());
     program_.Main().setWindowIcon(windowIcon());
@@ -644,8 +643,17 @@ void LVX_Front::Timer1_Timer() {
     if (slide_ == kSlideCount) {
         slide_ = 0;
     }
-    setPicture(controls_, "Image1", 0, slides_.protein[slide_]);
-    setPicture(controls_, "Image1", 1, slides_.dna[slide_]);
+    setPicture(controls_, "Image1", 0, Slide(SlideRow::Protein, slide_));
+    setPicture(controls_, "Image1", 1, Slide(SlideRow::Dna, slide_));
+}
+
+const QImage& LVX_Front::Slide(SlideRow row, int index) {
+    auto& pictures = row == SlideRow::Protein ? slides_.protein : slides_.dna;
+    QImage& picture = pictures.at(static_cast<std::size_t>(index));
+    if (picture.isNull()) {
+        picture = MakeSlidePicture(row, index);
+    }
+    return picture;
 }
 
 void LVX_Front::Get_in_Click() {
