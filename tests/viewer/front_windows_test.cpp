@@ -184,6 +184,7 @@ TEST(AuthorWindow, LoadsCentredAndShowsNeutralPlaceholders) {
               QString("Author in brief"));
     EXPECT_EQ(author.Controls().Get<forms::ThreedPanel>("Author").Caption(),
               QString("The Lorvane authors"));
+    EXPECT_EQ(author.windowIcon().cacheKey(), f.main.windowIcon().cacheKey());
     for (int i = 1; i <= 9; ++i) {
         EXPECT_FALSE(author.Controls().Get<forms::ImageBox>("Image1", i).Picture().isNull());
     }

@@ -707,13 +707,15 @@ Author_frm::Author_frm(ViewerProgram& program) : PageWindow(kAuthorWindow, progr
     setPicture(controls_, "Image1", 0, PortraitImage(portrait.width(), portrait.height()));
     setPicture(controls_, "Get_in", -1, EntryImage());
     controls_.Widget("Get_in").setCursor(Qt::PointingHandCursor);
-    setWindowIcon(ProgramIcon());
     connect(&controls_.Get<forms::ImageBox>("Get_in"), &forms::ImageBox::Click, this,
             [this] { Get_in_Click(); });
 }
 
 void Author_frm::Form_Load() {
     CentreOnScreen();
+    // The icon is drawn once, by the front window, before any page opens.
+    const QIcon shared = program_.Main().windowIcon();
+    setWindowIcon(shared.isNull() ? ProgramIcon() : shared);
 }
 
 void Author_frm::Get_in_Click() {
