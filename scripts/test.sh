@@ -56,6 +56,8 @@ for b in build/release/bench/*_bench; do
     [[ -x "$b" ]] || continue
     "$b" --benchmark_min_time=0.01 >/dev/null
 done
+# Start-up against a bare window: prints the figures, never fails the run.
+"$root/bench/startup_bench.sh" "$root/build/release" || true
 
 echo "== engine alone, without Qt"
 "$root/scripts/build.sh" engine

@@ -620,6 +620,20 @@ TEST(FrontSlides, ProteinSlidesAreTurningEngineDrawings) {
     EXPECT_NE(slides[0], slides[1]);
 }
 
+TEST(FrontSlides, NoneIsDrawnBeforeATickShowsIt) {
+    Program p;
+    QV_Front& front = p.front();
+    EXPECT_FALSE(front.windowIcon().isNull());
+    for (std::size_t k = 0; k < 10; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(front.Slides().Pro_Image[k].isNull());
+        EXPECT_TRUE(front.Slides().DNA_Image[k].isNull());
+    }
+    front.Timer1_Timer();
+    EXPECT_FALSE(front.Slides().Pro_Image[1].isNull());
+    EXPECT_TRUE(front.Slides().Pro_Image[2].isNull());
+}
+
 TEST(FrontSlides, FirstTickShowsSlideOne) {
     Program p;
     QV_Front& front = p.front();

@@ -29,14 +29,32 @@ TEST(FrontWindow, LoadsCentredWithTheProgramIconAndItsSlides) {
     EXPECT_EQ(front.Timer1().interval(), 500);
     for (int i = 0; i < kSlideCount; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(front.Slides().protein[i].size(), QSize(400, 400));
-        EXPECT_EQ(front.Slides().dna[i].size(), QSize(400, 400));
+        // Nothing is drawn before the first tick needs it.
+        EXPECT_TRUE(front.Slides().protein[i].isNull());
+        EXPECT_TRUE(front.Slides().dna[i].isNull());
+        EXPECT_EQ(front.Slide(SlideRow::Protein, i).size(), QSize(400, 400));
+        EXPECT_EQ(front.Slide(SlideRow::Dna, i).size(), QSize(400, 400));
     }
+}
+
+TEST(FrontWindow, ATickDrawsOnlyTheSlidesItShows) {
+    ViewerFixture f;
+    auto& front = f.program.Front();
+    front.Timer1_Timer();
+    EXPECT_FALSE(front.Slides().protein[1].isNull());
+    EXPECT_FALSE(front.Slides().dna[1].isNull());
+    EXPECT_TRUE(front.Slides().protein[2].isNull());
+    EXPECT_TRUE(front.Slides().dna[0].isNull());
 }
 
 TEST(FrontWindow, SlidesAreDrawnMoleculesAndDifferFromEachOther) {
     ViewerFixture f;
-    const auto& slides = f.program.Front().Slides();
+    auto& front = f.program.Front();
+    for (int i = 0; i < kSlideCount; ++i) {
+        front.Slide(SlideRow::Protein, i);
+        front.Slide(SlideRow::Dna, i);
+    }
+    const auto& slides = front.Slides();
     for (int i = 0; i < kSlideCount; ++i) {
         SCOPED_TRACE(i);
         // Something besides the black background is drawn.
@@ -166,6 +184,7 @@ TEST(AuthorWindow, LoadsCentredAndShowsNeutralPlaceholders) {
               QString("Author in brief"));
     EXPECT_EQ(author.Controls().Get<forms::ThreedPanel>("Author").Caption(),
               QString("The Lorvane authors"));
+    EXPECT_EQ(author.windowIcon().cacheKey(), f.main.windowIcon().cacheKey());
     for (int i = 1; i <= 9; ++i) {
         EXPECT_FALSE(author.Controls().Get<forms::ImageBox>("Image1", i).Picture().isNull());
     }

@@ -10,16 +10,26 @@
 
 namespace tutorial {
 
-QV_Front::QV_Front(Quarvel& program) : forms::FormWindow(kFrontWindow), program_(program) {
+namespace {
+
+// The front window's two turning molecules: the alpha helix and the double
+// strand of DNA.
+lvx::assets::FrameSet frontSlideFrames(bool dna) {
+    lvx::TemplateSet templates;
+    lvx::StoreTemplates(templates);
+    return TurningSlideFrames(dna ? templates.TplDna3 : templates.TplAlfa);
+}
+
+} // namespace
+
+QV_Front::QV_Front(Quarvel& program)
+    : forms::FormWindow(kFrontWindow), program_(program), proFrames_(frontSlideFrames(false)),
+      dnaFrames_(frontSlideFrames(true)) {
     controls_ = forms::BuildControls(Client(), FrontLayout());
     const auto& c = controls_;
     c.Get<forms::ImageBox>("QV_Icon").SetPicture(IconPicture(128));
     c.Get<forms::ImageBox>("Get_in").SetPicture(EnterPicture(32));
-
-    lvx::TemplateSet templates;
-    lvx::StoreTemplates(templates);
-    slides_.Pro_Image = TurningSlides(templates.TplAlfa);
-    slides_.DNA_Image = TurningSlides(templates.TplDna3);
+    setWindowIcon(QIcon(QPixmap::fromImage(IconPicture(32))));
     timer1_.setInterval(500);
 
     connect(&timer1_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
@@ -61,9 +71,20 @@ void QV_Front::Stop_Timer1() {
 void QV_Front::Timer1_Timer() {
     int& counter = slides_.counter;
     counter = counter + 1 == 10 ? 0 : counter + 1;
+    DrawSlide(counter);
     const auto slide = static_cast<std::size_t>(counter);
     controls_.Get<forms::ImageBox>("Image1", 0).SetPicture(slides_.Pro_Image[slide]);
     controls_.Get<forms::ImageBox>("Image1", 1).SetPicture(slides_.DNA_Image[slide]);
+}
+
+void QV_Front::DrawSlide(int index) {
+    const auto slide = static_cast<std::size_t>(index);
+    if (slides_.Pro_Image.at(slide).isNull()) {
+        slides_.Pro_Image[slide] = proFrames_.Render(index).Black;
+    }
+    if (slides_.DNA_Image.at(slide).isNull()) {
+        slides_.DNA_Image[slide] = dnaFrames_.Render(index).Black;
+    }
 }
 
 void QV_Front::Get_in_Click() {

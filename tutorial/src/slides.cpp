@@ -11,4 +11,8 @@ std::array<QImage, 10> TurningSlides(std::string_view molText) {
     return slides;
 }
 
+lvx::assets::FrameSet TurningSlideFrames(std::string_view molText) {
+    return lvx::assets::TurningSlideSet(lvx::assets::TextMolecule(molText));
+}
+
 } // namespace tutorial

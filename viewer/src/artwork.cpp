@@ -38,4 +38,10 @@ SlidePictures MakeSlidePictures() {
     return pictures;
 }
 
+QImage MakeSlidePicture(SlideRow row, int index) {
+    const auto show =
+        row == SlideRow::Protein ? assets::ViewerSlideShow::Protein : assets::ViewerSlideShow::Dna;
+    return assets::RenderFrame(assets::ViewerFrontSlide(show, index), 0).Black;
+}
+
 } // namespace lvx::viewer

@@ -103,8 +103,14 @@ imaging::Palette PicturePalette() {
 }
 
 ExportCommands::ExportCommands(Parts parts)
-    : parts_(std::move(parts)), palette_(PicturePalette()),
-      wait_([](int seconds) { capture::WaitSeconds(seconds); }) {}
+    : parts_(std::move(parts)), wait_([](int seconds) { capture::WaitSeconds(seconds); }) {}
+
+const imaging::Palette& ExportCommands::Palette() const {
+    if (!palette_) {
+        palette_ = PicturePalette();
+    }
+    return *palette_;
+}
 
 QString ExportCommands::OutputFolder() const {
     return outputFolder_.isEmpty() ? QCoreApplication::applicationDirPath() : outputFolder_;
@@ -198,7 +204,7 @@ bool ExportCommands::save(const QImage& picture, const QString& name, Kind kind,
         const imaging::Depth depth =
             kind == Kind::Jpeg ? imaging::Depth::Rgb24 : imaging::Depth::Palette8;
         imaging::Image image;
-        status = imaging::MakeImage(picture, depth, palette_, image);
+        status = imaging::MakeImage(picture, depth, Palette(), image);
         if (status) {
             switch (kind) {
             case Kind::Gif:

@@ -634,7 +634,6 @@ LVX_Front::LVX_Front(ViewerProgram& program) : PageWindow(kFrontWindow, program)
 }
 
 void LVX_Front::Form_Load() {
-    slides_ = MakeSlidePictures();
     CentreOnScreen();
     setWindowIcon(ProgramIcon());
     program_.Main().setWindowIcon(windowIcon());
@@ -647,8 +646,17 @@ void LVX_Front::Timer1_Timer() {
     if (slide_ == kSlideCount) {
         slide_ = 0;
     }
-    setPicture(controls_, "Image1", 0, slides_.protein[slide_]);
-    setPicture(controls_, "Image1", 1, slides_.dna[slide_]);
+    setPicture(controls_, "Image1", 0, Slide(SlideRow::Protein, slide_));
+    setPicture(controls_, "Image1", 1, Slide(SlideRow::Dna, slide_));
+}
+
+const QImage& LVX_Front::Slide(SlideRow row, int index) {
+    auto& pictures = row == SlideRow::Protein ? slides_.protein : slides_.dna;
+    QImage& picture = pictures.at(static_cast<std::size_t>(index));
+    if (picture.isNull()) {
+        picture = MakeSlidePicture(row, index);
+    }
+    return picture;
 }
 
 void LVX_Front::Get_in_Click() {
@@ -702,13 +710,15 @@ Author_frm::Author_frm(ViewerProgram& program) : PageWindow(kAuthorWindow, progr
     setPicture(controls_, "Image1", 0, PortraitImage(portrait.width(), portrait.height()));
     setPicture(controls_, "Get_in", -1, EntryImage());
     controls_.Widget("Get_in").setCursor(Qt::PointingHandCursor);
-    setWindowIcon(ProgramIcon());
     connect(&controls_.Get<forms::ImageBox>("Get_in"), &forms::ImageBox::Click, this,
             [this] { Get_in_Click(); });
 }
 
 void Author_frm::Form_Load() {
     CentreOnScreen();
+    // The icon is drawn once, by the front window, before any page opens.
+    const QIcon shared = program_.Main().windowIcon();
+    setWindowIcon(shared.isNull() ? ProgramIcon() : shared);
 }
 
 void Author_frm::Get_in_Click() {

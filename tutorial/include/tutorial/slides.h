@@ -16,5 +16,7 @@ inline constexpr int kSlideSizePx = lvx::assets::kFrontSlideSizePixels;
 // Ten poses 36 degrees apart of the molecule a text of atom records holds,
 // drawn as ball and stick on black.
 std::array<QImage, 10> TurningSlides(std::string_view molText);
+// The same ten poses as a set to draw one at a time.
+lvx::assets::FrameSet TurningSlideFrames(std::string_view molText);
 
 } // namespace tutorial

@@ -5,6 +5,7 @@
 // and tests reach them by name through Controls().
 #pragma once
 
+#include "assets/molecule_frames.h"
 #include "assets/picture_stores.h"
 #include "lvxplatform/forms.h"
 #include "lvxplatform/printing.h"
@@ -167,6 +168,9 @@ public:
 
     const forms::Controls& Controls() const { return controls_; }
     const SlideState& Slides() const { return slides_; }
+    // Slide `index` of each show is drawn the first time a tick shows it, so
+    // the window is on screen before any slide is drawn.
+    void DrawSlide(int index);
     bool SlidesRunning() const { return timer1_.isActive(); }
     const QImage& IconImage() const;
 
@@ -181,6 +185,8 @@ private:
     Quarvel& program_;
     forms::Controls controls_;
     SlideState slides_;
+    lvx::assets::MoleculeFrames proFrames_;
+    lvx::assets::MoleculeFrames dnaFrames_;
     QTimer timer1_;
 };
 

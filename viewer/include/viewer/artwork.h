@@ -34,4 +34,9 @@ struct SlidePictures {
 // from the built-in molecules in ball-and-stick style, each at its own turn.
 SlidePictures MakeSlidePictures();
 
+enum class SlideRow { Protein, Dna };
+
+// One of those pictures, `index` 0 to kSlideCount - 1.
+QImage MakeSlidePicture(SlideRow row, int index);
+
 } // namespace lvx::viewer

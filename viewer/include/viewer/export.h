@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -101,7 +102,8 @@ public:
     PictureSource Source(bool recordingGif) const;
     // The picture of that source, as the screen shows it.
     QImage SourcePicture(PictureSource source);
-    const imaging::Palette& Palette() const { return palette_; }
+    // Built the first time a picture needs it, not at start-up.
+    const imaging::Palette& Palette() const;
 
 private:
     enum class Kind { Gif, AnimationFrame, Jpeg, Bmp };
@@ -118,7 +120,7 @@ private:
     void endBusy();
 
     Parts parts_;
-    imaging::Palette palette_;
+    mutable std::optional<imaging::Palette> palette_;
     QString outputFolder_;
     std::function<void(int)> wait_;
     // Exports under way (one can run inside another while a wait lets events
