@@ -176,6 +176,11 @@ Controls BuildControls(QWidget& client, std::span<const ControlSpec> table) {
         if (row.pointer != MousePointer::Default) {
             ApplyPointer(*w, row.pointer);
         }
+        // A control placed wholly outside its container cannot be seen, so the
+        // keyboard must not reach it either.
+        if (!parent->rect().isEmpty() && !parent->rect().intersects(w->geometry())) {
+            w->setFocusPolicy(Qt::NoFocus);
+        }
         w->setVisible(row.visible);
         controls.Add(Controls::Key(row.name, row.index), w);
     }

@@ -189,6 +189,38 @@ constexpr ControlSpec kArrayTable[] = {
      .heightTwips = 300},
 };
 
+TEST(BuildControls, AControlOutsideItsContainerTakesNoFocus) {
+    QWidget client;
+    client.resize(200, 100);
+    constexpr ControlSpec kRows[] = {
+        {.kind = ControlKind::Command,
+         .name = "Inside",
+         .leftTwips = 150,
+         .topTwips = 150,
+         .widthTwips = 600,
+         .heightTwips = 300,
+         .caption = "In"},
+        {.kind = ControlKind::Command,
+         .name = "Edge",
+         .leftTwips = 2850,
+         .topTwips = 150,
+         .widthTwips = 600,
+         .heightTwips = 300,
+         .caption = "Edge"},
+        {.kind = ControlKind::Command,
+         .name = "Beyond",
+         .leftTwips = 3150,
+         .topTwips = 150,
+         .widthTwips = 600,
+         .heightTwips = 300,
+         .caption = "Out"},
+    };
+    Controls controls = BuildControls(client, kRows);
+    EXPECT_NE(controls.Widget("Inside").focusPolicy(), Qt::NoFocus);
+    EXPECT_NE(controls.Widget("Edge").focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(controls.Widget("Beyond").focusPolicy(), Qt::NoFocus);
+}
+
 TEST(BuildControls, ArrayMembersContainOthers) {
     QWidget client;
     const Controls c = BuildControls(client, kArrayTable);

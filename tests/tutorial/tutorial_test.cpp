@@ -294,10 +294,16 @@ TEST(BodyLayout, EveryPageIsLaidOutAsByMeasuringEveryPrefix) {
 }
 
 TEST(PageNavigation, WrapsBothWays) {
-    EXPECT_EQ(NextPageIndex(12, kLastPage), 0);
-    EXPECT_EQ(NextPageIndex(4, kLastPage), 5);
-    EXPECT_EQ(PreviousPageIndex(0, kLastPage), 12);
-    EXPECT_EQ(PreviousPageIndex(5, kLastPage), 4);
+    struct Turn {
+        std::int16_t from, next, previous;
+    };
+    // The last page is reached forwards before the turn wraps to the first.
+    constexpr Turn kTurns[] = {{0, 1, 12}, {4, 5, 3}, {5, 6, 4}, {11, 12, 10}, {12, 0, 11}};
+    for (const Turn& t : kTurns) {
+        SCOPED_TRACE(t.from);
+        EXPECT_EQ(NextPageIndex(t.from, kLastPage), t.next);
+        EXPECT_EQ(PreviousPageIndex(t.from, kLastPage), t.previous);
+    }
 }
 
 TEST(TutorialStart, MainWindowHiddenAndFrontShown) {

@@ -151,6 +151,22 @@ TEST(PairViews, LeavingAPairThatSavedNoWidthsKeepsThemInRange) {
     EXPECT_EQ(f.Model().Display.PlaneWidth, 1);
 }
 
+TEST(PairViews, TheKeyboardNeverReachesTheButtonBeyondTheWindow) {
+    ViewerFixture f;
+    f.EnterMainWindow();
+    f.Choose("AA_Lst", 1);
+    auto& hidden = f.Control<forms::ThreedCommand>("Bt3_D_L_Str");
+    ASSERT_FALSE(f.main.Client().rect().intersects(hidden.geometry()));
+    const std::string caption = f.CommandCaption("Bt3_D_L_Str");
+    f.Control<forms::ComboBox>("AA_Lst").setFocus();
+    for (int press = 0; press < 60; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), &hidden) << "after " << press + 1 << " presses";
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(f.CommandCaption("Bt3_D_L_Str"), caption);
+}
+
 TEST(RedGreen, TogglesCaptionColoursAndTheStereoButton) {
     ViewerFixture f;
     f.EnterMainWindow();

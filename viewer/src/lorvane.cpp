@@ -337,10 +337,6 @@ void Lorvane::Beep() {
     program_.Dialogs().Beep();
 }
 
-void Lorvane::beep() {
-    program_.Dialogs().Beep();
-}
-
 void Lorvane::SetReadout(const std::string& text) {
     P_Dst_Show_->SetCaption(QString::fromStdString(text));
 }

@@ -170,7 +170,7 @@ void Lorvane::Bt3_HBD_Click() {
     auto& m = *model_;
     BMusic_Click();
     if (m.Flags.MolReady != 1) {
-        beep();
+        Beep();
         return;
     }
     if (m.Flags.HBondsOn == 0) {
@@ -188,7 +188,7 @@ void Lorvane::Bt3_Label_Click() {
     auto& m = *model_;
     BMusic_Click();
     if (m.Flags.MolReady != 1) {
-        beep();
+        Beep();
         return;
     }
     if (m.Flags.LabelsOn == 0) {
@@ -363,7 +363,7 @@ void Lorvane::Bt3_D_L_Str_Click() {
 void Lorvane::Bt_BlS_Click() {
     auto& m = *model_;
     if (m.Flags.MolReady != 1) {
-        beep();
+        Beep();
         return;
     }
     if (Bt_BlS_->Caption() == "Ball-Stick") {

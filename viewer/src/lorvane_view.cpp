@@ -99,7 +99,7 @@ void Lorvane::P_Auto_Rotate_Click() {
     auto& m = *model_;
     BMusic_Click();
     if (m.Flags.MolReady != 1) {
-        beep();
+        Beep();
         return;
     }
     if (m.View.AutoRotate != 1) {
@@ -136,7 +136,7 @@ void Lorvane::VScroll1_Change() {
         VScroll1_Scroll();
         overlayTail();
     } else {
-        beep();
+        Beep();
     }
 }
 
@@ -153,7 +153,7 @@ void Lorvane::VS_Size_Change() {
         VS_Size_Scroll();
         overlayTail();
     } else {
-        beep();
+        Beep();
     }
 }
 
@@ -168,7 +168,7 @@ void Lorvane::X_TRANS_Change() {
         X_TRANS_Scroll();
         overlayTail();
     } else {
-        beep();
+        Beep();
     }
 }
 
@@ -182,7 +182,7 @@ void Lorvane::Y_TRANS_Change() {
         Y_TRANS_Scroll();
         overlayTail();
     } else {
-        beep();
+        Beep();
     }
 }
 
@@ -199,7 +199,7 @@ void Lorvane::Sz_Balls_MouseDown(int index, int button) {
         return;
     }
     if (m.Flags.MolReady != 1) {
-        beep();
+        Beep();
         return;
     }
     auto& d = m.Display;
@@ -251,7 +251,7 @@ void Lorvane::Sz_Balls_MouseDown(int index, int button) {
 void Lorvane::Bt3_Reset_Click() {
     auto& m = *model_;
     if (m.Flags.MolReady != 1) {
-        beep();
+        Beep();
         return;
     }
     auto& v = m.View;

@@ -150,7 +150,6 @@ private:
     void connectHandlers();
     void setPointer(forms::MousePointer pointer);
     bool anyPanelOpen() const;
-    void beep();
     // Stereo pair, D/L pair and red-green image, each when its flag is on.
     void overlayTail();
     void setCaptionTail(const QString& item, int from);
