@@ -1,3 +1,4 @@
+#include "../support/recording_dialogs.h"
 #include "tutorial/cards.h"
 #include "tutorial/links.h"
 #include "tutorial/viewers.h"
@@ -18,21 +19,8 @@ using namespace tutorial;
 using lvx::forms::TwipsRect;
 using lvx::forms::TwipsToPixels;
 
-class CardDialogs : public lvx::forms::Dialogs {
-public:
-    lvx::forms::MsgResult MsgBox(QWidget*, const QString&, lvx::forms::MsgButtons,
-                                 lvx::forms::MsgIcon, const QString&) override {
-        return lvx::forms::MsgResult::Ok;
-    }
-    QString InputBox(QWidget*, const QString&, const QString&, const QString&) override {
-        return {};
-    }
-    void Beep() override { ++beeps; }
-    int beeps = 0;
-};
-
 struct Program {
-    CardDialogs dialogs;
+    lvx::testing::RecordingDialogs dialogs;
     Quarvel quarvel{dialogs, [] {}};
     Program() { quarvel.Start(); }
     QV_main& main() { return *quarvel.Main; }

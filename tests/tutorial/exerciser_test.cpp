@@ -4,6 +4,7 @@
 // program must still run (unless Exit was clicked), the animation state must
 // stay in range and the main window must keep its controls.
 // LVX_EXERCISER_SEED and LVX_EXERCISER_ACTIONS choose another seed and length.
+#include "../support/recording_dialogs.h"
 #include "tutorial/windows.h"
 
 #include <QApplication>
@@ -34,18 +35,6 @@ unsigned long fromEnvironment(const char* name, unsigned long fallback) {
     return *end == '\0' ? value : fallback;
 }
 
-class QuietDialogs : public lvx::forms::Dialogs {
-public:
-    lvx::forms::MsgResult MsgBox(QWidget*, const QString&, lvx::forms::MsgButtons,
-                                 lvx::forms::MsgIcon, const QString&) override {
-        return lvx::forms::MsgResult::Ok;
-    }
-    QString InputBox(QWidget*, const QString&, const QString&, const QString&) override {
-        return {};
-    }
-    void Beep() override {}
-};
-
 bool IsExit(const QWidget* w) {
     for (; w != nullptr; w = w->parentWidget()) {
         if (w->objectName() == "P_Exit" || w->objectName() == "C_Exit") {
@@ -66,7 +55,7 @@ bool IsUnusedView(int id) {
 }
 
 struct Windows {
-    QuietDialogs dialogs;
+    lvx::testing::RecordingDialogs dialogs;
     int ends = 0;
     Quarvel quarvel{dialogs, [this] { ++ends; }};
     Windows() { quarvel.Start(); }

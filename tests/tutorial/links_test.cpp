@@ -1,3 +1,4 @@
+#include "../support/recording_dialogs.h"
 #include "tutorial/links.h"
 #include "tutorial/note_layout.h"
 #include "tutorial/page_overlays.h"
@@ -22,22 +23,9 @@ public:
 };
 const testing::Environment* const kLinkFonts = testing::AddGlobalTestEnvironment(new LinkFonts);
 
-class Beeps : public lvx::forms::Dialogs {
-public:
-    lvx::forms::MsgResult MsgBox(QWidget*, const QString&, lvx::forms::MsgButtons,
-                                 lvx::forms::MsgIcon, const QString&) override {
-        return lvx::forms::MsgResult::Ok;
-    }
-    QString InputBox(QWidget*, const QString&, const QString&, const QString&) override {
-        return {};
-    }
-    void Beep() override { ++count; }
-    int count = 0;
-};
-
 // The program opened at a page, as the contents window opens it.
 struct Tutorial {
-    Beeps beeps;
+    lvx::testing::RecordingDialogs beeps;
     Quarvel quarvel{beeps, [] {}};
     Tutorial() {
         quarvel.Start();
@@ -281,7 +269,7 @@ TEST(Links, ContentsOnlyBeepsWhileAViewerIsOpen) {
     Tutorial t;
     t.open(*FindLink(OverlayArray::Label3, 15));
     t.click("P_content");
-    EXPECT_EQ(t.beeps.count, 1);
+    EXPECT_EQ(t.beeps.beeps, 1);
     EXPECT_TRUE(t.shown("IMG_TET"));
     t.main().Show_Key_Panels();
     EXPECT_TRUE(t.shown("P_Go_Back"));
@@ -348,13 +336,13 @@ TEST(EnlargedCard, OpensOnlyWhileACardTurns) {
     Tutorial t;
     t.main().Engine().SetViewId(3);
     t.main().Viewer().Image6_Click(4);
-    EXPECT_EQ(t.beeps.count, 1);
+    EXPECT_EQ(t.beeps.beeps, 1);
     EXPECT_FALSE(t.shown("Image5"));
     EXPECT_EQ(t.main().Pages().ViewerOpen, 0);
 
     t.main().Engine().SetRunFlag(3, 1);
     t.main().Viewer().Image6_Click(4);
-    EXPECT_EQ(t.beeps.count, 1);
+    EXPECT_EQ(t.beeps.beeps, 1);
     EXPECT_TRUE(t.shown("Image5"));
     EXPECT_TRUE(t.shown("C_Key"));
     EXPECT_TRUE(t.shown("P_Img_Hldr"));
@@ -378,7 +366,7 @@ TEST(EnlargedCard, AStructureViewHasNone) {
     t.main().Engine().SetViewId(24);
     t.main().Engine().SetRunFlag(24, 1);
     t.main().Viewer().Image6_Click(4);
-    EXPECT_EQ(t.beeps.count, 1);
+    EXPECT_EQ(t.beeps.beeps, 1);
     EXPECT_FALSE(t.shown("Image5"));
 }
 

@@ -1,3 +1,4 @@
+#include "../support/recording_dialogs.h"
 #include "lorvane/templates.h"
 #include "tutorial/page_overlays.h"
 #include "tutorial/slides.h"
@@ -34,21 +35,8 @@ public:
 const testing::Environment* const kProgramFonts =
     testing::AddGlobalTestEnvironment(new ProgramFonts);
 
-class RecordingDialogs : public lvx::forms::Dialogs {
-public:
-    lvx::forms::MsgResult MsgBox(QWidget*, const QString&, lvx::forms::MsgButtons,
-                                 lvx::forms::MsgIcon, const QString&) override {
-        return lvx::forms::MsgResult::Ok;
-    }
-    QString InputBox(QWidget*, const QString&, const QString&, const QString&) override {
-        return {};
-    }
-    void Beep() override { ++beeps; }
-    int beeps = 0;
-};
-
 struct Program {
-    RecordingDialogs dialogs;
+    lvx::testing::RecordingDialogs dialogs;
     int ended = 0;
     Quarvel quarvel{dialogs, [this] { ++ended; }};
     Program() { quarvel.Start(); }
