@@ -138,10 +138,10 @@ std::optional<StoreId> StoreByName(std::string_view name) {
 }
 
 std::vector<FrameSet> StoreParts(StoreId id) {
-    const StoreSpec& spec = SpecOf(id);
-    switch (spec.kind) {
+    const StoreSpec& entry = SpecOf(id);
+    switch (entry.kind) {
     case StoreKind::AminoAcid:
-        return {turning(ResidueMolecule(spec.residue), storeDisplay(4), spec.frames)};
+        return {turning(ResidueMolecule(entry.residue), storeDisplay(4), entry.frames)};
     case StoreKind::BuiltIn:
         return builtInParts(id);
     case StoreKind::Schematic:
@@ -206,8 +206,8 @@ PictureStores::PictureStores(Making making)
 
 PictureStores::PictureStores(FrameMakerFactory factory, Making making) {
     stores_.reserve(kStoreCount);
-    for (const StoreSpec& spec : kStoreSpecs) {
-        stores_.emplace_back(spec.id, factory, making);
+    for (const StoreSpec& entry : kStoreSpecs) {
+        stores_.emplace_back(entry.id, factory, making);
     }
 }
 

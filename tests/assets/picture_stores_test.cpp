@@ -58,9 +58,9 @@ double sharedMoleculePixels(const QImage& black, const QImage& white) {
 
 std::vector<StoreId> builtInStores() {
     std::vector<StoreId> ids;
-    for (const StoreSpec& spec : kStoreSpecs) {
-        if (spec.kind != StoreKind::Schematic) {
-            ids.push_back(spec.id);
+    for (const StoreSpec& entry : kStoreSpecs) {
+        if (entry.kind != StoreKind::Schematic) {
+            ids.push_back(entry.id);
         }
     }
     return ids;
@@ -124,8 +124,8 @@ TEST(PictureStores, MakeNothingUntilAPictureIsAskedFor) {
     };
     PictureStores stores(factory, Making::WholeStore);
     EXPECT_TRUE(asked.empty());
-    for (const StoreSpec& spec : kStoreSpecs) {
-        EXPECT_EQ(stores.Store(spec.id).MadeCount(), 0);
+    for (const StoreSpec& entry : kStoreSpecs) {
+        EXPECT_EQ(stores.Store(entry.id).MadeCount(), 0);
     }
     EXPECT_FALSE(stores.ImageB(StoreId::Tertiary_IMGs, 3).isNull());
     EXPECT_EQ(asked, std::vector<StoreId>{StoreId::Tertiary_IMGs});
@@ -167,19 +167,19 @@ TEST(PictureStores, FramesOutOfRangeOrNotMadeAreNull) {
 
 TEST(PictureStores, RecipesCoverEveryFrameInBothVariantsTurningInEqualSteps) {
     for (const StoreId id : builtInStores()) {
-        const StoreSpec& spec = SpecOf(id);
-        SCOPED_TRACE(std::string(spec.name));
+        const StoreSpec& entry = SpecOf(id);
+        SCOPED_TRACE(std::string(entry.name));
         int frames = 0;
         for (const FrameSet& set : StoreParts(id)) {
             frames += static_cast<int>(set.Poses.AnglesDegrees.size());
             EXPECT_EQ(set.Variants, Backgrounds::BlackAndWhite);
-            EXPECT_EQ(set.SizePixels, QSize(spec.widthPixels, spec.heightPixels));
+            EXPECT_EQ(set.SizePixels, QSize(entry.widthPixels, entry.heightPixels));
             const std::vector<double>& a = set.Poses.AnglesDegrees;
             for (std::size_t k = 2; k < a.size(); ++k) {
                 EXPECT_DOUBLE_EQ(a[k] - a[k - 1], a[1] - a[0]);
             }
         }
-        EXPECT_EQ(frames, spec.frames);
+        EXPECT_EQ(frames, entry.frames);
     }
 }
 

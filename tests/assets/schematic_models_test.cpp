@@ -252,17 +252,17 @@ TEST(SchematicModels, StoresFillTheirFramesOnBothBackgrounds) {
     };
     const char* dir = std::getenv("LVX_SCHEMATIC_PNG_DIR");
     for (const StoreId id : stores) {
-        const StoreSpec& spec = SpecOf(id);
-        SCOPED_TRACE(std::string(spec.name));
+        const StoreSpec& entry = SpecOf(id);
+        SCOPED_TRACE(std::string(entry.name));
         std::vector<Frame> frames;
         for (const FrameSet& set : StoreParts(id)) {
             const std::vector<Frame> part = RenderFrames(set);
             frames.insert(frames.end(), part.begin(), part.end());
         }
-        ASSERT_EQ(static_cast<int>(frames.size()), spec.frames);
+        ASSERT_EQ(static_cast<int>(frames.size()), entry.frames);
         for (std::size_t k = 0; k < frames.size(); ++k) {
             SCOPED_TRACE(k);
-            ASSERT_EQ(frames[k].Black.size(), QSize(spec.widthPixels, spec.heightPixels));
+            ASSERT_EQ(frames[k].Black.size(), QSize(entry.widthPixels, entry.heightPixels));
             ASSERT_EQ(frames[k].White.size(), frames[k].Black.size());
             EXPECT_TRUE(borderIsClear(frames[k].Black, 0xFF000000));
             EXPECT_TRUE(borderIsClear(frames[k].White, 0xFFFFFFFF));
@@ -270,7 +270,7 @@ TEST(SchematicModels, StoresFillTheirFramesOnBothBackgrounds) {
             EXPECT_GT(coverage(frames[k].Black, 0xFF000000), 0.015);
             if (dir != nullptr) {
                 const QString base =
-                    QDir(dir).filePath(QString("%1_%2").arg(spec.name.data()).arg(k));
+                    QDir(dir).filePath(QString("%1_%2").arg(entry.name.data()).arg(k));
                 frames[k].Black.save(base + "_black.png");
                 frames[k].White.save(base + "_white.png");
             }

@@ -530,9 +530,9 @@ TEST(Animation, StoresAreMadeOnlyForThePicturesShown) {
     Fixture f;
     f.turnCard(1);
     f.tickFrames(3);
-    for (const lvx::assets::StoreSpec& spec : lvx::assets::kStoreSpecs) {
-        SCOPED_TRACE(std::string(spec.name));
-        EXPECT_EQ(f.stores.Store(spec.id).MadeCount() > 0, spec.id == StoreId::Tyrosine_IMGs);
+    for (const lvx::assets::StoreSpec& entry : lvx::assets::kStoreSpecs) {
+        SCOPED_TRACE(std::string(entry.name));
+        EXPECT_EQ(f.stores.Store(entry.id).MadeCount() > 0, entry.id == StoreId::Tyrosine_IMGs);
     }
 }
 
@@ -551,8 +551,8 @@ TEST(MainWindowAnimation, StartsCountingUpWithEveryViewStillAndNoPictureMade) {
     EXPECT_EQ(main.Timer1Interval(), 200);
     // A tick with nothing turning shows nothing and makes no store.
     main.Engine().Timer1_Timer();
-    for (const lvx::assets::StoreSpec& spec : lvx::assets::kStoreSpecs) {
-        EXPECT_EQ(main.Stores().Store(spec.id).MadeCount(), 0);
+    for (const lvx::assets::StoreSpec& entry : lvx::assets::kStoreSpecs) {
+        EXPECT_EQ(main.Stores().Store(entry.id).MadeCount(), 0);
     }
 }
 

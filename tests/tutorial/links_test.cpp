@@ -125,18 +125,18 @@ TEST(LinkTable, TheSterioCaptionPlacesItsThreeNames) {
 // Every Greek letter of every note lies on the gap left for it and covers no
 // letter of the note; every note fits its label and the window.
 TEST(ViewerNotes, GreekLettersLieOnTheirGapsAndCoverNoLetter) {
-    for (const NoteSpec& spec : AllNotes()) {
-        SCOPED_TRACE(spec.text.substr(0, 30));
-        const NoteLines lines = LayOutNote(spec);
+    for (const NoteSpec& entry : AllNotes()) {
+        SCOPED_TRACE(entry.text.substr(0, 30));
+        const NoteLines lines = LayOutNote(entry);
         for (const BodyLine& line : lines.lines) {
-            EXPECT_LE(line.edgesPx.back(), TwipsToPixels(spec.place.widthTwips) - 2 + 0.01);
+            EXPECT_LE(line.edgesPx.back(), TwipsToPixels(entry.place.widthTwips) - 2 + 0.01);
         }
-        const TwipsPlace at = NotePlace(spec, 7080);
+        const TwipsPlace at = NotePlace(entry, 7080);
         EXPECT_GE(TwipsToPixels(at.heightTwips) - 2, NoteHeightPx(lines));
         EXPECT_LE(at.topTwips + at.heightTwips, 7080);
         EXPECT_GE(at.topTwips, 0);
         const std::vector<QRectF> letters = NoteLetterInks(lines);
-        for (const GreekOverlay& greek : spec.greek) {
+        for (const GreekOverlay& greek : entry.greek) {
             SCOPED_TRACE(greek.index);
             const QFont font = GreekFont(greek);
             const auto place = GreekPlace(lines, font, greek);

@@ -626,18 +626,18 @@ void Viewers::Close_Stereo_View() {
 // --- notes ----------------------------------------------------------------------
 
 void Viewers::ShowNote(NoteRoutine routine) {
-    const NoteSpec& spec = NoteOf(routine);
+    const NoteSpec& entry = NoteOf(routine);
     auto& note = get<forms::Label>("ALPHA", 6);
-    window_.SetNoteFace(6, spec.points, spec.family);
-    const QFont font = NoteFont(spec);
-    PlaceTwips(note, NotePlace(spec, kMainWindow.clientHeightTwips));
+    window_.SetNoteFace(6, entry.points, entry.family);
+    const QFont font = NoteFont(entry);
+    PlaceTwips(note, NotePlace(entry, kMainWindow.clientHeightTwips));
     note.SetCaption(QString());
-    note.SetCaption(ToQString(spec.text));
+    note.SetCaption(ToQString(entry.text));
     note_ = routine;
     note.raise();
     note.show();
-    for (const GreekOverlay& greek : spec.greek) {
-        placeGreek(greek, note, LayOutNote(spec.text, font, TextArea(note).width()));
+    for (const GreekOverlay& greek : entry.greek) {
+        placeGreek(greek, note, LayOutNote(entry.text, font, TextArea(note).width()));
     }
     if (routine == NoteRoutine::Caption_AlphaHelix) {
         QWidget& side = control("Helix_LB");

@@ -360,14 +360,14 @@ void Ramachandran::RestorePictures() {
 }
 
 bool Ramachandran::GroupShown(HelpGroup group) const {
-    const HelpGroupSpec& spec = kHelpGroups[static_cast<std::size_t>(group)];
-    return !controls_.Widget(spec.labels[0].name, spec.labels[0].index).isHidden();
+    const HelpGroupSpec& entry = kHelpGroups[static_cast<std::size_t>(group)];
+    return !controls_.Widget(entry.labels[0].name, entry.labels[0].index).isHidden();
 }
 
 void Ramachandran::showGroup(HelpGroup group, bool shown) {
-    const HelpGroupSpec& spec = kHelpGroups[static_cast<std::size_t>(group)];
-    for (std::size_t k = 0; k < spec.count; ++k) {
-        controls_.Widget(spec.labels[k].name, spec.labels[k].index).setVisible(shown);
+    const HelpGroupSpec& entry = kHelpGroups[static_cast<std::size_t>(group)];
+    for (std::size_t k = 0; k < entry.count; ++k) {
+        controls_.Widget(entry.labels[k].name, entry.labels[k].index).setVisible(shown);
     }
 }
 
