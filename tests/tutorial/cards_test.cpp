@@ -276,6 +276,19 @@ TEST(AminoAcidPages, EnlargeWidensTheFirstPageAndShortenNarrowsIt) {
     }
 }
 
+TEST(AminoAcidPages, TheShortenedPageShowsNoBoxOfItsLeftOutCards) {
+    Program p;
+    QTest::mouseClick(&p.quarvel.Front->Controls().Widget("Get_in"), Qt::LeftButton);
+    QTest::mouseClick(&p.quarvel.Contents->Cell("Panel3D5"), Qt::LeftButton);
+    ASSERT_FALSE(p.cards().Page0Widened());
+    for (int id : {8, 10}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(p.control("Image1", id).isHidden());
+        EXPECT_TRUE(p.box(id).isHidden());
+    }
+    EXPECT_FALSE(p.box(7).isHidden());
+}
+
 TEST(AminoAcidPages, TurningAwayFromTheWidenedPageMovesTheKeyPanel) {
     Program p;
     p.open();

@@ -149,7 +149,8 @@ void AminoAcidCards::fillCard(int id) {
     }
     c.Get<forms::Label>("Label1", id).SetCaption(CardCaption(*card));
     c.Get<forms::Label>("Label2", id).SetCaption(description);
-    c.Widget("Text1", id).show();
+    // A card left out of a shortened page keeps its description box hidden too.
+    c.Widget("Text1", id).setVisible(!picture.isHidden());
     showDescription(id, description);
 }
 
