@@ -1,5 +1,7 @@
 #include "assets/illustrations.h"
 
+#include "lvxplatform/colour.h"
+
 #include "shaded_ball.h"
 
 #include "lorvane/render.h"
@@ -515,7 +517,8 @@ QImage ColourKeyPicture(int widthPixels, int heightPixels) {
         const char* name;
     };
     constexpr Entry kEntries[] = {
-        {'C', "carbon"}, {'N', "nitrogen"}, {'O', "oxygen"}, {'S', "sulfur"}, {'H', "hydrogen"},
+        {'C', "carbon"}, {'N', "nitrogen"}, {'O', "oxygen"},
+        {'S', "sulfur"}, {'H', "hydrogen"}, {'R', "side chain"},
     };
     const double row = (heightPixels - 4.0) / std::size(kEntries);
     const double radius = std::min(row * 0.36, 7.0);
@@ -524,9 +527,7 @@ QImage ColourKeyPicture(int widthPixels, int heightPixels) {
     for (std::size_t i = 0; i < std::size(kEntries); ++i) {
         const Entry& e = kEntries[i];
         const ElementStyleRow* style = FindElementStyle(e.letter);
-        const std::uint32_t ole = style != nullptr ? style->BallFill : 0xFFFFFFu;
-        const QColor colour(static_cast<int>(ole & 0xFF), static_cast<int>((ole >> 8) & 0xFF),
-                            static_cast<int>((ole >> 16) & 0xFF));
+        const QColor colour = ToQColor(style != nullptr ? style->BallFill : 0xFFFFFFu);
         const double y = 2.0 + row * (static_cast<double>(i) + 0.5);
         detail::ShadedBall(p, QPointF(4.0 + radius, y), radius, colour);
         p.setPen(QColor(255, 255, 255));
