@@ -1,4 +1,5 @@
 #include "schematic_painter.h"
+#include "lvxplatform/colour.h"
 
 #include "shaded_ball.h"
 
@@ -22,11 +23,6 @@ constexpr double kLineFog = 0.55;
 constexpr double kBallFog = 0.4;
 // A colour this close to the background is drawn darker or lighter instead.
 constexpr int kContrastLimit = 60;
-
-QColor toColour(OleColour c) {
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
-}
 
 QColor mix(const QColor& a, const QColor& b, double t) {
     auto channel = [t](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * t)); };
@@ -113,7 +109,7 @@ QImage PaintSchematic(const SchematicModel& model, const SchematicProjection& pr
         case Kind::Ball: {
             const auto i = static_cast<std::size_t>(item.Index);
             const SchematicAtom& a = model.Atoms[i];
-            const QColor colour = mix(toColour(a.Colour), background, kBallFog * fog(screen[i].Z));
+            const QColor colour = mix(ToQColor(a.Colour), background, kBallFog * fog(screen[i].Z));
             ShadedBall(p, QPointF(screen[i].X, screen[i].Y), std::max(1.5, a.BallRadius * ppa),
                        colour);
             break;
@@ -125,7 +121,7 @@ QImage PaintSchematic(const SchematicModel& model, const SchematicProjection& pr
             const QPointF start(screen[from].X, screen[from].Y);
             const QPointF end(0.5 * (screen[from].X + screen[to].X),
                               0.5 * (screen[from].Y + screen[to].Y));
-            const QColor colour = mix(visible(toColour(model.Atoms[from].Colour), background),
+            const QColor colour = mix(visible(ToQColor(model.Atoms[from].Colour), background),
                                       background, kLineFog * fog(item.Depth));
             QPen pen(colour, b.WidthPixels,
                      b.Look == BondLook::Dotted ? Qt::DotLine : Qt::SolidLine,
@@ -138,7 +134,7 @@ QImage PaintSchematic(const SchematicModel& model, const SchematicProjection& pr
             const SchematicArrow& a = model.Arrows[static_cast<std::size_t>(item.Index)];
             const Point3 tail = projection.Apply(a.Tail);
             const Point3 head = projection.Apply(a.Head);
-            const QColor colour = mix(visible(toColour(a.Colour), background), background,
+            const QColor colour = mix(visible(ToQColor(a.Colour), background), background,
                                       0.5 * kLineFog * fog(item.Depth));
             const double dx = head.X - tail.X;
             const double dy = head.Y - tail.Y;
@@ -180,7 +176,7 @@ QImage PaintSchematic(const SchematicModel& model, const SchematicProjection& pr
         p.setFont(isSign ? sign : font);
         const QFontMetricsF& metrics = isSign ? signMetrics : textMetrics;
         const double w = metrics.horizontalAdvance(text);
-        p.setPen(whiteBackground ? QColor(40, 40, 40) : toColour(label.Colour));
+        p.setPen(whiteBackground ? QColor(40, 40, 40) : ToQColor(label.Colour));
         p.drawText(QPointF(at.X - w / 2.0, at.Y + metrics.ascent() / 2.0), text);
     }
     return image;

@@ -1,4 +1,5 @@
 #include "assets/illustrations.h"
+#include "lvxplatform/colour.h"
 
 #include "lorvane/render.h"
 
@@ -56,9 +57,7 @@ TEST(Illustrations, TheColourKeyShowsTheEnginesCarbonColour) {
     const QImage key = ColourKeyPicture(83, 90);
     const ElementStyleRow* carbon = FindElementStyle('C');
     ASSERT_NE(carbon, nullptr);
-    const QColor expected(static_cast<int>(carbon->BallFill & 0xFF),
-                          static_cast<int>((carbon->BallFill >> 8) & 0xFF),
-                          static_cast<int>((carbon->BallFill >> 16) & 0xFF));
+    const QColor expected = ToQColor(carbon->BallFill);
     const QColor middle = key.pixelColor(10, 10);
     EXPECT_NEAR(middle.hueF(), expected.hueF(), 0.05);
 }

@@ -1,3 +1,4 @@
+#include "lvxplatform/colour.h"
 #include "viewer_fixture.h"
 
 #include "assets/backgrounds.h"
@@ -37,8 +38,7 @@ OleColour swatch(int k) {
 }
 
 int countColour(const QImage& image, OleColour colour) {
-    const QRgb want = qRgb(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                           static_cast<int>((colour >> 16) & 0xFF));
+    const QRgb want = ToQColor(colour).rgb();
     int n = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {

@@ -1,6 +1,7 @@
 // The Export menu: the name rules, what each export saves, the files read
 // back with Qt's readers, the animated GIF driven by the auto-rotation tick,
 // the pair panel's test.gif and the failure message.
+#include "lvxplatform/colour.h"
 #include "viewer_fixture.h"
 
 #include "lorvane/render.h"
@@ -249,7 +250,7 @@ TEST(ExportPalette, KeepsEveryViewerColourExactly) {
         wanted.push_back(swatch.Colour);
     }
     for (OleColour c : wanted) {
-        const QRgb rgb = qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+        const QRgb rgb = ToQColor(c).rgb();
         SCOPED_TRACE(c);
         EXPECT_EQ(palette.Colours()[static_cast<std::size_t>(palette.NearestIndex(rgb))] & 0xFFFFFF,
                   rgb & 0xFFFFFF);
@@ -316,8 +317,7 @@ TEST(ExportSource, AGifOfThePictureHasThePictureAndEveryBondHalfItsElementColour
             }
             const double x = a.ScreenX[from] + 0.4 * (a.ScreenX[to] - a.ScreenX[from]);
             const double y = a.ScreenY[from] + 0.4 * (a.ScreenY[to] - a.ScreenY[from]);
-            const QRgb want = qRgb(row->LineColour & 0xFF, (row->LineColour >> 8) & 0xFF,
-                                   (row->LineColour >> 16) & 0xFF);
+            const QRgb want = ToQColor(row->LineColour).rgb();
             const QPoint at(static_cast<int>(x), static_cast<int>(y));
             if (!gif.rect().contains(at) || picture.pixel(at) != want) {
                 continue; // covered by a ball or another bond
