@@ -83,39 +83,71 @@ TEST(PageLayout, EveryOverlayLiesOnBlanksOfItsBody) {
 
 TEST(PageLayout, EveryOverlayWordSitsOnALineOfItsBody) {
     // Titles and rings stand between or above lines; every other overlay
-    // shares its top with the body line whose blanks it covers.
-    constexpr double kTolerancePx = 2.0;
+    // shares its baseline with the body line it stands in.
+    constexpr double kTolerancePx = 1.0;
+    const double bodyAscent = QFontMetricsF(BodyFont()).ascent();
     for (int k = 0; k < kPageCount; ++k) {
         SCOPED_TRACE(k + 1);
         const PageContent& page = kPages[static_cast<std::size_t>(k)];
-        const auto lines = LayoutPageBody(page);
+        const PageLayout layout = LayOutPage(page);
         const int bodyTop = TwipsToPixels(BodyTopTwips(page));
-        for (const Overlay& overlay : page.overlays) {
-            if (overlay.kind == OverlayKind::Title || overlay.kind == OverlayKind::SubTitle ||
-                overlay.kind == OverlayKind::Ring) {
+        for (std::size_t o = 0; o < page.overlays.size(); ++o) {
+            const Overlay& overlay = page.overlays[o];
+            if (overlay.kind == OverlayKind::Title || overlay.kind == OverlayKind::Ring) {
                 continue;
             }
             SCOPED_TRACE(std::string(overlay.caption));
-            const double top = OverlayRectPx(overlay).top();
+            const double baseline =
+                layout.overlays[o].top() + QFontMetricsF(FontOf(LookOf(overlay.kind))).ascent();
             double nearest = 1e9;
-            for (const BodyLine& line : lines) {
-                nearest = std::min(nearest, std::abs(top - (bodyTop + line.topPx)));
+            for (const BodyLine& line : layout.lines) {
+                nearest =
+                    std::min(nearest, std::abs(baseline - (bodyTop + line.topPx + bodyAscent)));
             }
             EXPECT_LE(nearest, kTolerancePx);
         }
     }
 }
 
-TEST(PageLayout, EveryBodyFitsInsideItsPage) {
+TEST(PageLayout, EveryOverlayIsAnchoredOnceOrStandsAboveTheBody) {
     for (int k = 0; k < kPageCount; ++k) {
         SCOPED_TRACE(k + 1);
         const PageContent& page = kPages[static_cast<std::size_t>(k)];
-        const auto lines = LayoutPageBody(page);
+        std::vector<int> anchors(page.overlays.size(), 0);
+        for (const std::size_t o : AnchorOrder(page)) {
+            ASSERT_LT(o, page.overlays.size());
+            ++anchors[o];
+        }
+        const PageLayout layout = LayOutPage(page);
+        for (std::size_t o = 0; o < page.overlays.size(); ++o) {
+            SCOPED_TRACE(std::string(page.overlays[o].caption));
+            if (anchors[o] == 0) {
+                // Only a title over the top of the body keeps a fixed place.
+                EXPECT_EQ(page.overlays[o].kind, OverlayKind::Title);
+                EXPECT_LT(layout.overlays[o].top(), TwipsToPixels(BodyTopTwips(page)));
+            } else {
+                EXPECT_EQ(anchors[o], 1);
+            }
+        }
+    }
+}
+
+TEST(PageLayout, EveryBodyFitsInsideItsPage) {
+    const QRect pageRect(0, 0, TwipsToPixels(kPageWidthTwips), TwipsToPixels(kPageHeightTwips));
+    for (int k = 0; k < kPageCount; ++k) {
+        SCOPED_TRACE(k + 1);
+        const PageContent& page = kPages[static_cast<std::size_t>(k)];
+        const PageLayout layout = LayOutPage(page);
+        const auto& lines = layout.lines;
         ASSERT_FALSE(lines.empty());
         const int bottom = TwipsToPixels(BodyTopTwips(page)) + lines.back().topPx + 15;
         EXPECT_LE(bottom, TwipsToPixels(kPageHeightTwips));
         for (const BodyLine& line : lines) {
             EXPECT_LE(line.edgesPx.back(), TwipsToPixels(kBodyWidthTwips) + 0.01);
+        }
+        for (std::size_t o = 0; o < page.overlays.size(); ++o) {
+            SCOPED_TRACE(std::string(page.overlays[o].caption));
+            EXPECT_TRUE(pageRect.contains(layout.overlays[o]));
         }
     }
 }
@@ -123,29 +155,106 @@ TEST(PageLayout, EveryBodyFitsInsideItsPage) {
 TEST(PageLayout, EveryRingStandsOverAnA) {
     int rings = 0;
     for (const PageContent& page : kPages) {
-        for (const Overlay& overlay : page.overlays) {
-            if (overlay.kind == OverlayKind::Ring) {
+        const PageLayout layout = LayOutPage(page);
+        for (std::size_t o = 0; o < page.overlays.size(); ++o) {
+            if (page.overlays[o].kind == OverlayKind::Ring) {
                 ++rings;
-                EXPECT_GE(RingBaseOf(page, overlay).column, 0) << overlay.leftTwips;
+                EXPECT_GE(RingBaseOf(page, layout, o).column, 0) << o;
             }
         }
     }
     EXPECT_EQ(rings, 3);
 }
 
-TEST(PageLayout, ABlankMovedUnderAWordIsCaught) {
-    // The check must see a word under an overlay: page 1 with its first
-    // overlay's blanks turned into letters.
-    std::vector<BodyPiece> pieces(kPages[0].body.begin(), kPages[0].body.end());
-    std::string changed(pieces[0].text);
-    for (char& c : changed) {
-        if (c == '~') {
-            c = 'x';
+TEST(PageLayout, AnOverlayMovedOntoAWordIsCaught) {
+    // The check must see a word under an overlay: page 1 with its zwitterion
+    // link moved onto the start of its body's first line.
+    const PageContent& page = kPages[0];
+    PageLayout layout = LayOutPage(page);
+    ASSERT_TRUE(OverlayFaults(page, layout).empty());
+    const std::size_t zwitterion = 2;
+    ASSERT_EQ(page.overlays[zwitterion].caption, "zwitterion");
+    layout.overlays[zwitterion].moveTopLeft(
+        {TwipsToPixels(kBodyLeftTwips), TwipsToPixels(BodyTopTwips(page))});
+    EXPECT_FALSE(OverlayFaults(page, layout).empty());
+}
+
+// What the reader sees: the body text with each anchored overlay's text in
+// its place, a ring and its "A" as one letter, fixed blanks as blanks.
+QString ReaderText(const PageContent& page) {
+    const QString body = BodyText(page);
+    const std::vector<std::size_t> anchors = AnchorOrder(page);
+    QString text;
+    std::size_t next = 0;
+    for (qsizetype i = 0; i < body.size(); ++i) {
+        const QChar c = body[i];
+        if (c == QChar(kFixedBlank)) {
+            text += u' ';
+        } else if (c != QChar(kAnchorMark)) {
+            text += c;
+        } else {
+            const Overlay& overlay = page.overlays[anchors[next++]];
+            if (overlay.kind == OverlayKind::Ring) {
+                text += QChar(0x00C5);
+                ++i;
+            } else {
+                text += ShownText(overlay);
+            }
         }
     }
-    pieces[0].text = changed;
-    const PageContent broken{kPages[0].bodyDesignTopTwips, pieces, kPages[0].overlays};
-    EXPECT_FALSE(OverlaysOffBlanks(broken).empty());
+    return text;
+}
+
+bool IsGreek(QChar c) {
+    return c.unicode() >= 0x0391 && c.unicode() <= 0x03C9;
+}
+
+TEST(PageLayout, EveryPageReadsAsOrdinaryText) {
+    for (int k = 0; k < kPageCount; ++k) {
+        SCOPED_TRACE(k + 1);
+        const QString text = ReaderText(kPages[static_cast<std::size_t>(k)]);
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_FALSE(text.contains(QStringLiteral("  "))) << "two blanks in a row";
+        for (const QChar mark : {u'.', u',', u';', u':', u')'}) {
+            EXPECT_FALSE(text.contains(QString(u' ') + mark))
+                << "a blank before " << char(mark.unicode());
+        }
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            const bool glued = (text[i].isLetter() && !IsGreek(text[i]) && IsGreek(text[i + 1])) ||
+                               (IsGreek(text[i]) && text[i + 1].isLetter());
+            EXPECT_FALSE(glued) << "a letter glued to a Greek letter at "
+                                << text.mid(std::max<qsizetype>(0, i - 8), 16).toStdString();
+        }
+    }
+}
+
+TEST(PageLayout, OverlaysMoveWithTheirText) {
+    // Page 4 with a sentence put in front of its first paragraph: the
+    // overlays of the later paragraphs move down by the lines it adds, and
+    // none covers a word.
+    const PageContent& page = kPages[3];
+    std::vector<BodyPiece> pieces(page.body.begin(), page.body.end());
+    const std::string longer = "Weak bonds, many of them together, give a protein its shape. " +
+                               std::string(pieces[0].text);
+    pieces[0].text = longer;
+    const PageContent lengthened{page.bodyDesignTopTwips, pieces, page.overlays};
+    const PageLayout before = LayOutPage(page);
+    const PageLayout after = LayOutPage(lengthened);
+    EXPECT_TRUE(OverlayFaults(lengthened, after).empty());
+    const int added = static_cast<int>(after.lines.size() - before.lines.size());
+    ASSERT_GT(added, 0);
+    for (const std::size_t o : {2, 3, 4, 7, 8}) {
+        SCOPED_TRACE(std::string(page.overlays[o].caption));
+        EXPECT_EQ(after.overlays[o], before.overlays[o].translated(0, added * 16));
+    }
+    // The letter and its word stay joined, with no blank between them.
+    const std::size_t alpha = 0;
+    const std::size_t helix = 1;
+    ASSERT_EQ(page.overlays[helix].caption, "-helix");
+    EXPECT_EQ(after.overlays[alpha].top() - after.overlays[helix].top(),
+              before.overlays[alpha].top() - before.overlays[helix].top());
+    EXPECT_LE(after.overlays[helix].left() - after.overlays[alpha].right(), 3);
+    EXPECT_GE(after.overlays[helix].left() - after.overlays[alpha].right(), 1);
 }
 
 TEST(PageLayout, SymbolLettersShowAsGreek) {
@@ -188,14 +297,27 @@ TEST(PageLayout, PagesSitWhereTheLayoutPutsThem) {
 
 // The line layout as it was first written: every prefix of a line measured
 // on its own, every candidate line measured whole. Slow, but plainly right.
+// An anchor mark adds its width to every prefix that holds it.
 std::vector<BodyLine> LayoutByPrefixes(const QString& text, const QFont& font, int widthPx,
-                                       int lineHeightPx) {
+                                       int lineHeightPx, const std::vector<double>& anchors = {}) {
     const QFontMetricsF metrics(font);
-    const auto makeLine = [&metrics](const QString& lineText, int topPx) {
+    std::size_t used = 0;
+    const auto advance = [&](const QString& part, std::size_t first) {
+        QString plain = part;
+        plain.remove(QChar(kAnchorMark));
+        double width = metrics.horizontalAdvance(plain);
+        const auto marks = static_cast<std::size_t>(part.count(QChar(kAnchorMark)));
+        for (std::size_t m = first; m < first + marks && m < anchors.size(); ++m) {
+            width += anchors[m];
+        }
+        return width;
+    };
+    const auto makeLine = [&](const QString& lineText, int topPx) {
         BodyLine line{lineText, topPx, {}};
         for (qsizetype i = 0; i <= lineText.size(); ++i) {
-            line.edgesPx.push_back(metrics.horizontalAdvance(lineText.left(i)));
+            line.edgesPx.push_back(advance(lineText.left(i), used));
         }
+        used += static_cast<std::size_t>(lineText.count(QChar(kAnchorMark)));
         return line;
     };
     std::vector<BodyLine> lines;
@@ -214,7 +336,7 @@ std::vector<BodyLine> LayoutByPrefixes(const QString& text, const QFont& font, i
                 word += paragraph[i++];
             }
             const QString candidate = current + blanks + word;
-            if (!lineHasWord || metrics.horizontalAdvance(candidate) <= widthPx) {
+            if (!lineHasWord || advance(candidate, used) <= widthPx) {
                 current = candidate;
                 lineHasWord = lineHasWord || !word.isEmpty();
                 continue;
@@ -273,12 +395,33 @@ TEST(BodyLayout, EdgesAndBreaksAreThoseOfMeasuringEveryPrefix) {
 TEST(BodyLayout, EveryPageIsLaidOutAsByMeasuringEveryPrefix) {
     for (int k = 0; k < kPageCount; ++k) {
         SCOPED_TRACE(k + 1);
-        const QString text = BodyText(kPages[static_cast<std::size_t>(k)]);
+        const PageContent& page = kPages[static_cast<std::size_t>(k)];
+        const QString text = BodyText(page);
+        const std::vector<double> anchors = AnchorWidthsPx(page);
         const int width = TwipsToPixels(kBodyWidthTwips);
         const int line = TwipsToPixels(kBodyLineTwips);
-        ExpectSameLayout(LayoutBody(text, BodyFont(), width, line),
-                         LayoutByPrefixes(text, BodyFont(), width, line));
+        ExpectSameLayout(LayoutBody(text, BodyFont(), width, line, anchors),
+                         LayoutByPrefixes(text, BodyFont(), width, line, anchors));
     }
+}
+
+TEST(BodyLayout, AnAnchorTakesItsWidthAndHoldsToItsWord) {
+    const QFont font = lvx::forms::MakeFont(kBodyFont);
+    const QString mark{QChar(kAnchorMark)};
+    const QString text = "in the " + mark + "-helix, or";
+    const std::vector<double> widths{40.0};
+    const auto lines = LayoutBody(text, font, 1000, 16, widths);
+    ASSERT_EQ(lines.size(), 1u);
+    const auto at = static_cast<std::size_t>(text.indexOf(mark));
+    const QFontMetricsF metrics(font);
+    EXPECT_NEAR(lines[0].edgesPx[at], metrics.horizontalAdvance("in the "), 0.01);
+    EXPECT_NEAR(lines[0].edgesPx[at + 1] - lines[0].edgesPx[at], 40.0, 0.01);
+    // Too narrow for the whole word: the mark goes down with "-helix,".
+    const double upTo = metrics.horizontalAdvance("in the ") + 45.0;
+    const auto narrow = LayoutBody(text, font, static_cast<int>(upTo), 16, widths);
+    ASSERT_GE(narrow.size(), 2u);
+    EXPECT_EQ(narrow[0].text, "in the");
+    EXPECT_TRUE(narrow[1].text.startsWith(mark + "-helix,"));
 }
 
 TEST(PageNavigation, WrapsBothWays) {

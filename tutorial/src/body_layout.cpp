@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace tutorial {
 
 namespace {
@@ -11,7 +13,7 @@ namespace {
 // is the left edge of character i, the last entry the right edge of the text.
 // One layout measures every character, so a line costs time in proportion to
 // its length.
-std::vector<double> CaretPlaces(const QString& text, const QFont& font) {
+std::vector<double> PlainCaretPlaces(const QString& text, const QFont& font) {
     QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
@@ -27,12 +29,47 @@ std::vector<double> CaretPlaces(const QString& text, const QFont& font) {
     return places;
 }
 
-BodyLine MakeLine(const QString& text, const QFont& font, int topPx) {
+// Caret places of a text whose anchor marks take the widths given, from
+// widths[firstAnchor] on. The rest is measured without the marks: the page
+// fonts keep no kerning, so advances add up across an anchor.
+std::vector<double> CaretPlaces(const QString& text, const QFont& font,
+                                std::span<const double> widths, std::size_t firstAnchor) {
+    QString plain = text;
+    plain.remove(QChar(kAnchorMark));
+    if (plain.size() == text.size()) {
+        return PlainCaretPlaces(text, font);
+    }
+    const std::vector<double> measured = PlainCaretPlaces(plain, font);
+    std::vector<double> places;
+    places.reserve(static_cast<std::size_t>(text.size()) + 1);
+    std::size_t plainAt = 0;
+    std::size_t anchor = firstAnchor;
+    double shift = 0.0;
+    places.push_back(measured[0]);
+    for (const QChar c : text) {
+        if (c == QChar(kAnchorMark)) {
+            shift += anchor < widths.size() ? widths[anchor] : 0.0;
+            ++anchor;
+        } else {
+            ++plainAt;
+        }
+        places.push_back(measured[plainAt] + shift);
+    }
+    return places;
+}
+
+BodyLine MakeLine(const QString& text, const QFont& font, int topPx, std::span<const double> widths,
+                  std::size_t firstAnchor) {
     BodyLine line;
     line.text = text;
     line.topPx = topPx;
-    line.edgesPx = CaretPlaces(text, font);
+    line.edgesPx = CaretPlaces(text, font, widths, firstAnchor);
     return line;
+}
+
+std::size_t MarksIn(const QString& text, qsizetype from, qsizetype to) {
+    return static_cast<std::size_t>(
+        std::count(text.begin() + from, text.begin() + to, QChar(kAnchorMark)));
 }
 
 // Ordinary blanks and the words between them, as places in the paragraph; a
@@ -64,14 +101,20 @@ std::vector<Piece> SplitPieces(const QString& paragraph) {
 } // namespace
 
 std::vector<BodyLine> LayoutBody(const QString& text, const QFont& font, int widthPx,
-                                 int lineHeightPx) {
+                                 int lineHeightPx, std::span<const double> anchorWidthsPx) {
     std::vector<BodyLine> lines;
     int top = 0;
+    std::size_t firstAnchor = 0;
     const QStringList paragraphs = text.split(u'\n');
     for (const QString& paragraph : paragraphs) {
         // The paragraph measured once: the width of a run is the distance
         // between the caret places at its ends.
-        const std::vector<double> places = CaretPlaces(paragraph, font);
+        const std::vector<double> places =
+            CaretPlaces(paragraph, font, anchorWidthsPx, firstAnchor);
+        const auto makeLine = [&](qsizetype start, qsizetype end) {
+            return MakeLine(paragraph.mid(start, end - start), font, top, anchorWidthsPx,
+                            firstAnchor + MarksIn(paragraph, 0, start));
+        };
         const auto at = [&places](qsizetype i) { return places[static_cast<std::size_t>(i)]; };
         qsizetype lineStart = 0;
         qsizetype lineEnd = 0;
@@ -82,14 +125,15 @@ std::vector<BodyLine> LayoutBody(const QString& text, const QFont& font, int wid
                 lineHasWord = lineHasWord || piece.wordStart < piece.end;
                 continue;
             }
-            lines.push_back(MakeLine(paragraph.mid(lineStart, lineEnd - lineStart), font, top));
+            lines.push_back(makeLine(lineStart, lineEnd));
             top += lineHeightPx;
             lineStart = piece.wordStart;
             lineEnd = piece.end;
             lineHasWord = true;
         }
-        lines.push_back(MakeLine(paragraph.mid(lineStart, lineEnd - lineStart), font, top));
+        lines.push_back(makeLine(lineStart, lineEnd));
         top += lineHeightPx;
+        firstAnchor += MarksIn(paragraph, 0, paragraph.size());
     }
     return lines;
 }

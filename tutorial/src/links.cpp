@@ -182,7 +182,7 @@ constexpr std::string_view kWaals3 = "van der   Waals";
 
 // Every link of the pages, by the control it is and the page it is on. The
 // blue letters with the pointing hand that stand at the front of a link
-// (ALPHA(0) over "   -acids", Label5(10) before "-helices") open that link.
+// (ALPHA(0) before "-amino acids", Label5(10) before "-helices") open that link.
 constexpr LinkSpec kLinks[] = {
     {A::Label3,
      0,
@@ -197,7 +197,7 @@ constexpr LinkSpec kLinks[] = {
      0},
     {A::Label3,
      12,
-     "   -acids",
+     "-amino acids",
      1,
      O::Structure,
      21,

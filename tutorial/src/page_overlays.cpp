@@ -26,11 +26,13 @@ QRectF InkOf(const QFont& font, const QString& text) {
 }
 
 bool IsBlank(QChar c) {
-    return c == u' ' || c == QChar(kFixedBlank);
+    return c == u' ' || c == QChar(kFixedBlank) || c == QChar(kAnchorMark);
 }
 
-// How far the ring may reach into the top of its "A", in pixels.
+// How far the ring may reach into the top of its "A", in pixels, and how far
+// a ring placed from its mark does.
 constexpr double kRingOverlapPx = 3.0;
+constexpr double kRingDipPx = 1.0;
 
 // Places of overlays are computed from summed advances: the page fonts keep
 // no kerning.
@@ -79,23 +81,79 @@ QFont FontOf(const OverlayLook& look) {
 }
 
 QString ShownText(const Overlay& overlay) {
-    return lvx::forms::ShownCaption(LookOf(overlay.kind).font, overlay.caption);
+    QString shown = lvx::forms::ShownCaption(LookOf(overlay.kind).font, overlay.caption);
+    while (!shown.isEmpty() && shown.back() == u' ') {
+        shown.chop(1);
+    }
+    return shown;
 }
 
 QFont BodyFont() {
     return lvx::forms::MakeFont(kBodyFace);
 }
 
-QString BodyText(const PageContent& page) {
+namespace {
+
+// A body piece with '~' as fixed blanks and each "{n}" as an anchor mark;
+// the n's go to anchors in the order they come.
+QString PieceText(std::string_view piece, std::vector<std::size_t>& anchors) {
+    QString text;
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        const char c = piece[i];
+        if (c == '~') {
+            text += QChar(kFixedBlank);
+            continue;
+        }
+        const std::size_t close = c == '{' ? piece.find('}', i) : std::string_view::npos;
+        if (close == std::string_view::npos) {
+            text += QChar(static_cast<unsigned char>(c));
+            continue;
+        }
+        std::size_t n = 0;
+        for (std::size_t k = i + 1; k < close; ++k) {
+            n = n * 10 + static_cast<std::size_t>(piece[k] - '0');
+        }
+        anchors.push_back(n);
+        text += QChar(kAnchorMark);
+        i = close;
+    }
+    return text;
+}
+
+QString BodyTextAndAnchors(const PageContent& page, std::vector<std::size_t>& anchors) {
     QString text;
     for (const BodyPiece& piece : page.body) {
-        QString part =
-            QString::fromUtf8(piece.text.data(), static_cast<qsizetype>(piece.text.size()));
-        part.replace(u'~', QChar(kFixedBlank));
-        text += part;
+        text += PieceText(piece.text, anchors);
         text += QString(piece.lineFeedsAfter, u'\n');
     }
     return text;
+}
+
+bool IsTitle(OverlayKind kind) {
+    return kind == OverlayKind::Title;
+}
+
+} // namespace
+
+QString BodyText(const PageContent& page) {
+    std::vector<std::size_t> anchors;
+    return BodyTextAndAnchors(page, anchors);
+}
+
+std::vector<std::size_t> AnchorOrder(const PageContent& page) {
+    std::vector<std::size_t> anchors;
+    BodyTextAndAnchors(page, anchors);
+    return anchors;
+}
+
+std::vector<double> AnchorWidthsPx(const PageContent& page) {
+    std::vector<double> widths;
+    for (const std::size_t o : AnchorOrder(page)) {
+        const Overlay& overlay = page.overlays[o];
+        widths.push_back(overlay.kind == OverlayKind::Ring ? 0.0
+                                                           : OverlaySizePx(overlay).width() + 1.0);
+    }
+    return widths;
 }
 
 int BodyTopTwips(const PageContent& page) {
@@ -104,32 +162,85 @@ int BodyTopTwips(const PageContent& page) {
 
 std::vector<BodyLine> LayoutPageBody(const PageContent& page) {
     return LayoutBody(BodyText(page), BodyFont(), lvx::forms::TwipsToPixels(kBodyWidthTwips),
-                      kBodyLinePx);
+                      kBodyLinePx, AnchorWidthsPx(page));
 }
 
-QRectF OverlayRectPx(const Overlay& overlay) {
+QSize OverlaySizePx(const Overlay& overlay) {
     const OverlayLook look = LookOf(overlay.kind);
     const QFontMetricsF metrics(FontOf(look));
-    const QString shown = ShownText(overlay);
-    double width = std::ceil(metrics.horizontalAdvance(shown));
+    int width = static_cast<int>(std::ceil(metrics.horizontalAdvance(ShownText(overlay))));
     if (look.font.italic) {
-        width += 2.0;
+        width += 2;
     }
-    const double height = look.heightTwips > 0 ? lvx::forms::TwipsToPixels(look.heightTwips)
-                                               : std::ceil(metrics.height());
-    return {static_cast<double>(lvx::forms::TwipsToPixels(overlay.leftTwips)),
-            static_cast<double>(lvx::forms::TwipsToPixels(overlay.topTwips)), width, height};
+    const int height = look.heightTwips > 0 ? lvx::forms::TwipsToPixels(look.heightTwips)
+                                            : static_cast<int>(std::ceil(metrics.height()));
+    return {width, height};
 }
 
-QRectF OverlayCoverPx(const Overlay& overlay) {
+namespace {
+
+// The label of an overlay whose mark stands at column of line.
+QRect AnchoredRect(const PageContent& page, const Overlay& overlay, const BodyLine& line,
+                   int column) {
+    const QSize size = OverlaySizePx(overlay);
+    const int bodyLeft = lvx::forms::TwipsToPixels(kBodyLeftTwips);
+    const int lineTop = lvx::forms::TwipsToPixels(BodyTopTwips(page)) + line.topPx;
+    const QFont font = FontOf(LookOf(overlay.kind));
+    if (overlay.kind == OverlayKind::Ring) {
+        const QRectF a =
+            column + 1 < line.text.size() ? BodyCharInkPx(page, line, column + 1) : QRectF();
+        const QRectF ring =
+            InkOf(font, ShownText(overlay)).translated(0.0, QFontMetricsF(font).ascent());
+        const int left = static_cast<int>(std::round(a.center().x() - ring.center().x()));
+        const int top = static_cast<int>(std::round(a.top() + kRingDipPx - ring.bottom()));
+        return {left, top, size.width(), size.height()};
+    }
+    const double edge = line.edgesPx[static_cast<std::size_t>(column)];
+    const int left = bodyLeft + static_cast<int>(std::ceil(edge));
+    if (IsTitle(overlay.kind)) {
+        // A title stands alone in two lines: its mark's and an empty one.
+        return {left, lineTop + (2 * kBodyLinePx - size.height()) / 2, size.width(), size.height()};
+    }
+    // On the body's baseline, whatever the ascent of its own face.
+    const double drop = QFontMetricsF(BodyFont()).ascent() - QFontMetricsF(font).ascent();
+    return {left, lineTop + static_cast<int>(std::round(drop)), size.width(), size.height()};
+}
+
+} // namespace
+
+PageLayout LayOutPage(const PageContent& page) {
+    PageLayout layout;
+    layout.lines = LayoutPageBody(page);
+    for (const Overlay& overlay : page.overlays) {
+        const QSize size = OverlaySizePx(overlay);
+        layout.overlays.emplace_back(lvx::forms::TwipsToPixels(overlay.leftTwips),
+                                     lvx::forms::TwipsToPixels(overlay.topTwips), size.width(),
+                                     size.height());
+    }
+    const std::vector<std::size_t> anchors = AnchorOrder(page);
+    std::size_t next = 0;
+    for (const BodyLine& line : layout.lines) {
+        for (int c = 0; c < line.text.size(); ++c) {
+            if (line.text[c] != QChar(kAnchorMark) || next >= anchors.size()) {
+                continue;
+            }
+            const std::size_t o = anchors[next++];
+            if (o < page.overlays.size()) {
+                layout.overlays[o] = AnchoredRect(page, page.overlays[o], line, c);
+            }
+        }
+    }
+    return layout;
+}
+
+QRectF OverlayCoverPx(const Overlay& overlay, const QRectF& rect) {
     const OverlayLook look = LookOf(overlay.kind);
-    const QRectF rect = OverlayRectPx(overlay);
     if (look.back.isValid()) {
         return rect;
     }
     const QFont font = FontOf(look);
-    const QString shown = ShownText(overlay);
-    return InkOf(font, shown).translated(rect.left(), rect.top() + QFontMetricsF(font).ascent());
+    return InkOf(font, ShownText(overlay))
+        .translated(rect.left(), rect.top() + QFontMetricsF(font).ascent());
 }
 
 QRectF BodyCharInkPx(const PageContent& page, const BodyLine& line, int column) {
@@ -145,9 +256,9 @@ QRectF BodyCharInkPx(const PageContent& page, const BodyLine& line, int column) 
     return InkOf(BodyFont(), QString(c)).translated(left, baseline);
 }
 
-RingBase RingBaseOf(const PageContent& page, const Overlay& ring) {
-    const QRectF ink = OverlayCoverPx(ring);
-    const std::vector<BodyLine> lines = LayoutPageBody(page);
+RingBase RingBaseOf(const PageContent& page, const PageLayout& layout, std::size_t ring) {
+    const QRectF ink = OverlayCoverPx(page.overlays[ring], layout.overlays[ring]);
+    const std::vector<BodyLine>& lines = layout.lines;
     for (std::size_t l = 0; l < lines.size(); ++l) {
         for (int c = 0; c < lines[l].text.size(); ++c) {
             if (lines[l].text[c] != u'A') {
@@ -164,14 +275,14 @@ RingBase RingBaseOf(const PageContent& page, const Overlay& ring) {
     return {};
 }
 
-std::vector<OverlayFault> OverlaysOffBlanks(const PageContent& page) {
+std::vector<OverlayFault> OverlayFaults(const PageContent& page, const PageLayout& layout) {
     std::vector<OverlayFault> faults;
-    const std::vector<BodyLine> lines = LayoutPageBody(page);
+    const std::vector<BodyLine>& lines = layout.lines;
     for (std::size_t o = 0; o < page.overlays.size(); ++o) {
         const Overlay& overlay = page.overlays[o];
-        const QRectF cover = OverlayCoverPx(overlay);
+        const QRectF cover = OverlayCoverPx(overlay, layout.overlays[o]);
         const RingBase base =
-            overlay.kind == OverlayKind::Ring ? RingBaseOf(page, overlay) : RingBase{};
+            overlay.kind == OverlayKind::Ring ? RingBaseOf(page, layout, o) : RingBase{};
         for (std::size_t l = 0; l < lines.size(); ++l) {
             for (int c = 0; c < lines[l].text.size(); ++c) {
                 const QRectF ink = BodyCharInkPx(page, lines[l], c);
@@ -187,6 +298,10 @@ std::vector<OverlayFault> OverlaysOffBlanks(const PageContent& page) {
         }
     }
     return faults;
+}
+
+std::vector<OverlayFault> OverlaysOffBlanks(const PageContent& page) {
+    return OverlayFaults(page, LayOutPage(page));
 }
 
 } // namespace tutorial

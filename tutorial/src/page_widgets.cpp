@@ -8,7 +8,8 @@
 
 namespace tutorial {
 
-PageBody::PageBody(const PageContent& page, QWidget* parent) : QWidget(parent) {
+PageBody::PageBody(const PageContent& page, QWidget* parent)
+    : QWidget(parent), anchorWidths_(AnchorWidthsPx(page)) {
     setMouseTracking(true);
     setFont(BodyFont());
     using lvx::forms::TwipsToPixels;
@@ -19,7 +20,8 @@ PageBody::PageBody(const PageContent& page, QWidget* parent) : QWidget(parent) {
 
 void PageBody::SetCaption(const QString& text) {
     text_ = text;
-    lines_ = LayoutBody(text_, font(), width(), lvx::forms::TwipsToPixels(kBodyLineTwips));
+    lines_ = LayoutBody(text_, font(), width(), lvx::forms::TwipsToPixels(kBodyLineTwips),
+                        anchorWidths_);
     update();
 }
 
@@ -28,8 +30,22 @@ void PageBody::paintEvent(QPaintEvent*) {
     p.setFont(font());
     p.setPen(Qt::black);
     const double ascent = QFontMetricsF(font()).ascent();
+    // Each run between anchors starts where the layout put it, so the gap an
+    // overlay stands in is as wide as the overlay.
     for (const BodyLine& line : lines_) {
-        p.drawText(QPointF(0.0, line.topPx + ascent), line.text);
+        qsizetype start = 0;
+        while (start < line.text.size()) {
+            qsizetype end = line.text.indexOf(QChar(kAnchorMark), start);
+            if (end < 0) {
+                end = line.text.size();
+            }
+            if (end > start) {
+                p.drawText(
+                    QPointF(line.edgesPx[static_cast<std::size_t>(start)], line.topPx + ascent),
+                    line.text.mid(start, end - start));
+            }
+            start = end + 1;
+        }
     }
 }
 
@@ -43,12 +59,12 @@ void PageBody::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-OverlayLabel::OverlayLabel(const Overlay& overlay, QWidget* parent)
+OverlayLabel::OverlayLabel(const Overlay& overlay, const QRect& place, QWidget* parent)
     : QWidget(parent), overlay_(overlay), look_(LookOf(overlay.kind)) {
     setMouseTracking(true);
     setFont(FontOf(look_));
     shown_ = ShownText(overlay);
-    setGeometry(OverlayRectPx(overlay).toAlignedRect());
+    setGeometry(place);
     if (!look_.back.isValid()) {
         setAttribute(Qt::WA_TranslucentBackground);
     }

@@ -112,8 +112,10 @@ void QV_main::buildPages() {
         frame.installEventFilter(this);
         auto* body = new PageBody(content, &frame);
         controls_.Add(forms::Controls::Key("TX_A_A", k), body);
-        for (const Overlay& overlay : content.overlays) {
-            auto* label = new OverlayLabel(overlay, &frame);
+        const PageLayout layout = LayOutPage(content);
+        for (std::size_t o = 0; o < content.overlays.size(); ++o) {
+            const Overlay& overlay = content.overlays[o];
+            auto* label = new OverlayLabel(overlay, layout.overlays[o], &frame);
             controls_.Add(forms::Controls::Key(ArrayName(overlay.array), overlay.index), label);
         }
     }

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QString>
 
+#include <span>
 #include <vector>
 
 namespace tutorial {
@@ -13,6 +14,10 @@ namespace tutorial {
 // A blank that never breaks a line: the blank runs under overlays are written
 // with it so that they stay on the line the overlay sits on.
 inline constexpr char16_t kFixedBlank = u'\u00a0';
+
+// Stands in a text for a label laid over it: it takes the width given for it
+// and belongs to the word it touches, so a line never breaks beside it.
+inline constexpr char16_t kAnchorMark = u'\ufffc';
 
 struct BodyLine {
     QString text;
@@ -24,7 +29,8 @@ struct BodyLine {
 // Lines of text laid out in the given width: breaks only at ordinary blanks,
 // a word that does not fit starts the next line, the blanks at a break are
 // dropped, a line feed ends a line. A word wider than the line stands alone.
+// The k-th anchor mark of the text is anchorWidthsPx[k] wide (0 past the end).
 std::vector<BodyLine> LayoutBody(const QString& text, const QFont& font, int widthPx,
-                                 int lineHeightPx);
+                                 int lineHeightPx, std::span<const double> anchorWidthsPx = {});
 
 } // namespace tutorial

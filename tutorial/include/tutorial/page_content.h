@@ -1,5 +1,7 @@
 // The thirteen tutorial pages: each body as text pieces joined by line feeds,
-// and the labels laid over it. Places are twips inside the page frame.
+// and the labels laid over it. A label stands where its anchor falls in the
+// laid-out text; one without an anchor keeps its fixed place, in twips inside
+// the page frame.
 #pragma once
 
 #include <array>
@@ -29,12 +31,16 @@ struct Overlay {
     OverlayArray array;
     int index;
     std::string_view caption;
+    // Used only when the body holds no anchor for the overlay.
     int leftTwips;
     int topTwips;
     OverlayKind kind;
 };
 
-// '~' in a piece is a blank that never breaks a line (kept under overlays).
+// '~' in a piece is a blank that never breaks a line. "{n}" anchors the n-th
+// overlay of the page's table (counted from 0): the text leaves a gap as wide
+// as the overlay, joined to the letters it touches. A title's anchor stands
+// alone on a line followed by an empty one; a ring's stands before its "A".
 struct BodyPiece {
     std::string_view text;
     int lineFeedsAfter;
@@ -53,7 +59,7 @@ inline constexpr int kBodyLeftTwips = 60;
 inline constexpr int kBodyWidthTwips = 4815;
 // The load raises each body's top by this much.
 inline constexpr int kBodyTopRaiseTwips = 100;
-// One line of the body font: the places of the overlays step by it.
+// One line of the body font.
 inline constexpr int kBodyLineTwips = 240;
 
 extern const std::array<PageContent, kPageCount> kPages;

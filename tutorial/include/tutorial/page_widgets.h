@@ -25,6 +25,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    std::vector<double> anchorWidths_;
     QString text_;
     std::vector<BodyLine> lines_;
 };
@@ -32,7 +33,8 @@ private:
 class OverlayLabel : public QWidget {
     Q_OBJECT
 public:
-    OverlayLabel(const Overlay& overlay, QWidget* parent = nullptr);
+    // place: the label's rectangle in its page frame, from LayOutPage.
+    OverlayLabel(const Overlay& overlay, const QRect& place, QWidget* parent = nullptr);
     const Overlay& Data() const { return overlay_; }
     QString Shown() const { return shown_; }
     const OverlayLook& Look() const { return look_; }
