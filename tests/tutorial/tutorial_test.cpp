@@ -147,7 +147,7 @@ TEST(PageLayout, EveryBodyFitsInsideItsPage) {
         }
         for (std::size_t o = 0; o < page.overlays.size(); ++o) {
             SCOPED_TRACE(std::string(page.overlays[o].caption));
-            EXPECT_TRUE(pageRect.contains(layout.overlays[o]));
+            EXPECT_TRUE(QRectF(pageRect).contains(layout.overlays[o]));
         }
     }
 }
@@ -175,7 +175,7 @@ TEST(PageLayout, AnOverlayMovedOntoAWordIsCaught) {
     const std::size_t zwitterion = 2;
     ASSERT_EQ(page.overlays[zwitterion].caption, "zwitterion");
     layout.overlays[zwitterion].moveTopLeft(
-        {TwipsToPixels(kBodyLeftTwips), TwipsToPixels(BodyTopTwips(page))});
+        QPoint(TwipsToPixels(kBodyLeftTwips), TwipsToPixels(BodyTopTwips(page))));
     EXPECT_FALSE(OverlayFaults(page, layout).empty());
 }
 
@@ -253,8 +253,24 @@ TEST(PageLayout, OverlaysMoveWithTheirText) {
     ASSERT_EQ(page.overlays[helix].caption, "-helix");
     EXPECT_EQ(after.overlays[alpha].top() - after.overlays[helix].top(),
               before.overlays[alpha].top() - before.overlays[helix].top());
-    EXPECT_LE(after.overlays[helix].left() - after.overlays[alpha].right(), 3);
-    EXPECT_GE(after.overlays[helix].left() - after.overlays[alpha].right(), 1);
+    EXPECT_NEAR(after.overlays[helix].left(), after.overlays[alpha].right(), 0.01);
+}
+
+TEST(PageLayout, EveryOverlayLabelStandsWhereItsPageLaysItOut) {
+    Program p;
+    for (int k = 0; k < kPageCount; ++k) {
+        SCOPED_TRACE(k + 1);
+        const PageContent& page = kPages[static_cast<std::size_t>(k)];
+        const PageLayout layout = LayOutPage(page);
+        for (std::size_t o = 0; o < page.overlays.size(); ++o) {
+            const Overlay& overlay = page.overlays[o];
+            SCOPED_TRACE(std::string(overlay.caption));
+            QWidget& label = p.control(ArrayName(overlay.array), overlay.index);
+            EXPECT_EQ(label.parentWidget(), &p.control("Frame1", k));
+            EXPECT_TRUE(label.geometry().contains(layout.overlays[o].toAlignedRect()));
+            EXPECT_LE(label.width(), layout.overlays[o].toAlignedRect().width() + 2);
+        }
+    }
 }
 
 TEST(PageLayout, SymbolLettersShowAsGreek) {

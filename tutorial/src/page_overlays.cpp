@@ -150,8 +150,7 @@ std::vector<double> AnchorWidthsPx(const PageContent& page) {
     std::vector<double> widths;
     for (const std::size_t o : AnchorOrder(page)) {
         const Overlay& overlay = page.overlays[o];
-        widths.push_back(overlay.kind == OverlayKind::Ring ? 0.0
-                                                           : OverlaySizePx(overlay).width() + 1.0);
+        widths.push_back(overlay.kind == OverlayKind::Ring ? 0.0 : OverlaySizePx(overlay).width());
     }
     return widths;
 }
@@ -165,24 +164,20 @@ std::vector<BodyLine> LayoutPageBody(const PageContent& page) {
                       kBodyLinePx, AnchorWidthsPx(page));
 }
 
-QSize OverlaySizePx(const Overlay& overlay) {
+QSizeF OverlaySizePx(const Overlay& overlay) {
     const OverlayLook look = LookOf(overlay.kind);
     const QFontMetricsF metrics(FontOf(look));
-    int width = static_cast<int>(std::ceil(metrics.horizontalAdvance(ShownText(overlay))));
-    if (look.font.italic) {
-        width += 2;
-    }
-    const int height = look.heightTwips > 0 ? lvx::forms::TwipsToPixels(look.heightTwips)
-                                            : static_cast<int>(std::ceil(metrics.height()));
-    return {width, height};
+    const double height = look.heightTwips > 0 ? lvx::forms::TwipsToPixels(look.heightTwips)
+                                               : std::ceil(metrics.height());
+    return {metrics.horizontalAdvance(ShownText(overlay)), height};
 }
 
 namespace {
 
-// The label of an overlay whose mark stands at column of line.
-QRect AnchoredRect(const PageContent& page, const Overlay& overlay, const BodyLine& line,
+// The box of an overlay whose mark stands at column of line.
+QRectF AnchoredBox(const PageContent& page, const Overlay& overlay, const BodyLine& line,
                    int column) {
-    const QSize size = OverlaySizePx(overlay);
+    const QSizeF size = OverlaySizePx(overlay);
     const int bodyLeft = lvx::forms::TwipsToPixels(kBodyLeftTwips);
     const int lineTop = lvx::forms::TwipsToPixels(BodyTopTwips(page)) + line.topPx;
     const QFont font = FontOf(LookOf(overlay.kind));
@@ -191,19 +186,19 @@ QRect AnchoredRect(const PageContent& page, const Overlay& overlay, const BodyLi
             column + 1 < line.text.size() ? BodyCharInkPx(page, line, column + 1) : QRectF();
         const QRectF ring =
             InkOf(font, ShownText(overlay)).translated(0.0, QFontMetricsF(font).ascent());
-        const int left = static_cast<int>(std::round(a.center().x() - ring.center().x()));
-        const int top = static_cast<int>(std::round(a.top() + kRingDipPx - ring.bottom()));
-        return {left, top, size.width(), size.height()};
+        const double top = std::round(a.top() + kRingDipPx - ring.bottom());
+        return {a.center().x() - ring.center().x(), top, size.width(), size.height()};
     }
-    const double edge = line.edgesPx[static_cast<std::size_t>(column)];
-    const int left = bodyLeft + static_cast<int>(std::ceil(edge));
+    const double left = bodyLeft + line.edgesPx[static_cast<std::size_t>(column)];
     if (IsTitle(overlay.kind)) {
-        // A title stands alone in two lines: its mark's and an empty one.
-        return {left, lineTop + (2 * kBodyLinePx - size.height()) / 2, size.width(), size.height()};
+        // A title stands alone in two lines, its mark's and an empty one, at
+        // their foot: nearer the text it heads than the text before it.
+        const double top = lineTop + 2 * kBodyLinePx - size.height();
+        return {left, top, size.width(), size.height()};
     }
     // On the body's baseline, whatever the ascent of its own face.
     const double drop = QFontMetricsF(BodyFont()).ascent() - QFontMetricsF(font).ascent();
-    return {left, lineTop + static_cast<int>(std::round(drop)), size.width(), size.height()};
+    return {left, lineTop + std::round(drop), size.width(), size.height()};
 }
 
 } // namespace
@@ -212,10 +207,9 @@ PageLayout LayOutPage(const PageContent& page) {
     PageLayout layout;
     layout.lines = LayoutPageBody(page);
     for (const Overlay& overlay : page.overlays) {
-        const QSize size = OverlaySizePx(overlay);
-        layout.overlays.emplace_back(lvx::forms::TwipsToPixels(overlay.leftTwips),
-                                     lvx::forms::TwipsToPixels(overlay.topTwips), size.width(),
-                                     size.height());
+        layout.overlays.emplace_back(QPointF(lvx::forms::TwipsToPixels(overlay.leftTwips),
+                                             lvx::forms::TwipsToPixels(overlay.topTwips)),
+                                     OverlaySizePx(overlay));
     }
     const std::vector<std::size_t> anchors = AnchorOrder(page);
     std::size_t next = 0;
@@ -226,7 +220,7 @@ PageLayout LayOutPage(const PageContent& page) {
             }
             const std::size_t o = anchors[next++];
             if (o < page.overlays.size()) {
-                layout.overlays[o] = AnchoredRect(page, page.overlays[o], line, c);
+                layout.overlays[o] = AnchoredBox(page, page.overlays[o], line, c);
             }
         }
     }

@@ -59,12 +59,17 @@ void PageBody::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-OverlayLabel::OverlayLabel(const Overlay& overlay, const QRect& place, QWidget* parent)
+OverlayLabel::OverlayLabel(const Overlay& overlay, const QRectF& box, QWidget* parent)
     : QWidget(parent), overlay_(overlay), look_(LookOf(overlay.kind)) {
     setMouseTracking(true);
     setFont(FontOf(look_));
     shown_ = ShownText(overlay);
+    QRect place = box.toAlignedRect();
+    if (look_.font.italic) {
+        place.setRight(place.right() + 2);
+    }
     setGeometry(place);
+    box_ = box.translated(-place.topLeft());
     if (!look_.back.isValid()) {
         setAttribute(Qt::WA_TranslucentBackground);
     }
@@ -83,11 +88,12 @@ OverlayLabel::OverlayLabel(const Overlay& overlay, const QRect& place, QWidget* 
 void OverlayLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (look_.back.isValid()) {
-        p.fillRect(rect(), look_.back);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillRect(box_, look_.back);
     }
     p.setFont(font());
     p.setPen(look_.fore);
-    p.drawText(QPointF(0.0, QFontMetricsF(font()).ascent()), shown_);
+    p.drawText(QPointF(box_.left(), box_.top() + QFontMetricsF(font()).ascent()), shown_);
 }
 
 void OverlayLabel::mouseMoveEvent(QMouseEvent*) {

@@ -7,8 +7,8 @@
 #include "lvxplatform/forms.h"
 
 #include <QColor>
-#include <QRect>
 #include <QRectF>
+#include <QSizeF>
 
 #include <vector>
 
@@ -45,8 +45,8 @@ QString BodyText(const PageContent& page);
 std::vector<std::size_t> AnchorOrder(const PageContent& page);
 
 // The width each anchor mark takes in the body text, in that order: a word
-// overlay's own width and a pixel to spare, so that its label, which starts on
-// a whole pixel, never reaches the next letter; a ring takes none.
+// overlay's own advance, so the gap is exactly as wide as the overlay; a ring
+// takes none.
 std::vector<double> AnchorWidthsPx(const PageContent& page);
 
 // Top of the body label inside its frame after the load raised it, in twips.
@@ -54,21 +54,22 @@ int BodyTopTwips(const PageContent& page);
 
 std::vector<BodyLine> LayoutPageBody(const PageContent& page);
 
-// Width of an overlay's text and the height of its label, in pixels.
-QSize OverlaySizePx(const Overlay& overlay);
+// Advance of an overlay's text and the height of its label, in pixels.
+QSizeF OverlaySizePx(const Overlay& overlay);
 
-// A page laid out: its body lines and the rectangle of each overlay in frame
-// pixels, by the overlay's place in the page's table. An anchored word sits at
-// its mark on the body's baseline, a title in the two lines its mark begins, a
-// ring centred over the letter after its mark; an overlay without a mark keeps
-// its fixed place.
+// A page laid out: its body lines and the box of each overlay in frame
+// pixels, by the overlay's place in the page's table: its text starts at the
+// box's left edge and is as wide as the box. An anchored word sits at its mark
+// on the body's baseline, a title in the two lines its mark begins, a ring
+// centred over the letter after its mark; an overlay without a mark keeps its
+// fixed place.
 struct PageLayout {
     std::vector<BodyLine> lines;
-    std::vector<QRect> overlays;
+    std::vector<QRectF> overlays;
 };
 PageLayout LayOutPage(const PageContent& page);
 
-// The pixels an overlay at rect changes: the rectangle when it paints a
+// The pixels an overlay with the box rect changes: the box when it paints a
 // background, else the ink of its text.
 QRectF OverlayCoverPx(const Overlay& overlay, const QRectF& rect);
 

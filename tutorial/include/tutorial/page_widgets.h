@@ -33,8 +33,10 @@ private:
 class OverlayLabel : public QWidget {
     Q_OBJECT
 public:
-    // place: the label's rectangle in its page frame, from LayOutPage.
-    OverlayLabel(const Overlay& overlay, const QRect& place, QWidget* parent = nullptr);
+    // box: where the overlay's text goes in its page frame, from LayOutPage.
+    // The label covers the whole pixels the box touches, and room for the
+    // slant of italics; it paints its background over the box only.
+    OverlayLabel(const Overlay& overlay, const QRectF& box, QWidget* parent = nullptr);
     const Overlay& Data() const { return overlay_; }
     QString Shown() const { return shown_; }
     const OverlayLook& Look() const { return look_; }
@@ -52,6 +54,8 @@ private:
     Overlay overlay_;
     OverlayLook look_;
     QString shown_;
+    // The box in the label's own pixels.
+    QRectF box_;
 };
 
 } // namespace tutorial
