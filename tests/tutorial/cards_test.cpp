@@ -23,7 +23,7 @@ struct Program {
     lvx::testing::RecordingDialogs dialogs;
     Quarvel quarvel{dialogs, [] {}};
     Program() { quarvel.Start(); }
-    QV_main& main() { return *quarvel.Main; }
+    QV_main& main() { return quarvel.Main(); }
     AminoAcidCards& cards() { return main().Cards(); }
     QWidget& control(std::string_view name, int index = -1) {
         return main().Controls().Widget(name, index);

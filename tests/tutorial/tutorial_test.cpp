@@ -40,7 +40,7 @@ struct Program {
     int ended = 0;
     Quarvel quarvel{dialogs, [this] { ++ended; }};
     Program() { quarvel.Start(); }
-    QV_main& main() { return *quarvel.Main; }
+    QV_main& main() { return quarvel.Main(); }
     QV_Front& front() { return *quarvel.Front; }
     Content& contents() { return *quarvel.Contents; }
     QWidget& control(std::string_view name, int index = -1) {
@@ -301,6 +301,45 @@ TEST(TutorialStart, MainWindowHiddenAndFrontShown) {
     EXPECT_TRUE(p.front().SlidesRunning());
     EXPECT_EQ(p.shownPage(), -1);
     EXPECT_TRUE(p.front().Controls().Get<lvx::forms::ImageBox>("Image1", 0).Picture().isNull());
+}
+
+// A main window whose load has run: the page list is filled, the first page
+// is current and the pages carry their texts.
+void ExpectMainLoaded(Program& p) {
+    EXPECT_EQ(p.get<lvx::forms::ComboBox>("Page_Scroll").count(), kPageCount);
+    EXPECT_EQ(p.counter(), QString("1"));
+    EXPECT_FALSE(p.get<PageBody>("TX_A_A", 0).Caption().isEmpty());
+    EXPECT_FALSE(p.get<PageBody>("TX_A_A", kPageCount - 1).Caption().isEmpty());
+}
+
+TEST(TutorialStart, TheFrontWindowShowsBeforeTheMainWindowIsBuilt) {
+    Program p;
+    EXPECT_TRUE(p.front().isVisible());
+    EXPECT_TRUE(p.front().SlidesRunning());
+    EXPECT_FALSE(p.quarvel.MainBuilt());
+    // Once the front window is on screen the main window is built, unseen.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.quarvel.MainBuilt(); }));
+    ExpectMainLoaded(p);
+    EXPECT_TRUE(p.main().AnimationRunning());
+    EXPECT_FALSE(p.main().isVisible());
+    EXPECT_TRUE(p.front().isVisible());
+    EXPECT_FALSE(p.contents().isVisible());
+}
+
+TEST(TutorialStart, AClickOnTheWayInStraightAfterTheStartReachesABuiltMainWindow) {
+    Program p;
+    p.openFromContents("Panel3D3");
+    ASSERT_TRUE(p.quarvel.MainBuilt());
+    QV_main* const main = &p.main();
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(p.shownPage(), 0);
+    ExpectMainLoaded(p);
+    // The build queued at the start finds the window built and keeps it.
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(&p.main(), main);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(p.shownPage(), 0);
 }
 
 TEST(TutorialStart, FrontEnterLeadsToContents) {

@@ -245,8 +245,6 @@ double QV_main::NoteFontSize(int index) const {
 void QV_main::Form_Load() {
     Center_Form(*this);
     hide();
-    program_.Front->Form_Load();
-    program_.Front->show();
     pages_.LastPage = kLastPage;
     animation_.SetFrameNo(0);
     program_.State.CurrentPage = 0;

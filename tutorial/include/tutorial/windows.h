@@ -247,15 +247,20 @@ public:
     Quarvel(forms::Dialogs& dialogs, std::function<void()> endProgram);
     ~Quarvel();
 
-    // The program's first code: the main window's load.
+    // Opens the front window. The main window, with its thirteen pages, is
+    // built and loaded once the front window is on screen, or sooner when
+    // something asks for it.
     void Start();
     void End();
+
+    // The main window, built and loaded the first time it is asked for.
+    QV_main& Main();
+    bool MainBuilt() const { return main_ != nullptr; }
 
     ProgramState State;
     forms::Dialogs& Dialogs;
     // The background music of the contents window's browser.
     std::unique_ptr<MusicPlayer> Music;
-    std::unique_ptr<QV_main> Main;
     std::unique_ptr<QV_Front> Front;
     std::unique_ptr<Content> Contents;
     std::unique_ptr<Author_frm> Author;
@@ -265,6 +270,7 @@ public:
 
 private:
     std::function<void()> endProgram_;
+    std::unique_ptr<QV_main> main_;
 };
 
 } // namespace tutorial
