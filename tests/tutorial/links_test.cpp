@@ -30,7 +30,7 @@ struct Tutorial {
     Tutorial() {
         quarvel.Start();
         QTest::mouseClick(&quarvel.Front->Controls().Widget("Get_in"), Qt::LeftButton);
-        QTest::mouseClick(&quarvel.Contents->Cell("Panel3D3"), Qt::LeftButton);
+        QTest::mouseClick(&quarvel.Contents().Cell("Panel3D3"), Qt::LeftButton);
     }
     QV_main& main() { return quarvel.Main(); }
     const AnimationState& animation() { return main().Animation(); }

@@ -38,7 +38,7 @@ struct Printing {
     // The peptide view open at its page, as its link opens it.
     void openPeptide() {
         QTest::mouseClick(&quarvel.Front->Controls().Widget("Get_in"), Qt::LeftButton);
-        QTest::mouseClick(&quarvel.Contents->Cell("Panel3D3"), Qt::LeftButton);
+        QTest::mouseClick(&quarvel.Contents().Cell("Panel3D3"), Qt::LeftButton);
         for (const LinkSpec& link : AllLinks()) {
             if (link.opens == LinkOpens::Peptide) {
                 quarvel.State.CurrentPage = static_cast<std::int16_t>(link.page - 1);
@@ -53,7 +53,7 @@ struct Printing {
 
 TEST(PrintingTest, ContentButtonPrintsTheWindowAndHidesItself) {
     Printing t;
-    Content& contents = *t.quarvel.Contents;
+    Content& contents = t.quarvel.Contents();
     contents.show();
     QWidget& button = contents.Controls().Widget("Print_Doc");
     QTest::mouseDClick(&contents.Client(), Qt::LeftButton, {}, QPoint(5, 5));

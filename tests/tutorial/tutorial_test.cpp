@@ -42,7 +42,7 @@ struct Program {
     Program() { quarvel.Start(); }
     QV_main& main() { return quarvel.Main(); }
     QV_Front& front() { return *quarvel.Front; }
-    Content& contents() { return *quarvel.Contents; }
+    Content& contents() { return quarvel.Contents(); }
     QWidget& control(std::string_view name, int index = -1) {
         return main().Controls().Widget(name, index);
     }
@@ -317,8 +317,13 @@ TEST(TutorialStart, TheFrontWindowShowsBeforeTheMainWindowIsBuilt) {
     EXPECT_TRUE(p.front().isVisible());
     EXPECT_TRUE(p.front().SlidesRunning());
     EXPECT_FALSE(p.quarvel.MainBuilt());
-    // Once the front window is on screen the main window is built, unseen.
+    EXPECT_FALSE(p.quarvel.ContentsBuilt());
+    EXPECT_FALSE(p.quarvel.AuthorBuilt());
+    // Once the front window is on screen the other windows are built, unseen.
     ASSERT_TRUE(QTest::qWaitFor([&] { return p.quarvel.MainBuilt(); }));
+    EXPECT_TRUE(p.quarvel.ContentsBuilt());
+    EXPECT_TRUE(p.quarvel.AuthorBuilt());
+    EXPECT_FALSE(p.quarvel.Author().isVisible());
     ExpectMainLoaded(p);
     EXPECT_TRUE(p.main().AnimationRunning());
     EXPECT_FALSE(p.main().isVisible());
@@ -455,16 +460,16 @@ TEST(PageList, MovingOverAPagePutsTheCounterBack) {
 
 TEST(AuthorWindow, ReturnsToWhereItWasOpened) {
     Program p;
-    QWidget& authorEnter = p.quarvel.Author->Controls().Widget("Get_in");
+    QWidget& authorEnter = p.quarvel.Author().Controls().Widget("Get_in");
     QTest::mouseClick(&p.front().Controls().Widget("Author_Lb"), Qt::LeftButton);
-    EXPECT_TRUE(p.quarvel.Author->isVisible());
+    EXPECT_TRUE(p.quarvel.Author().isVisible());
     EXPECT_TRUE(p.front().SlidesRunning());
     QTest::mouseClick(&authorEnter, Qt::LeftButton);
     EXPECT_TRUE(p.front().isVisible());
     QTest::mouseClick(&p.front().Controls().Widget("Get_in"), Qt::LeftButton);
     EXPECT_TRUE(p.contents().isVisible());
     QTest::mouseClick(&p.contents().Cell("P_A_Author"), Qt::LeftButton);
-    EXPECT_TRUE(p.quarvel.Author->isVisible());
+    EXPECT_TRUE(p.quarvel.Author().isVisible());
     QTest::mouseClick(&authorEnter, Qt::LeftButton);
     EXPECT_TRUE(p.contents().isVisible());
     EXPECT_FALSE(p.front().isVisible());
@@ -472,7 +477,7 @@ TEST(AuthorWindow, ReturnsToWhereItWasOpened) {
 
 TEST(AuthorWindow, EntriesAreStatementsAboutTheAuthors) {
     Program p;
-    const auto& controls = p.quarvel.Author->Controls();
+    const auto& controls = p.quarvel.Author().Controls();
     for (int k = 1; k <= 10; ++k) {
         const QString caption = controls.Get<lvx::forms::ThreedPanel>("Line", k).Caption();
         SCOPED_TRACE(caption.toStdString());

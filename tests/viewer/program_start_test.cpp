@@ -27,8 +27,15 @@ TEST(ProgramStart, TheFrontWindowShowsBeforeTheMainWindowIsBuilt) {
     EXPECT_TRUE(program.Front().isVisible());
     EXPECT_TRUE(program.Front().Timer1().isActive());
     EXPECT_FALSE(program.MainBuilt());
-    // Once the front window is on screen the main window is built, unseen.
+    EXPECT_FALSE(program.WhatsNewBuilt());
+    EXPECT_FALSE(program.AuthorBuilt());
+    EXPECT_TRUE(program.Front().windowIcon().isNull());
+    // Once the front window is on screen it takes its icon and the main
+    // window is built, unseen.
     ASSERT_TRUE(QTest::qWaitFor([&] { return program.MainBuilt(); }));
+    EXPECT_EQ(program.Front().windowIcon().cacheKey(), program.Icon().cacheKey());
+    EXPECT_TRUE(program.WhatsNewBuilt());
+    EXPECT_TRUE(program.AuthorBuilt());
     ExpectLoaded(program);
     Lorvane& main = program.Main();
     EXPECT_FALSE(main.isVisible());

@@ -425,7 +425,7 @@ void QV_main::P_content_Click() {
         control("Image11").hide();
         control("Page_Counter").hide();
         hide();
-        program_.Contents->show();
+        program_.Contents().show();
     } else {
         program_.Dialogs.Beep();
     }

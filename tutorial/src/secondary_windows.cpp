@@ -91,13 +91,13 @@ void QV_Front::Get_in_Click() {
     timer1_.stop();
     program_.State.AuthorFromFront = false;
     hide();
-    program_.Contents->show();
+    program_.Contents().show();
 }
 
 void QV_Front::Author_Lb_Click() {
     program_.State.AuthorFromFront = true;
     hide();
-    program_.Author->show();
+    program_.Author().show();
 }
 
 Content::Content(Quarvel& program) : forms::FormWindow(kContentWindow), program_(program) {
@@ -221,7 +221,7 @@ void Content::FrontPage_Click() {
 
 void Content::P_A_Author_Click() {
     hide();
-    program_.Author->show();
+    program_.Author().show();
 }
 
 void Content::C_Exit_Click() {
@@ -260,7 +260,7 @@ void Author_frm::Get_in_Click() {
         program_.Front->show();
         program_.Front->Form_Activate();
     } else {
-        program_.Contents->show();
+        program_.Contents().show();
     }
 }
 
@@ -268,8 +268,6 @@ Quarvel::Quarvel(forms::Dialogs& dialogs, std::function<void()> endProgram)
     : Dialogs(dialogs), Music(std::make_unique<MusicPlayer>(State, dialogs)),
       endProgram_(std::move(endProgram)) {
     Front = std::make_unique<QV_Front>(*this);
-    Contents = std::make_unique<Content>(*this);
-    Author = std::make_unique<Author_frm>(*this);
     PrintTo.documentName = QStringLiteral("Quarvel");
 }
 
@@ -277,15 +275,18 @@ Quarvel::~Quarvel() = default;
 
 void Quarvel::Start() {
     Front->Form_Load();
-    // The main window's pages are the largest part of the start and none
-    // shows before the front window is left: they are built once the front
-    // window is on screen.
+    // No other window shows before the front window is left, and the main
+    // window's pages are the largest part of the start: they are built once
+    // the front window is on screen.
     QObject::connect(
-        Front.get(), &forms::FormWindow::FirstDrawn, Front.get(), [this] { Main(); },
+        Front.get(), &forms::FormWindow::FirstDrawn, Front.get(),
+        [this] {
+            Contents();
+            Author();
+            Main();
+        },
         Qt::SingleShotConnection);
     Front->show();
-    Contents->Form_Load();
-    Author->Form_Load();
 }
 
 QV_main& Quarvel::Main() {
@@ -295,6 +296,22 @@ QV_main& Quarvel::Main() {
         main_->Form_Load();
     }
     return *main_;
+}
+
+Content& Quarvel::Contents() {
+    if (contents_ == nullptr) {
+        contents_ = std::make_unique<Content>(*this);
+        contents_->Form_Load();
+    }
+    return *contents_;
+}
+
+Author_frm& Quarvel::Author() {
+    if (author_ == nullptr) {
+        author_ = std::make_unique<Author_frm>(*this);
+        author_->Form_Load();
+    }
+    return *author_;
 }
 
 void Quarvel::End() {

@@ -631,11 +631,13 @@ LVX_Front::LVX_Front(ViewerProgram& program) : PageWindow(kFrontWindow, program)
             [this] { Get_in_Click(); });
     connect(&controls_.Get<forms::ThreedPanel>("Author"), &forms::ThreedPanel::Click, this,
             [this] { Author_Click(); });
+    // The icon's desktop sizes take longer to draw than the whole window: it
+    // is given once the window is on screen.
+    connect(this, &forms::FormWindow::FirstDrawn, this, [this] { setWindowIcon(program_.Icon()); });
 }
 
 void LVX_Front::Form_Load() {
     CentreOnScreen();
-    setWindowIcon(program_.Icon());
     // The slide timer runs from the window's load, as it was enabled at design.
     timer1_.start();
 }

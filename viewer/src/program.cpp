@@ -10,20 +10,20 @@ namespace lvx::viewer {
 ViewerProgram::ViewerProgram(forms::Dialogs& dialogs, std::function<void()> quit)
     : dialogs_(dialogs), quit_(std::move(quit)) {
     front_ = std::make_unique<LVX_Front>(*this);
-    content_ = std::make_unique<Content>(*this);
-    author_ = std::make_unique<Author_frm>(*this);
 }
 
 ViewerProgram::~ViewerProgram() = default;
 
 void ViewerProgram::Start() {
-    // The main window is the largest part of the start and shows only after
-    // the front and what's-new windows: it is built once the front window is
-    // on screen.
+    // The other windows show only after the front window, the main window
+    // (the largest part of the start) last: they are built once the front
+    // window is on screen.
     QObject::connect(
         front_.get(), &forms::FormWindow::FirstDrawn, front_.get(),
         [this] {
             if (!ended_) {
+                WhatsNew();
+                Author();
                 Main();
             }
         },
@@ -38,6 +38,20 @@ Lorvane& ViewerProgram::Main() {
         main_->Form_Load();
     }
     return *main_;
+}
+
+Content& ViewerProgram::WhatsNew() {
+    if (content_ == nullptr) {
+        content_ = std::make_unique<Content>(*this);
+    }
+    return *content_;
+}
+
+Author_frm& ViewerProgram::Author() {
+    if (author_ == nullptr) {
+        author_ = std::make_unique<Author_frm>(*this);
+    }
+    return *author_;
 }
 
 const QIcon& ViewerProgram::Icon() {

@@ -24,8 +24,9 @@ public:
     ViewerProgram(const ViewerProgram&) = delete;
     ViewerProgram& operator=(const ViewerProgram&) = delete;
 
-    // Opens the front window. The main window is built and loaded once the
-    // front window is on screen, or sooner when something asks for it.
+    // Opens the front window. The other windows are built (the main window
+    // also loaded) once the front window is on screen, or sooner when
+    // something asks for them.
     void Start();
     // Ends the program at once: every window is hidden, no unload runs.
     void End();
@@ -35,8 +36,12 @@ public:
     Lorvane& Main();
     bool MainBuilt() const { return main_ != nullptr; }
     LVX_Front& Front() { return *front_; }
-    Content& WhatsNew() { return *content_; }
-    Author_frm& Author() { return *author_; }
+    // The what's-new and author windows, built the first time they are asked
+    // for.
+    Content& WhatsNew();
+    Author_frm& Author();
+    bool WhatsNewBuilt() const { return content_ != nullptr; }
+    bool AuthorBuilt() const { return author_ != nullptr; }
     forms::Dialogs& Dialogs() { return dialogs_; }
     // The program's window icon, drawn once, the first time a window asks.
     const QIcon& Icon();
