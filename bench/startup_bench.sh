@@ -2,7 +2,10 @@
 # Start-up time of lorvane and quarvel against a bare Qt Widgets window: from
 # exec to the first MapNotify of a top-level window, each program run
 # $LVX_STARTUP_RUNS times (5) on a private Xvfb display. Prints the medians
-# and the ratios; a timing never fails the run.
+# and the ratios; a timing never fails the run. A bare window that shows one
+# line of text, when built, is measured too and the programs' ratios to it are
+# printed on lines of their own: any window with text loads the font
+# database, which the bare window never does.
 # Usage: bench/startup_bench.sh [build-dir]   (default build/release)
 set -uo pipefail
 
@@ -92,22 +95,36 @@ median() {
     printf '%s\n' "$@" | sort -n | awk '{v[NR] = $1} END {if (NR) print v[int((NR + 1) / 2)]}'
 }
 
+label="$build/bench/bare_label_window"
+names=(bare lorvane quarvel)
+if [[ -x "$label" ]]; then
+    programs[bare_label]="$label"
+    names+=(bare_label)
+fi
+
 declare -A medians
-for name in bare lorvane quarvel; do
+for name in "${names[@]}"; do
     times=()
     for _ in $(seq "$runs"); do
         t="$(measure "${programs[$name]}")"
         [[ -n "$t" ]] && times+=("$t")
     done
     medians[$name]="$(median "${times[@]}")"
-    printf 'startup %-8s median %4s ms  (runs: %s)\n' "$name" "${medians[$name]:-?}" "${times[*]}"
+    printf 'startup %-10s median %4s ms  (runs: %s)\n' "$name" "${medians[$name]:-?}" "${times[*]}"
 done
 
 bare="${medians[bare]}"
 for name in lorvane quarvel; do
     if [[ -n "$bare" && "$bare" -gt 0 && -n "${medians[$name]}" ]]; then
         awk -v n="$name" -v p="${medians[$name]}" -v b="$bare" \
-            'BEGIN {printf "startup %-8s %.2fx the bare window (goal 1.30x)\n", n, p / b}'
+            'BEGIN {printf "startup %-10s %.2fx the bare window (goal 1.30x)\n", n, p / b}'
+    fi
+done
+text="${medians[bare_label]:-}"
+for name in lorvane quarvel; do
+    if [[ -n "$text" && "$text" -gt 0 && -n "${medians[$name]}" ]]; then
+        awk -v n="$name" -v p="${medians[$name]}" -v b="$text" \
+            'BEGIN {printf "startup %-10s %.2fx the bare window with one line of text\n", n, p / b}'
     fi
 done
 exit 0

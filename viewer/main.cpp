@@ -1,4 +1,5 @@
-// The molecule viewer: its main window loads first and opens the front window.
+// The molecule viewer: its front window shows first, the main window is built
+// once the front window is on screen.
 #include "lvxplatform/forms.h"
 #include "viewer/program.h"
 

@@ -3,9 +3,11 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace lvx::forms {
 
@@ -80,6 +82,17 @@ void FormWindow::HoldAt(int leftTwips, int topTwips) {
     move(holdPixels_);
 }
 
+void FormWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The native window exists from the first show; its first expose is
+    // drawn synchronously, so a call queued from there runs once the window
+    // is on screen.
+    if (!drawnWatched_ && windowHandle() != nullptr) {
+        drawnWatched_ = true;
+        windowHandle()->installEventFilter(this);
+    }
+}
+
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const bool normal =
@@ -96,6 +109,12 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        QMetaObject::invokeMethod(
+            this, [this] { emit FirstDrawn(); }, Qt::QueuedConnection);
+    }
     if (watched == client_ && event->type() == QEvent::MouseMove) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         const QPointF p = mouse->position();

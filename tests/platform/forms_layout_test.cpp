@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -289,6 +290,26 @@ TEST(FormWindow, HeldWindowReturnsToItsPlaceAfterAResize) {
     QApplication::sendEvent(&w, &resize);
     EXPECT_EQ(w.pos(), QPoint(35, 1));
     EXPECT_EQ(w.Client().size(), QSize(559, 431));
+}
+
+TEST(FormWindow, TellsOnceThatItWasFirstDrawn) {
+    FormWindow w(kWindow);
+    int drawn = 0;
+    bool paintedBefore = false;
+    QObject::connect(&w, &FormWindow::FirstDrawn, [&] {
+        ++drawn;
+        paintedBefore = w.testAttribute(Qt::WA_Mapped);
+    });
+    w.show();
+    // Never from inside show(): the window is not on screen yet.
+    EXPECT_EQ(drawn, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return drawn > 0; }));
+    EXPECT_TRUE(paintedBefore);
+    w.hide();
+    w.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(drawn, 1);
 }
 
 TEST(FormWindow, ClosingRaisesUnload) {

@@ -540,7 +540,7 @@ TEST(MainWindowAnimation, StartsCountingUpWithEveryViewStillAndNoPictureMade) {
     lvx::testing::RecordingDialogs dialogs;
     Quarvel quarvel(dialogs, [] {});
     quarvel.Start();
-    QV_main& main = *quarvel.Main;
+    QV_main& main = quarvel.Main();
     const AnimationState& s = main.Animation();
     EXPECT_EQ(s.FrameNo, 0);
     EXPECT_EQ(s.WhiteBackground, 0);

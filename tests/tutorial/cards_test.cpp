@@ -23,7 +23,7 @@ struct Program {
     lvx::testing::RecordingDialogs dialogs;
     Quarvel quarvel{dialogs, [] {}};
     Program() { quarvel.Start(); }
-    QV_main& main() { return *quarvel.Main; }
+    QV_main& main() { return quarvel.Main(); }
     AminoAcidCards& cards() { return main().Cards(); }
     QWidget& control(std::string_view name, int index = -1) {
         return main().Controls().Widget(name, index);
@@ -35,7 +35,7 @@ struct Program {
     // Through the front and contents windows to the first tutorial page.
     void open() {
         QTest::mouseClick(&quarvel.Front->Controls().Widget("Get_in"), Qt::LeftButton);
-        QTest::mouseClick(&quarvel.Contents->Cell("Panel3D3"), Qt::LeftButton);
+        QTest::mouseClick(&quarvel.Contents().Cell("Panel3D3"), Qt::LeftButton);
     }
     void clickArrow(int index) { QTest::mouseClick(&control("Image2", index), Qt::LeftButton); }
     void rightPressArrow(int index) {
@@ -279,7 +279,7 @@ TEST(AminoAcidPages, EnlargeWidensTheFirstPageAndShortenNarrowsIt) {
 TEST(AminoAcidPages, TheShortenedPageShowsNoBoxOfItsLeftOutCards) {
     Program p;
     QTest::mouseClick(&p.quarvel.Front->Controls().Widget("Get_in"), Qt::LeftButton);
-    QTest::mouseClick(&p.quarvel.Contents->Cell("Panel3D5"), Qt::LeftButton);
+    QTest::mouseClick(&p.quarvel.Contents().Cell("Panel3D5"), Qt::LeftButton);
     ASSERT_FALSE(p.cards().Page0Widened());
     for (int id : {8, 10}) {
         SCOPED_TRACE(id);
@@ -494,7 +494,7 @@ TEST(CardTurning, TheContentsRoundTripShowsTheAminoAcidPageFilled) {
     p.open();
     p.goToAAPage(1);
     QTest::mouseClick(&p.control("P_content"), Qt::LeftButton);
-    QTest::mouseClick(&p.quarvel.Contents->Cell("Panel3D3"), Qt::LeftButton);
+    QTest::mouseClick(&p.quarvel.Contents().Cell("Panel3D3"), Qt::LeftButton);
     ASSERT_EQ(p.shownAAPages(), std::vector<int>{1});
     for (auto* box : p.control("Frame3D1", 1).findChildren<lvx::forms::ImageBox*>()) {
         if (box->isVisible()) {
@@ -522,7 +522,7 @@ TEST(CardTurning, ContentsOnlyBeepsWhileAPhotographCoversThePage) {
     QTest::mouseClick(&p.control("P_content"), Qt::LeftButton);
     EXPECT_EQ(p.dialogs.beeps, beeps + 1);
     EXPECT_TRUE(p.main().isVisible());
-    EXPECT_FALSE(p.quarvel.Contents->isVisible());
+    EXPECT_FALSE(p.quarvel.Contents().isVisible());
 }
 
 } // namespace

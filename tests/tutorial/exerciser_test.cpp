@@ -59,10 +59,9 @@ struct Windows {
     int ends = 0;
     Quarvel quarvel{dialogs, [this] { ++ends; }};
     Windows() { quarvel.Start(); }
-    QV_main& main() { return *quarvel.Main; }
+    QV_main& main() { return quarvel.Main(); }
     std::vector<lvx::forms::FormWindow*> all() {
-        return {quarvel.Main.get(), quarvel.Front.get(), quarvel.Contents.get(),
-                quarvel.Author.get()};
+        return {&quarvel.Main(), quarvel.Front.get(), &quarvel.Contents(), &quarvel.Author()};
     }
     // The controls a user can reach now: visible, enabled, not Exit.
     std::vector<QWidget*> reachable(std::vector<QWidget*>& exits) {
@@ -123,7 +122,7 @@ TEST(Exerciser, RandomActionsKeepTheTutorialWhole) {
         std::vector<QWidget*> widgets = t.reachable(exits);
         if (widgets.empty()) {
             // Every window hidden: the user can only start again.
-            t.quarvel.Contents->show();
+            t.quarvel.Contents().show();
             continue;
         }
         ++acted;

@@ -30,9 +30,9 @@ struct Tutorial {
     Tutorial() {
         quarvel.Start();
         QTest::mouseClick(&quarvel.Front->Controls().Widget("Get_in"), Qt::LeftButton);
-        QTest::mouseClick(&quarvel.Contents->Cell("Panel3D3"), Qt::LeftButton);
+        QTest::mouseClick(&quarvel.Contents().Cell("Panel3D3"), Qt::LeftButton);
     }
-    QV_main& main() { return *quarvel.Main; }
+    QV_main& main() { return quarvel.Main(); }
     const AnimationState& animation() { return main().Animation(); }
     QWidget& control(std::string_view name, int index = -1) {
         return main().Controls().Widget(name, index);

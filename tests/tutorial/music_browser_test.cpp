@@ -24,13 +24,13 @@ struct Browsing {
     Quarvel quarvel{dialogs, [] {}};
     Browsing() {
         quarvel.Start();
-        quarvel.Contents->show();
+        quarvel.Contents().show();
     }
     ~Browsing() {
         quarvel.Music->Stop();
         QDir::setCurrent(savedFolder);
     }
-    Content& contents() { return *quarvel.Contents; }
+    Content& contents() { return quarvel.Contents(); }
     MusicBrowser& browser() { return contents().Browser(); }
     QWidget& holder() { return contents().Controls().Widget("P_Dir_Holder"); }
     void write(const QString& name, const QByteArray& bytes) {

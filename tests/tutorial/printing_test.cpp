@@ -32,17 +32,17 @@ struct Printing {
     ~Printing() { QDir::setCurrent(savedFolder); }
     bool printed() const { return QFileInfo(quarvel.PrintTo.pdfPath).size() > 0; }
     QWidget& control(std::string_view name, int index = -1) {
-        return quarvel.Main->Controls().Widget(name, index);
+        return quarvel.Main().Controls().Widget(name, index);
     }
     void click(QWidget& widget) { QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(2, 2)); }
     // The peptide view open at its page, as its link opens it.
     void openPeptide() {
         QTest::mouseClick(&quarvel.Front->Controls().Widget("Get_in"), Qt::LeftButton);
-        QTest::mouseClick(&quarvel.Contents->Cell("Panel3D3"), Qt::LeftButton);
+        QTest::mouseClick(&quarvel.Contents().Cell("Panel3D3"), Qt::LeftButton);
         for (const LinkSpec& link : AllLinks()) {
             if (link.opens == LinkOpens::Peptide) {
                 quarvel.State.CurrentPage = static_cast<std::int16_t>(link.page - 1);
-                quarvel.Main->Show_Page();
+                quarvel.Main().Show_Page();
                 click(control(ArrayName(link.array), link.index));
                 return;
             }
@@ -53,7 +53,7 @@ struct Printing {
 
 TEST(PrintingTest, ContentButtonPrintsTheWindowAndHidesItself) {
     Printing t;
-    Content& contents = *t.quarvel.Contents;
+    Content& contents = t.quarvel.Contents();
     contents.show();
     QWidget& button = contents.Controls().Widget("Print_Doc");
     QTest::mouseDClick(&contents.Client(), Qt::LeftButton, {}, QPoint(5, 5));
@@ -105,30 +105,30 @@ TEST(PrintingTest, NoPrinterGivesTheMessageAndTheProgramGoesOn) {
     t.click(mainButton);
     EXPECT_EQ(t.dialogs.boxes.size(), 2u);
     EXPECT_TRUE(mainButton.isHidden());
-    EXPECT_FALSE(t.quarvel.Main->AnimationRunning());
+    EXPECT_FALSE(t.quarvel.Main().AnimationRunning());
 }
 
 TEST(PrintingTest, MainButtonPrintsAndComesBack) {
     Printing t;
     QWidget& button = t.control("Print_Doc");
-    QTest::mouseDClick(&t.quarvel.Main->Client(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseDClick(&t.quarvel.Main().Client(), Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_FALSE(button.isHidden());
     t.click(button);
     EXPECT_TRUE(t.printed());
     EXPECT_FALSE(button.isHidden());
-    EXPECT_TRUE(t.quarvel.Main->AnimationRunning());
+    EXPECT_TRUE(t.quarvel.Main().AnimationRunning());
     EXPECT_TRUE(t.control("P_Key").isHidden());
 }
 
 TEST(PrintingTest, ViewerPrintOnBlackOnlyBeeps) {
     Printing t;
     t.openPeptide();
-    ASSERT_EQ(t.quarvel.Main->Animation().WhiteBackground, 0);
+    ASSERT_EQ(t.quarvel.Main().Animation().WhiteBackground, 0);
     t.click(t.control("Image7"));
     EXPECT_EQ(t.dialogs.beeps, 1);
     EXPECT_FALSE(t.printed());
     EXPECT_TRUE(t.dialogs.boxes.empty());
-    EXPECT_TRUE(t.quarvel.Main->AnimationRunning());
+    EXPECT_TRUE(t.quarvel.Main().AnimationRunning());
 }
 
 TEST(PrintingTest, ViewerPrintWithoutStillPictureStillPrints) {
@@ -148,14 +148,15 @@ TEST(PrintingTest, ViewerPrintWithoutStillPictureStillPrints) {
             ASSERT_TRUE(picture.save(QStringLiteral("pp0c.bmp")));
         }
         t.click(t.control("Image10"));
-        ASSERT_EQ(t.quarvel.Main->Animation().WhiteBackground, 1);
-        t.quarvel.Main->Engine().SetStill(kPeptideView, true);
+        ASSERT_EQ(t.quarvel.Main().Animation().WhiteBackground, 1);
+        t.quarvel.Main().Engine().SetStill(kPeptideView, true);
         ASSERT_FALSE(t.control("Image7").isHidden());
         t.click(t.control("Image7"));
         EXPECT_TRUE(t.printed());
         if (c.pictureThere) {
             EXPECT_TRUE(t.dialogs.boxes.empty());
-            EXPECT_EQ(t.quarvel.Main->Controls()
+            EXPECT_EQ(t.quarvel.Main()
+                          .Controls()
                           .Get<lvx::forms::ImageBox>("IMG_PEPTIDE")
                           .Picture()
                           .size(),
@@ -167,9 +168,9 @@ TEST(PrintingTest, ViewerPrintWithoutStillPictureStillPrints) {
         EXPECT_FALSE(t.control("Image7").isHidden());
         EXPECT_FALSE(t.control("Image10").isHidden());
         EXPECT_FALSE(t.control("Image4", 3).isHidden());
-        const AnimationState& state = t.quarvel.Main->Animation();
+        const AnimationState& state = t.quarvel.Main().Animation();
         EXPECT_EQ(state.RunFlag[static_cast<std::size_t>(state.ViewId)], 0);
-        EXPECT_TRUE(t.quarvel.Main->AnimationRunning());
+        EXPECT_TRUE(t.quarvel.Main().AnimationRunning());
     }
 }
 

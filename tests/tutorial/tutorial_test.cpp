@@ -40,9 +40,9 @@ struct Program {
     int ended = 0;
     Quarvel quarvel{dialogs, [this] { ++ended; }};
     Program() { quarvel.Start(); }
-    QV_main& main() { return *quarvel.Main; }
+    QV_main& main() { return quarvel.Main(); }
     QV_Front& front() { return *quarvel.Front; }
-    Content& contents() { return *quarvel.Contents; }
+    Content& contents() { return quarvel.Contents(); }
     QWidget& control(std::string_view name, int index = -1) {
         return main().Controls().Widget(name, index);
     }
@@ -462,6 +462,50 @@ TEST(TutorialStart, MainWindowHiddenAndFrontShown) {
     EXPECT_TRUE(p.front().Controls().Get<lvx::forms::ImageBox>("Image1", 0).Picture().isNull());
 }
 
+// A main window whose load has run: the page list is filled, the first page
+// is current and the pages carry their texts.
+void ExpectMainLoaded(Program& p) {
+    EXPECT_EQ(p.get<lvx::forms::ComboBox>("Page_Scroll").count(), kPageCount);
+    EXPECT_EQ(p.counter(), QString("1"));
+    EXPECT_FALSE(p.get<PageBody>("TX_A_A", 0).Caption().isEmpty());
+    EXPECT_FALSE(p.get<PageBody>("TX_A_A", kPageCount - 1).Caption().isEmpty());
+}
+
+TEST(TutorialStart, TheFrontWindowShowsBeforeTheMainWindowIsBuilt) {
+    Program p;
+    EXPECT_TRUE(p.front().isVisible());
+    EXPECT_TRUE(p.front().SlidesRunning());
+    EXPECT_FALSE(p.quarvel.MainBuilt());
+    EXPECT_FALSE(p.quarvel.ContentsBuilt());
+    EXPECT_FALSE(p.quarvel.AuthorBuilt());
+    // Once the front window is on screen the other windows are built, unseen.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.quarvel.MainBuilt(); }));
+    EXPECT_TRUE(p.quarvel.ContentsBuilt());
+    EXPECT_TRUE(p.quarvel.AuthorBuilt());
+    EXPECT_FALSE(p.quarvel.Author().isVisible());
+    ExpectMainLoaded(p);
+    EXPECT_TRUE(p.main().AnimationRunning());
+    EXPECT_FALSE(p.main().isVisible());
+    EXPECT_TRUE(p.front().isVisible());
+    EXPECT_FALSE(p.contents().isVisible());
+}
+
+TEST(TutorialStart, AClickOnTheWayInStraightAfterTheStartReachesABuiltMainWindow) {
+    Program p;
+    p.openFromContents("Panel3D3");
+    ASSERT_TRUE(p.quarvel.MainBuilt());
+    QV_main* const main = &p.main();
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(p.shownPage(), 0);
+    ExpectMainLoaded(p);
+    // The build queued at the start finds the window built and keeps it.
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(&p.main(), main);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(p.shownPage(), 0);
+}
+
 TEST(TutorialStart, FrontEnterLeadsToContents) {
     Program p;
     QTest::mouseClick(&p.front().Controls().Widget("Get_in"), Qt::LeftButton);
@@ -575,16 +619,16 @@ TEST(PageList, MovingOverAPagePutsTheCounterBack) {
 
 TEST(AuthorWindow, ReturnsToWhereItWasOpened) {
     Program p;
-    QWidget& authorEnter = p.quarvel.Author->Controls().Widget("Get_in");
+    QWidget& authorEnter = p.quarvel.Author().Controls().Widget("Get_in");
     QTest::mouseClick(&p.front().Controls().Widget("Author_Lb"), Qt::LeftButton);
-    EXPECT_TRUE(p.quarvel.Author->isVisible());
+    EXPECT_TRUE(p.quarvel.Author().isVisible());
     EXPECT_TRUE(p.front().SlidesRunning());
     QTest::mouseClick(&authorEnter, Qt::LeftButton);
     EXPECT_TRUE(p.front().isVisible());
     QTest::mouseClick(&p.front().Controls().Widget("Get_in"), Qt::LeftButton);
     EXPECT_TRUE(p.contents().isVisible());
     QTest::mouseClick(&p.contents().Cell("P_A_Author"), Qt::LeftButton);
-    EXPECT_TRUE(p.quarvel.Author->isVisible());
+    EXPECT_TRUE(p.quarvel.Author().isVisible());
     QTest::mouseClick(&authorEnter, Qt::LeftButton);
     EXPECT_TRUE(p.contents().isVisible());
     EXPECT_FALSE(p.front().isVisible());
@@ -592,7 +636,7 @@ TEST(AuthorWindow, ReturnsToWhereItWasOpened) {
 
 TEST(AuthorWindow, EntriesAreStatementsAboutTheAuthors) {
     Program p;
-    const auto& controls = p.quarvel.Author->Controls();
+    const auto& controls = p.quarvel.Author().Controls();
     for (int k = 1; k <= 10; ++k) {
         const QString caption = controls.Get<lvx::forms::ThreedPanel>("Line", k).Caption();
         SCOPED_TRACE(caption.toStdString());

@@ -25,8 +25,7 @@ inline printing::PrintTarget PdfTarget(const QString& path) {
 }
 
 struct ViewerFixture {
-    ViewerFixture() : program(dialogs, [this] { ++quits; }), main(program.Main()) {
-        program.Start();
+    ViewerFixture() : program(dialogs, [this] { ++quits; }), main(Started(program)) {
         // Pictures and printed pages stay out of the test program's folder
         // and off any real printer.
         main.Exports().SetOutputFolder(outputs.path());
@@ -35,6 +34,13 @@ struct ViewerFixture {
         main.Exports().SetWait([](int) {});
         // No test waits for a residue to grow.
         main.SetPlacementPace(std::chrono::milliseconds(0));
+    }
+
+    // Starts the program and asks for its main window at once, as a click
+    // straight after the start does.
+    static Lorvane& Started(ViewerProgram& started) {
+        started.Start();
+        return started.Main();
     }
 
     // The what's-new window's entry leads into the main window.

@@ -54,7 +54,7 @@ void Print_Doc_Click(Quarvel& program, QWidget& window, QWidget& button) {
 }
 
 void Main_Print_Doc_Click(Quarvel& program) {
-    QV_main& main = *program.Main;
+    QV_main& main = program.Main();
     const forms::Controls& c = main.Controls();
     c.Widget("P_Key").hide();
     c.Widget("P_Go_Back").hide();
@@ -68,7 +68,7 @@ void Main_Print_Doc_Click(Quarvel& program) {
 }
 
 void Image7_Click(Quarvel& program) {
-    QV_main& main = *program.Main;
+    QV_main& main = program.Main();
     if (main.Animation().WhiteBackground != 1) {
         program.Dialogs.Beep();
         main.Start_Timer1();

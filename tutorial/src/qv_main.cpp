@@ -247,8 +247,6 @@ double QV_main::NoteFontSize(int index) const {
 void QV_main::Form_Load() {
     Center_Form(*this);
     hide();
-    program_.Front->Form_Load();
-    program_.Front->show();
     pages_.LastPage = kLastPage;
     animation_.SetFrameNo(0);
     program_.State.CurrentPage = 0;
@@ -429,7 +427,7 @@ void QV_main::P_content_Click() {
         control("Image11").hide();
         control("Page_Counter").hide();
         hide();
-        program_.Contents->show();
+        program_.Contents().show();
     } else {
         program_.Dialogs.Beep();
     }

@@ -91,13 +91,13 @@ void QV_Front::Get_in_Click() {
     timer1_.stop();
     program_.State.AuthorFromFront = false;
     hide();
-    program_.Contents->show();
+    program_.Contents().show();
 }
 
 void QV_Front::Author_Lb_Click() {
     program_.State.AuthorFromFront = true;
     hide();
-    program_.Author->show();
+    program_.Author().show();
 }
 
 Content::Content(Quarvel& program) : forms::FormWindow(kContentWindow), program_(program) {
@@ -183,19 +183,19 @@ void Content::Form_Load() {
 
 void Content::showPageOf(std::string_view name) {
     program_.State.CurrentPage = static_cast<std::int16_t>(PageCell(name).Caption().toInt() - 1);
-    program_.Main->Show_Page();
+    program_.Main().Show_Page();
 }
 
 void Content::Entry_Click(std::string_view name) {
     hide();
-    program_.Main->show();
+    program_.Main().show();
     showPageOf(name);
 }
 
 void Content::Panel3D2_Click() {
     controls_.Widget("Panel3D1", 0).hide();
     controls_.Widget("Panel3D1", 1).hide();
-    program_.Main->Hide_USENot();
+    program_.Main().Hide_USENot();
     QWidget& chapter = controls_.Widget("P3D_AP");
     chapter.move(forms::TwipsToPixels(kChapterPanelOpenLeftTwips), chapter.y());
     chapter.show();
@@ -209,7 +209,7 @@ void Content::P3D_AP_Click() {
     QWidget& chapter = controls_.Widget("P3D_AP");
     chapter.hide();
     chapter.lower();
-    program_.Main->show();
+    program_.Main().show();
     showPageOf("Panel3D3");
 }
 
@@ -221,7 +221,7 @@ void Content::FrontPage_Click() {
 
 void Content::P_A_Author_Click() {
     hide();
-    program_.Author->show();
+    program_.Author().show();
 }
 
 void Content::C_Exit_Click() {
@@ -251,7 +251,7 @@ Author_frm::Author_frm(Quarvel& program) : forms::FormWindow(kAuthorWindow), pro
 void Author_frm::Form_Load() {
     Center_Form(*this);
     controls_.Get<forms::ImageBox>("QV_Icon").SetPicture(program_.Front->IconImage());
-    setWindowIcon(program_.Main->windowIcon());
+    setWindowIcon(program_.Front->windowIcon());
 }
 
 void Author_frm::Get_in_Click() {
@@ -260,31 +260,64 @@ void Author_frm::Get_in_Click() {
         program_.Front->show();
         program_.Front->Form_Activate();
     } else {
-        program_.Contents->show();
+        program_.Contents().show();
     }
 }
 
 Quarvel::Quarvel(forms::Dialogs& dialogs, std::function<void()> endProgram)
     : Dialogs(dialogs), Music(std::make_unique<MusicPlayer>(State, dialogs)),
       endProgram_(std::move(endProgram)) {
-    Main = std::make_unique<QV_main>(*this);
     Front = std::make_unique<QV_Front>(*this);
-    Contents = std::make_unique<Content>(*this);
-    Author = std::make_unique<Author_frm>(*this);
     PrintTo.documentName = QStringLiteral("Quarvel");
-    Music->SetBoxParent(Main.get());
 }
 
 Quarvel::~Quarvel() = default;
 
 void Quarvel::Start() {
-    Main->Form_Load();
-    Contents->Form_Load();
-    Author->Form_Load();
+    Front->Form_Load();
+    // No other window shows before the front window is left, and the main
+    // window's pages are the largest part of the start: they are built once
+    // the front window is on screen.
+    QObject::connect(
+        Front.get(), &forms::FormWindow::FirstDrawn, Front.get(),
+        [this] {
+            Contents();
+            Author();
+            Main();
+        },
+        Qt::SingleShotConnection);
+    Front->show();
+}
+
+QV_main& Quarvel::Main() {
+    if (main_ == nullptr) {
+        main_ = std::make_unique<QV_main>(*this);
+        Music->SetBoxParent(main_.get());
+        main_->Form_Load();
+    }
+    return *main_;
+}
+
+Content& Quarvel::Contents() {
+    if (contents_ == nullptr) {
+        contents_ = std::make_unique<Content>(*this);
+        contents_->Form_Load();
+    }
+    return *contents_;
+}
+
+Author_frm& Quarvel::Author() {
+    if (author_ == nullptr) {
+        author_ = std::make_unique<Author_frm>(*this);
+        author_->Form_Load();
+    }
+    return *author_;
 }
 
 void Quarvel::End() {
-    Main->Stop_Timer1();
+    if (main_ != nullptr) {
+        main_->Stop_Timer1();
+    }
     Front->Stop_Timer1();
     endProgram_();
 }

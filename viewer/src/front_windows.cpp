@@ -631,12 +631,13 @@ LVX_Front::LVX_Front(ViewerProgram& program) : PageWindow(kFrontWindow, program)
             [this] { Get_in_Click(); });
     connect(&controls_.Get<forms::ThreedPanel>("Author"), &forms::ThreedPanel::Click, this,
             [this] { Author_Click(); });
+    // The icon's desktop sizes take longer to draw than the whole window: it
+    // is given once the window is on screen.
+    connect(this, &forms::FormWindow::FirstDrawn, this, [this] { setWindowIcon(program_.Icon()); });
 }
 
 void LVX_Front::Form_Load() {
     CentreOnScreen();
-    setWindowIcon(ProgramIcon());
-    program_.Main().setWindowIcon(windowIcon());
     // The slide timer runs from the window's load, as it was enabled at design.
     timer1_.start();
 }
@@ -688,7 +689,7 @@ Content::Content(ViewerProgram& program) : PageWindow(kContentWindow, program) {
 
 void Content::Form_Load() {
     CentreOnScreen();
-    setWindowIcon(program_.Main().windowIcon());
+    setWindowIcon(program_.Icon());
 }
 
 void Content::Get_in_Click() {
@@ -716,9 +717,7 @@ Author_frm::Author_frm(ViewerProgram& program) : PageWindow(kAuthorWindow, progr
 
 void Author_frm::Form_Load() {
     CentreOnScreen();
-    // The icon is drawn once, by the front window, before any page opens.
-    const QIcon shared = program_.Main().windowIcon();
-    setWindowIcon(shared.isNull() ? ProgramIcon() : shared);
+    setWindowIcon(program_.Icon());
 }
 
 void Author_frm::Get_in_Click() {

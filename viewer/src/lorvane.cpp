@@ -372,7 +372,6 @@ void Lorvane::PrepareNewMoleculeControls() {
 void Lorvane::Form_Load() {
     auto& m = *model_;
     hide();
-    program_.Front().show();
     setRamachandran(false);
     m.Display.PlaneWidth = 1;
     m.Display.ViewMode = 0;

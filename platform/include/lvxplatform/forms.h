@@ -606,8 +606,12 @@ signals:
     void MouseMove(int button, int shift, float x, float y);
     // The user closes the window.
     void Unload();
+    // Once, from the event loop, after the window first came on screen and
+    // was drawn there: work the first sight does not need can wait for it.
+    void FirstDrawn();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -619,6 +623,7 @@ private:
     QMenuBar* menuBar_ = nullptr;
     bool hold_ = false;
     QPoint holdPixels_;
+    bool drawnWatched_ = false;
 };
 
 // ---------------------------------------------------------------------------

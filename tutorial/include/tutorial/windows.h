@@ -247,24 +247,34 @@ public:
     Quarvel(forms::Dialogs& dialogs, std::function<void()> endProgram);
     ~Quarvel();
 
-    // The program's first code: the main window's load.
+    // Opens the front window. The other windows are built and loaded (the
+    // main window with its thirteen pages last) once the front window is on
+    // screen, or sooner when something asks for them.
     void Start();
     void End();
+
+    // The other windows, each built and loaded the first time it is asked for.
+    QV_main& Main();
+    Content& Contents();
+    Author_frm& Author();
+    bool MainBuilt() const { return main_ != nullptr; }
+    bool ContentsBuilt() const { return contents_ != nullptr; }
+    bool AuthorBuilt() const { return author_ != nullptr; }
 
     ProgramState State;
     forms::Dialogs& Dialogs;
     // The background music of the contents window's browser.
     std::unique_ptr<MusicPlayer> Music;
-    std::unique_ptr<QV_main> Main;
     std::unique_ptr<QV_Front> Front;
-    std::unique_ptr<Content> Contents;
-    std::unique_ptr<Author_frm> Author;
     // Where the print buttons print: the default printer unless a test names
     // a PDF file.
     lvx::printing::PrintTarget PrintTo;
 
 private:
     std::function<void()> endProgram_;
+    std::unique_ptr<QV_main> main_;
+    std::unique_ptr<Content> contents_;
+    std::unique_ptr<Author_frm> author_;
 };
 
 } // namespace tutorial
