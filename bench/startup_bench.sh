@@ -113,18 +113,16 @@ for name in "${names[@]}"; do
     printf 'startup %-10s median %4s ms  (runs: %s)\n' "$name" "${medians[$name]:-?}" "${times[*]}"
 done
 
-bare="${medians[bare]}"
-for name in lorvane quarvel; do
-    if [[ -n "$bare" && "$bare" -gt 0 && -n "${medians[$name]}" ]]; then
-        awk -v n="$name" -v p="${medians[$name]}" -v b="$bare" \
-            'BEGIN {printf "startup %-10s %.2fx the bare window (goal 1.30x)\n", n, p / b}'
-    fi
-done
-text="${medians[bare_label]:-}"
-for name in lorvane quarvel; do
-    if [[ -n "$text" && "$text" -gt 0 && -n "${medians[$name]}" ]]; then
-        awk -v n="$name" -v p="${medians[$name]}" -v b="$text" \
-            'BEGIN {printf "startup %-10s %.2fx the bare window with one line of text\n", n, p / b}'
-    fi
-done
+# ratios <yardstick> <words after "x">: each program against one yardstick.
+ratios() {
+    local base="${medians[$1]:-}" name
+    for name in lorvane quarvel; do
+        if [[ -n "$base" && "$base" -gt 0 && -n "${medians[$name]}" ]]; then
+            awk -v n="$name" -v p="${medians[$name]}" -v b="$base" -v w="$2" \
+                'BEGIN {printf "startup %-10s %.2fx %s\n", n, p / b, w}'
+        fi
+    done
+}
+ratios bare "the bare window (goal 1.30x)"
+ratios bare_label "the bare window with one line of text"
 exit 0
