@@ -1,15 +1,15 @@
 #include "lvxplatform/player.h"
 
-#include <QAudioOutput>
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaPlayer>
 #include <QMetaObject>
+#include <QPluginLoader>
 #include <QPointer>
 #include <QTimer>
-#include <QUrl>
 
 #include <array>
 #include <string_view>
@@ -43,20 +43,14 @@ constexpr std::array kErrorTexts{
     ErrorRow{PlayerError::DeviceBusy, "The device is busy with another command."},
 };
 
-bool IsLoaded(QMediaPlayer::MediaStatus status) {
-    return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferingMedia ||
-           status == QMediaPlayer::BufferedMedia;
-}
-
-PlayerError OpenErrorOf(QMediaPlayer::Error error) {
+PlayerError OpenErrorOf(MediaError error) {
     switch (error) {
-    case QMediaPlayer::FormatError:
+    case MediaError::Format:
         return PlayerError::UnsupportedFormat;
-    case QMediaPlayer::AccessDeniedError:
+    case MediaError::AccessDenied:
         return PlayerError::FileNotReadable;
-    case QMediaPlayer::NoError:
-    case QMediaPlayer::ResourceError:
-    case QMediaPlayer::NetworkError:
+    case MediaError::None:
+    case MediaError::Other:
         break;
     }
     return PlayerError::CannotOpenMedia;
@@ -90,6 +84,17 @@ PlayerError CheckWaveFile(const QString& fileName) {
 }
 
 } // namespace
+
+std::unique_ptr<MediaBackend> LoadMediaBackend() {
+    // Only the program's own library folder, never the working folder.
+    const QDir folder(QDir(QCoreApplication::applicationDirPath())
+                          .filePath(QStringLiteral(LVX_MEDIA_BACKEND_FOLDER)));
+    QPluginLoader loader(folder.filePath(QString::fromLatin1(kMediaBackendFile)));
+    if (auto* factory = qobject_cast<MediaBackendFactory*>(loader.instance())) {
+        return factory->Create();
+    }
+    return nullptr;
+}
 
 QString PlayerErrorText(int error) {
     for (const ErrorRow& row : kErrorTexts) {
@@ -128,11 +133,11 @@ int Player::Command(const QString& command) {
 }
 
 qint64 Player::LengthMs() const {
-    return backend_ ? backend_->duration() : 0;
+    return backend_ ? backend_->DurationMs() : 0;
 }
 
 qint64 Player::PositionMs() const {
-    return backend_ ? backend_->position() : 0;
+    return backend_ ? backend_->PositionMs() : 0;
 }
 
 void Player::open() {
@@ -153,14 +158,12 @@ void Player::open() {
         return;
     }
 
-    backend_ = std::make_unique<QMediaPlayer>();
-    output_ = std::make_unique<QAudioOutput>();
-    if (!backend_->isAvailable()) {
+    backend_ = LoadMediaBackend();
+    if (!backend_ || !backend_->IsAvailable()) {
         releaseBackend();
         setError(PlayerError::NoBackend);
         return;
     }
-    backend_->setAudioOutput(output_.get());
 
     // Wait for the backend to load the file or refuse it, running only
     // non-input events, and never longer than the timeout.
@@ -170,35 +173,32 @@ void Player::open() {
     QEventLoop wait;
     QTimer timeout;
     timeout.setSingleShot(true);
-    const auto onStatus = [&](QMediaPlayer::MediaStatus status) {
-        if (IsLoaded(status)) {
+    const auto onStatus = [&](MediaStatus status) {
+        if (status == MediaStatus::Loaded) {
             loaded = true;
             wait.quit();
-        } else if (status == QMediaPlayer::InvalidMedia) {
+        } else if (status == MediaStatus::Invalid) {
             failed = true;
             wait.quit();
         }
     };
-    const auto onError = [&](QMediaPlayer::Error error, const QString&) {
+    const auto onError = [&](MediaError error) {
         if (!failed) {
             failure = OpenErrorOf(error);
         }
         failed = true;
         wait.quit();
     };
-    const QMetaObject::Connection statusLink =
-        connect(backend_.get(), &QMediaPlayer::mediaStatusChanged, &wait, onStatus);
-    const QMetaObject::Connection errorLink =
-        connect(backend_.get(), &QMediaPlayer::errorOccurred, &wait, onError);
+    backend_->SetHandlers(onStatus, onError);
     connect(&timeout, &QTimer::timeout, &wait, &QEventLoop::quit);
 
     busy_ = true;
     const QPointer<Player> alive(this);
-    backend_->setSource(QUrl::fromLocalFile(QFileInfo(fileName_).absoluteFilePath()));
-    if (backend_->error() != QMediaPlayer::NoError) {
-        onError(backend_->error(), {});
+    backend_->SetSource(QFileInfo(fileName_).absoluteFilePath());
+    if (backend_->LastError() != MediaError::None) {
+        onError(backend_->LastError());
     } else if (!failed) {
-        onStatus(backend_->mediaStatus());
+        onStatus(backend_->Status());
     }
     if (!loaded && !failed) {
         timeout.start(openTimeoutMs_);
@@ -208,22 +208,21 @@ void Player::open() {
         return;
     }
     busy_ = false;
-    disconnect(statusLink);
-    disconnect(errorLink);
+    // The handlers above refer to this call's locals.
+    backend_->SetHandlers({}, {});
 
     if (failed || !loaded) {
         releaseBackend();
         setError(failed ? failure : PlayerError::OpenTimedOut);
         return;
     }
-    connect(backend_.get(), &QMediaPlayer::mediaStatusChanged, this,
-            [this](QMediaPlayer::MediaStatus status) {
-                if (status == QMediaPlayer::EndOfMedia) {
-                    onEndOfMedia();
-                }
-            });
-    connect(backend_.get(), &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error, const QString&) { onPlaybackError(); });
+    backend_->SetHandlers(
+        [this](MediaStatus status) {
+            if (status == MediaStatus::EndOfMedia) {
+                onEndOfMedia();
+            }
+        },
+        [this](MediaError) { onPlaybackError(); });
     mode_ = PlayerMode::Stopped;
     setError(PlayerError::None);
 }
@@ -234,11 +233,11 @@ void Player::play() {
         return;
     }
     if (mode_ == PlayerMode::Stopped) {
-        if (backend_->mediaStatus() == QMediaPlayer::EndOfMedia) {
-            backend_->setPosition(0);
+        if (backend_->Status() == MediaStatus::EndOfMedia) {
+            backend_->SetPositionMs(0);
         }
         mode_ = PlayerMode::Playing;
-        backend_->play();
+        backend_->Play();
     }
     setError(PlayerError::None);
 }
@@ -249,7 +248,7 @@ void Player::stop() {
         return;
     }
     if (mode_ == PlayerMode::Playing) {
-        backend_->pause();
+        backend_->Pause();
         mode_ = PlayerMode::Stopped;
         notifyLater(NotifyCode::Aborted);
     }
@@ -271,11 +270,10 @@ void Player::close() {
 
 void Player::releaseBackend() {
     if (backend_) {
-        disconnect(backend_.get(), nullptr, this, nullptr);
-        backend_->stop();
+        backend_->SetHandlers({}, {});
+        backend_->Stop();
         backend_.reset();
     }
-    output_.reset();
 }
 
 void Player::notifyLater(NotifyCode code) {
@@ -303,7 +301,7 @@ void Player::onPlaybackError() {
     if (mode_ != PlayerMode::Playing) {
         return;
     }
-    backend_->pause();
+    backend_->Pause();
     mode_ = PlayerMode::Stopped;
     setError(PlayerError::PlaybackFailed);
     notifyLater(NotifyCode::Failure);

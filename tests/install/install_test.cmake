@@ -1,11 +1,12 @@
 # Installs the build into a fresh prefix and checks what a desktop gets: the
-# two programs and what they read beside them in bin/, their entries and their
-# icons, and nothing else; the entries pass desktop-file-validate; and each
+# two programs and what they read beside them in bin/, the sound module,
+# their entries and their icons, and nothing else; the entries pass desktop-file-validate; and each
 # installed program starts headless.
 # Run with: cmake -DBUILD_DIR=<build> -DPREFIX=<scratch folder> -DVALIDATE=<desktop-file-validate>
 #   -DQUARVEL_DIR=<folder of the built quarvel> -DICON_SIZES=<sizes, comma-separated>
+#   -DMEDIA_BACKEND=<the sound backend module, relative to the prefix>
 #   -P install_test.cmake
-foreach(var BUILD_DIR PREFIX VALIDATE QUARVEL_DIR ICON_SIZES)
+foreach(var BUILD_DIR PREFIX VALIDATE QUARVEL_DIR ICON_SIZES MEDIA_BACKEND)
     if("${${var}}" STREQUAL "")
         message(FATAL_ERROR "${var} is not set")
     endif()
@@ -27,6 +28,7 @@ set(expected
     bin/quarvel
     bin/quarvel-theme.wav
     bin/pp0c.bmp
+    ${MEDIA_BACKEND}
     share/applications/lorvane.desktop
     share/applications/quarvel.desktop)
 foreach(size IN LISTS ICON_SIZES)

@@ -7,16 +7,17 @@
 //
 // "Open" checks the file itself (present, readable, not empty, a RIFF WAVE
 // header) and then waits, boundedly, for the media backend to load it; no
-// command blocks the window thread longer than the open timeout.
+// command blocks the window thread longer than the open timeout. The backend
+// is loaded at the first "Open"; when it cannot be, "Open" fails with
+// NoBackend.
 #pragma once
+
+#include "lvxplatform/media_backend.h"
 
 #include <QObject>
 #include <QString>
 
 #include <memory>
-
-class QAudioOutput;
-class QMediaPlayer;
 
 namespace lvx::media {
 
@@ -107,8 +108,7 @@ private:
     // Counts commands, so an end-of-medium report queued before a later
     // command is dropped instead of restarting music the user has stopped.
     quint64 commandSerial_ = 0;
-    std::unique_ptr<QMediaPlayer> backend_;
-    std::unique_ptr<QAudioOutput> output_;
+    std::unique_ptr<MediaBackend> backend_;
 };
 
 } // namespace lvx::media
