@@ -125,6 +125,29 @@ TEST(BuildControls, UnknownNamesAndWrongKindsAreErrors) {
     EXPECT_FALSE(c.Has("X_Tag"));
 }
 
+// A window's typed controls, bound once from handles the compiler checked.
+struct TableControls {
+    PictureBox* Picture1 = nullptr;
+    QWidget* Holder = nullptr;
+    std::array<ThreedPanel*, 2> X_Tag{};
+};
+
+TEST(BuildControls, HandlesFoundAtCompileTimeReachTheBuiltControls) {
+    static_assert(RowOf<ThreedPanel>(kTable, "X_Tag", 1).index == 1);
+    static_assert(RowOf<QWidget>(kTable, "Picture1").name == "Picture1");
+    QWidget client;
+    const Controls c = BuildControls(client, kTable);
+    const TableControls bound{
+        .Picture1 = &c.Get(RowOf<PictureBox>(kTable, "Picture1")),
+        .Holder = &c.Get(RowOf<QWidget>(kTable, "Holder")),
+        .X_Tag = c.Get(RowsOf<ThreedPanel, 2>(kTable, "X_Tag")),
+    };
+    EXPECT_EQ(bound.Picture1, &c.Widget("Picture1"));
+    EXPECT_EQ(bound.Holder, &c.Widget("Holder"));
+    EXPECT_EQ(bound.X_Tag[0], &c.Widget("X_Tag", 0));
+    EXPECT_EQ(bound.X_Tag[1]->Caption(), QString("Y"));
+}
+
 // The columns the tutorial's windows use: members of a control array as
 // containers, transparent and bordered labels, a borderless coloured text box,
 // a filled container and a pointer.

@@ -38,6 +38,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -46,6 +48,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 class QMenuBar;
 
@@ -539,7 +542,79 @@ struct ControlSpec {
     MousePointer pointer = MousePointer::Default;
 };
 
-// The controls a table built, by name ("X_Tag(1)" for array members).
+// Whether a control of this kind is built as a T (its own class or a base).
+template <typename T>
+consteval bool KindBuilds(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::Panel:
+        return std::is_base_of_v<T, ThreedPanel>;
+    case ControlKind::Command:
+        return std::is_base_of_v<T, ThreedCommand>;
+    case ControlKind::Frame:
+        return std::is_base_of_v<T, ThreedFrame>;
+    case ControlKind::Button:
+        return std::is_base_of_v<T, CommandButton>;
+    case ControlKind::Label:
+        return std::is_base_of_v<T, Label>;
+    case ControlKind::Image:
+        return std::is_base_of_v<T, ImageBox>;
+    case ControlKind::Picture:
+        return std::is_base_of_v<T, PictureBox>;
+    case ControlKind::Combo:
+        return std::is_base_of_v<T, ComboBox>;
+    case ControlKind::Text:
+        return std::is_base_of_v<T, TextBox>;
+    case ControlKind::TextArea:
+        return std::is_base_of_v<T, TextArea>;
+    case ControlKind::HScroll:
+    case ControlKind::VScroll:
+        return std::is_base_of_v<T, ScrollBar>;
+    case ControlKind::Line:
+        return std::is_base_of_v<T, LineShape>;
+    case ControlKind::Container:
+        return std::is_same_v<T, QWidget>;
+    }
+    return false;
+}
+
+// A row of a layout table, found when the program is compiled.
+template <typename T>
+struct ControlRow {
+    std::string_view name;
+    int index = -1;
+};
+
+// The row named `name` (member `index` of an array) in a constexpr table, as
+// a handle to a T. A name or member the table lacks, or a class its kind does
+// not build, is no constant expression: the mistake fails to compile.
+template <typename T>
+consteval ControlRow<T> RowOf(std::span<const ControlSpec> table, std::string_view name,
+                              int index = -1) {
+    for (const ControlSpec& row : table) {
+        if (row.name == name && row.index == index) {
+            if (!KindBuilds<T>(row.kind)) {
+                throw std::logic_error("the control is built as another class");
+            }
+            return {name, index};
+        }
+    }
+    throw std::logic_error("the table has no control of that name");
+}
+
+// Members first .. first + N - 1 of a control array.
+template <typename T, std::size_t N>
+consteval std::array<ControlRow<T>, N> RowsOf(std::span<const ControlSpec> table,
+                                              std::string_view name, int first = 0) {
+    std::array<ControlRow<T>, N> rows{};
+    for (std::size_t k = 0; k < N; ++k) {
+        rows[k] = RowOf<T>(table, name, first + static_cast<int>(k));
+    }
+    return rows;
+}
+
+// The controls a table built, by name ("X_Tag(1)" for array members). A
+// window keeps a typed struct of its controls, bound once from these through
+// RowOf handles, and the rest of the program uses that struct.
 class Controls {
 public:
     void Add(std::string key, QWidget* widget) { widgets_[std::move(key)] = widget; }
@@ -558,6 +633,20 @@ public:
             throw std::logic_error("control of another kind: " + std::string(name));
         }
         return *typed;
+    }
+
+    // The control a compile-time handle names.
+    template <typename T>
+    T& Get(ControlRow<T> row) const {
+        return Get<T>(row.name, row.index);
+    }
+    template <typename T, std::size_t N>
+    std::array<T*, N> Get(const std::array<ControlRow<T>, N>& rows) const {
+        std::array<T*, N> controls{};
+        for (std::size_t k = 0; k < N; ++k) {
+            controls[k] = &Get(rows[k]);
+        }
+        return controls;
     }
 
     static std::string Key(std::string_view name, int index);
