@@ -162,7 +162,8 @@ void MeasureAngle(MoleculeModel& m, ViewHost& host) {
     if (d12 > 0.0 && d23 > 0.0) {
         const double c = (d12 * d12 + d23 * d23 - d13 * d13) / ((d12 + d12) * d23);
         if (c * c < 1.0) {
-            angle = (std::atan(-c / std::sqrt(1.0 - c * c)) + kQuarterTurnRad) * kDegPerRad;
+            angle = (std::atan(-c / std::sqrt(1.0 - c * c)) + geom::kReadoutQuarterTurnRad) *
+                    geom::kReadoutDegPerRad;
         } else {
             angle = c < 0.0 ? 180.0 : 0.0;
         }
@@ -253,7 +254,7 @@ void MeasureTorsion(MoleculeModel& m, ViewHost& host) {
     } else {
         // +0.0 for a negative zero keeps the range above -180.
         const double y3 = s.TorsionWorkY[3] == 0.0 ? 0.0 : s.TorsionWorkY[3];
-        s.LastTorsion = std::atan2(y3, s.TorsionWorkX[3]) * kDegPerRad;
+        s.LastTorsion = std::atan2(y3, s.TorsionWorkX[3]) * geom::kReadoutDegPerRad;
     }
 
     const std::string label = TorsionLabel(m);
