@@ -10,8 +10,6 @@ namespace lvx {
 
 namespace {
 
-constexpr OleColour kBlack = rgbColour(0, 0, 0);
-constexpr OleColour kWhite = rgbColour(255, 255, 255);
 // The line colour a ball leaves behind for the next atom outside the table.
 constexpr OleColour kAfterBallLineColour = rgbColour(192, 192, 192);
 // The second line of a backbone carbonyl, down and right of the first.

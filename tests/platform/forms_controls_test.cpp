@@ -208,14 +208,14 @@ TEST(PictureBox, PressReleaseClickAndDoubleClickComeInOrder) {
 
 TEST(PictureBox, KeepsItsDrawingAsItsImage) {
     PictureBox box;
-    box.SetBackColour(Rgb(0, 0, 0));
+    box.SetBackColour(kBlack);
     box.resize(50, 40);
     EXPECT_EQ(box.ScaleWidth(), 50);
     EXPECT_EQ(box.ScaleHeight(), 40);
     box.Image().setPixelColor(3, 4, Qt::red);
     EXPECT_EQ(pixel(box, 3, 4), QColor(Qt::red));
     EXPECT_EQ(pixel(box, 10, 10), QColor(0, 0, 0));
-    box.SetBackColour(Rgb(255, 255, 255));
+    box.SetBackColour(kWhite);
     box.Cls();
     EXPECT_EQ(pixel(box, 3, 4), QColor(255, 255, 255));
 }
