@@ -1,5 +1,6 @@
 #include "lorvane/measure.h"
 
+#include "lorvane/atom_name.h"
 #include "lorvane/geometry.h"
 #include "lorvane/render.h"
 #include "lorvane/view_control.h"
@@ -33,12 +34,9 @@ std::string residueOf(const MoleculeModel& m, std::int16_t atom) {
     return m.Atoms.ResName[k] + " " + std::to_string(m.Atoms.ResNum[k]);
 }
 
-// Characters 3 and 4 of a name field.
-bool codeIs(const MoleculeModel& m, std::int16_t atom, const char* code) {
-    const std::string& name = nameOf(m, atom);
-    const char c3 = name.size() > 2 ? name[2] : ' ';
-    const char c4 = name.size() > 3 ? name[3] : ' ';
-    return c3 == code[0] && c4 == code[1];
+// The two-character atom code of a picked atom.
+bool codeIs(const MoleculeModel& m, std::int16_t atom, std::string_view code) {
+    return AtomCode(nameOf(m, atom), 2) == code;
 }
 
 void appendUtf8(std::string& out, char32_t c) {
