@@ -1,5 +1,7 @@
 #include "assets/backgrounds.h"
 
+#include "lorvane/geometry.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -31,7 +33,7 @@ constexpr Shade kGraphite{19, 20, 23};
 constexpr Shade kMossDark{5, 12, 6};
 constexpr Shade kMossLight{16, 28, 12};
 
-constexpr double kPi = 3.14159265358979323846;
+using geom::kPi;
 constexpr double kSize = kBackgroundSizePixels;
 
 // A 4 x 4 ordered dither, so slow gradients in so few levels show no bands.

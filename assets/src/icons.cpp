@@ -2,6 +2,8 @@
 
 #include "shaded_ball.h"
 
+#include "lorvane/geometry.h"
+
 #include <QPainterPath>
 #include <QPixmap>
 
@@ -47,7 +49,7 @@ QImage TutorialIconImage(int sizePixels) {
     for (int i = 0; i <= kSteps; ++i) {
         const double t = static_cast<double>(i) / kSteps;
         const double x = s * (0.22 + 0.56 * t);
-        const double y = s * (0.5 + 0.2 * std::sin(t * 2.5 * 2.0 * M_PI));
+        const double y = s * (0.5 + 0.2 * std::sin(t * 2.5 * 2.0 * geom::kPi));
         if (i == 0) {
             helix.moveTo(x, y);
         } else {

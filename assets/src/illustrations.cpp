@@ -4,6 +4,7 @@
 
 #include "shaded_ball.h"
 
+#include "lorvane/geometry.h"
 #include "lorvane/render.h"
 
 #include <QFont>
@@ -22,7 +23,7 @@ namespace lvx::assets {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using geom::kPi;
 
 QImage WhitePicture(QSize size) {
     QImage image(size, QImage::Format_RGB32);

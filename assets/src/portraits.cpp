@@ -1,5 +1,7 @@
 #include "assets/portraits.h"
 
+#include "lorvane/geometry.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -78,7 +80,7 @@ QImage ViewerPortrait(int widthPixels, int heightPixels) {
     const QColor hydrogen(255, 255, 255);
     std::vector<Ball> balls;
     for (int k = 0; k < 6; ++k) {
-        const double a = (60.0 * k + 30.0) * 3.14159265358979 / 180.0;
+        const double a = (60.0 * k + 30.0) * geom::kRadPerDeg;
         balls.push_back({cx + ring * std::cos(a), cy + ring * std::sin(a), w * 0.045, carbon});
     }
     balls.push_back({cx, cy - 1.9 * ring, w * 0.045, carbon});

@@ -1,5 +1,6 @@
 #include "lorvane/measure.h"
 
+#include "lorvane/atom_name.h"
 #include "lorvane/geometry.h"
 #include "lorvane/render.h"
 #include "lorvane/view_control.h"
@@ -33,12 +34,9 @@ std::string residueOf(const MoleculeModel& m, std::int16_t atom) {
     return m.Atoms.ResName[k] + " " + std::to_string(m.Atoms.ResNum[k]);
 }
 
-// Characters 3 and 4 of a name field.
-bool codeIs(const MoleculeModel& m, std::int16_t atom, const char* code) {
-    const std::string& name = nameOf(m, atom);
-    const char c3 = name.size() > 2 ? name[2] : ' ';
-    const char c4 = name.size() > 3 ? name[3] : ' ';
-    return c3 == code[0] && c4 == code[1];
+// The two-character atom code of a picked atom.
+bool codeIs(const MoleculeModel& m, std::int16_t atom, std::string_view code) {
+    return AtomCode(nameOf(m, atom), 2) == code;
 }
 
 void appendUtf8(std::string& out, char32_t c) {
@@ -162,7 +160,8 @@ void MeasureAngle(MoleculeModel& m, ViewHost& host) {
     if (d12 > 0.0 && d23 > 0.0) {
         const double c = (d12 * d12 + d23 * d23 - d13 * d13) / ((d12 + d12) * d23);
         if (c * c < 1.0) {
-            angle = (std::atan(-c / std::sqrt(1.0 - c * c)) + kQuarterTurnRad) * kDegPerRad;
+            angle = (std::atan(-c / std::sqrt(1.0 - c * c)) + geom::kReadoutQuarterTurnRad) *
+                    geom::kReadoutDegPerRad;
         } else {
             angle = c < 0.0 ? 180.0 : 0.0;
         }
@@ -253,7 +252,7 @@ void MeasureTorsion(MoleculeModel& m, ViewHost& host) {
     } else {
         // +0.0 for a negative zero keeps the range above -180.
         const double y3 = s.TorsionWorkY[3] == 0.0 ? 0.0 : s.TorsionWorkY[3];
-        s.LastTorsion = std::atan2(y3, s.TorsionWorkX[3]) * kDegPerRad;
+        s.LastTorsion = std::atan2(y3, s.TorsionWorkX[3]) * geom::kReadoutDegPerRad;
     }
 
     const std::string label = TorsionLabel(m);

@@ -1,8 +1,10 @@
 #include "lorvane/perception.h"
 
+#include "lorvane/atom_name.h"
 #include "lorvane/measure.h"
 
 #include <string>
+#include <string_view>
 
 namespace lvx {
 
@@ -21,29 +23,23 @@ constexpr float kBasePairMaxAngstrom = 3.3f;
 constexpr float kProteinMinAngstrom = 2.7f;
 constexpr float kProteinMaxAngstrom = 3.1f;
 
-// Name codes (record columns 14 and 15) that pair under the base-pair rule:
+// Atom codes (record columns 14 and 15) that pair under the base-pair rule:
 // N1-N3 (A-T and G-C), N6-O4 (A-T), O6-N4 and N2-O2 (G-C).
 struct CodePair {
-    char a0, a1, b0, b1;
+    std::string_view a, b;
 };
 constexpr CodePair kBasePairCodes[] = {
-    {'N', '1', 'N', '3'},
-    {'N', '6', 'O', '4'},
-    {'O', '6', 'N', '4'},
-    {'N', '2', 'O', '2'},
+    {"N1", "N3"},
+    {"N6", "O4"},
+    {"O6", "N4"},
+    {"N2", "O2"},
 };
 
-// Characters 3 and 4 of a name field; a blank where the field is cut short.
-char nameChar(const std::string& name, std::size_t index) {
-    return index < name.size() ? name[index] : ' ';
-}
-
 bool isBasePairCandidate(const std::string& n1, const std::string& n2) {
-    const char a0 = nameChar(n1, 2), a1 = nameChar(n1, 3);
-    const char b0 = nameChar(n2, 2), b1 = nameChar(n2, 3);
+    const std::string_view c1 = AtomCode(n1, 2);
+    const std::string_view c2 = AtomCode(n2, 2);
     for (const CodePair& p : kBasePairCodes) {
-        if ((a0 == p.a0 && a1 == p.a1 && b0 == p.b0 && b1 == p.b1) ||
-            (a0 == p.b0 && a1 == p.b1 && b0 == p.a0 && b1 == p.a1)) {
+        if ((c1 == p.a && c2 == p.b) || (c1 == p.b && c2 == p.a)) {
             return true;
         }
     }
@@ -51,7 +47,7 @@ bool isBasePairCandidate(const std::string& n1, const std::string& n2) {
 }
 
 bool isProteinCandidate(const std::string& n1, const std::string& n2) {
-    const char e1 = nameChar(n1, 2), e2 = nameChar(n2, 2);
+    const char e1 = ElementLetter(n1), e2 = ElementLetter(n2);
     return (e1 == 'N' && e2 == 'O') || (e1 == 'O' && e2 == 'N');
 }
 

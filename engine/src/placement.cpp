@@ -1,5 +1,6 @@
 #include "lorvane/placement.h"
 
+#include "lorvane/geometry.h"
 #include "lorvane/parse.h"
 
 #include <array>
@@ -86,7 +87,7 @@ Point3 PlaceAtomPosition(PlaceFrame& frame, double p1, double p2, double p3) {
 
     // The one-argument arctangent is kept on purpose: the build table's
     // angles and torsions are written for the sign cases it produces.
-    const double halfPi = 2.0 * std::atan(1.0);
+    const double halfPi = geom::kPi / 2.0;
     const double alpha = std::fabs(c.Z) < kPlaceZeroTest ? 0.0 : std::atan(c.Y / c.Z);
     RotateX(alpha, c);
     RotateX(alpha, b);
@@ -100,7 +101,7 @@ Point3 PlaceAtomPosition(PlaceFrame& frame, double p1, double p2, double p3) {
     RotateY(-beta, c);
     RotateY(-beta, a);
 
-    const double angle = (p2 - 90.0) * kPlaceDegToRad;
+    const double angle = (p2 - 90.0) * geom::kPlaceRadPerDeg;
     Point3 d;
     d.Z = c.Z + p3 * std::sin(angle);
 
@@ -112,7 +113,7 @@ Point3 PlaceAtomPosition(PlaceFrame& frame, double p1, double p2, double p3) {
     }
 
     const double r = p3 * std::cos(angle);
-    const double t = p1 * kPlaceDegToRad;
+    const double t = p1 * geom::kPlaceRadPerDeg;
     d.X = r * std::cos(t);
     d.Y = r * std::sin(t);
 

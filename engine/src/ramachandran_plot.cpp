@@ -1,5 +1,6 @@
 #include "lorvane/ramachandran_plot.h"
 
+#include "lorvane/atom_name.h"
 #include "lorvane/measure.h"
 
 #include <string>
@@ -18,9 +19,8 @@ Point3 slotPoint(const AtomTable& atoms, int slot) {
     return Point3{atoms.ModelX[k], atoms.ModelY[k], atoms.ModelZ[k]};
 }
 
-// Characters 3 and 4 of the name field are the atom's two-letter code.
 bool isAlphaCarbon(const std::string& name) {
-    return name.size() > 3 && name[2] == 'C' && name[3] == 'A';
+    return AtomCode(name, 2) == "CA";
 }
 
 void widen(double value, double& max, double& min) {

@@ -10,8 +10,6 @@ namespace lvx {
 
 namespace {
 
-constexpr OleColour kBlack = rgbColour(0, 0, 0);
-constexpr OleColour kWhite = rgbColour(255, 255, 255);
 // The line colour a ball leaves behind for the next atom outside the table.
 constexpr OleColour kAfterBallLineColour = rgbColour(192, 192, 192);
 // The second line of a backbone carbonyl, down and right of the first.
@@ -25,34 +23,12 @@ constexpr std::array<double, 3> kCartoonOffsetsPixels{-4.0, 0.0, 4.0};
 constexpr double kStereoTurnDegrees = 9.0;
 constexpr double kMirrorTurnDegrees = 180.0;
 
-// Character positions counted from 1 in the five-character name field; a
-// field too short gives a shorter (or empty) code, which matches nothing.
-std::string_view NameCode(const std::string& name, std::size_t length) {
-    constexpr std::size_t kFirst = 2;
-    if (name.size() <= kFirst) {
-        return {};
-    }
-    return std::string_view(name).substr(kFirst, length);
-}
-
-std::string_view ElementLetter(const std::string& name) {
-    return NameCode(name, 1);
-}
-
-std::string_view Code2(const std::string& name) {
-    return NameCode(name, 2);
-}
-
-std::string_view Code3(const std::string& name) {
-    return NameCode(name, 3);
-}
-
 OleColour CurrentLineColour(const MoleculeModel& m) {
     return static_cast<OleColour>(std::lrint(m.Colours.LineColour));
 }
 
 bool IsSkippedBond(const std::string& a, const std::string& b) {
-    if (ElementLetter(a) == "H" && ElementLetter(b) == "H") {
+    if (ElementLetter(a) == 'H' && ElementLetter(b) == 'H') {
         return true;
     }
     struct NamePair {
@@ -67,8 +43,8 @@ bool IsSkippedBond(const std::string& a, const std::string& b) {
         {"C  ", "H4 "},
         {"H4 ", "C  "},
     }};
-    const std::string_view codeA = Code3(a);
-    const std::string_view codeB = Code3(b);
+    const std::string_view codeA = AtomCode(a, 3);
+    const std::string_view codeB = AtomCode(b, 3);
     for (const NamePair& pair : kSkipped) {
         if (codeA == pair.First && codeB == pair.Second) {
             return true;
@@ -92,7 +68,7 @@ void DrawBond(MoleculeModel& m, ViewHost& host, int a, int b) {
     m.Text.ColourAtomName = atoms.AtomName[a];
     SetAtomColour(m, host);
     canvas.Line(ax, ay, mx, my, CurrentLineColour(m), width, LineStyle::Solid);
-    const bool carbonyl = Code2(atoms.AtomName[a]) == "O ";
+    const bool carbonyl = AtomCode(atoms.AtomName[a], 2) == "O ";
     if (carbonyl) {
         canvas.Line(ax + d, ay + d, mx + d, my + d, CurrentLineColour(m), width, LineStyle::Solid);
     }
@@ -100,7 +76,7 @@ void DrawBond(MoleculeModel& m, ViewHost& host, int a, int b) {
     m.Text.ColourAtomName = atoms.AtomName[b];
     SetAtomColour(m, host);
     canvas.Line(mx, my, bx, by, CurrentLineColour(m), width, LineStyle::Solid);
-    if (carbonyl && ElementLetter(atoms.AtomName[b]) == "C") {
+    if (carbonyl && ElementLetter(atoms.AtomName[b]) == 'C') {
         canvas.Line(mx + d, my + d, bx + d, by + d, CurrentLineColour(m), width, LineStyle::Solid);
     }
 }
@@ -161,16 +137,16 @@ const ElementStyleRow* FindElementStyle(char letter) {
     return nullptr;
 }
 
+const ElementStyleRow* ElementStyleOf(std::string_view nameField) {
+    return FindElementStyle(ElementLetter(nameField));
+}
+
 void SetAtomColour(MoleculeModel& m, ViewHost& host) {
     if (m.Colours.ByElement != 1) {
         m.Colours.LineColour = m.Colours.MolColour;
         return;
     }
-    const std::string_view letter = ElementLetter(m.Text.ColourAtomName);
-    if (letter.empty()) {
-        return;
-    }
-    const ElementStyleRow* row = FindElementStyle(letter.front());
+    const ElementStyleRow* row = ElementStyleOf(m.Text.ColourAtomName);
     if (row == nullptr) {
         return;
     }
@@ -182,11 +158,7 @@ void SetAtomColour(MoleculeModel& m, ViewHost& host) {
 }
 
 void SetBallStyle(MoleculeModel& m, ViewHost& host) {
-    const std::string_view letter = ElementLetter(m.Text.ColourAtomName);
-    if (letter.empty()) {
-        return;
-    }
-    const ElementStyleRow* row = FindElementStyle(letter.front());
+    const ElementStyleRow* row = ElementStyleOf(m.Text.ColourAtomName);
     if (row == nullptr) {
         return;
     }
@@ -251,7 +223,7 @@ void DrawCaTrace(MoleculeModel& m, ViewHost& host) {
         }
         const int a = m.Bonds.BondA[i];
         const int b = m.Bonds.BondB[i + 6];
-        if (Code2(m.Atoms.AtomName[a]) != "CA" || Code2(m.Atoms.AtomName[b]) != "CA" ||
+        if (AtomCode(m.Atoms.AtomName[a], 2) != "CA" || AtomCode(m.Atoms.AtomName[b], 2) != "CA" ||
             !(ModelDistance(m.Atoms, a, b) < kCaPairLimitAngstrom)) {
             continue;
         }
@@ -299,7 +271,7 @@ void DrawPeptidePlanes(MoleculeModel& m, ViewHost& host) {
         }
         const int a = bonds.BondA[k];
         const int b = bonds.BondB[k + offset];
-        if (Code2(name(a)) == first && Code2(name(b)) == second) {
+        if (AtomCode(name(a), 2) == first && AtomCode(name(b), 2) == second) {
             line(a, b);
         }
     };
@@ -315,19 +287,20 @@ void DrawPeptidePlanes(MoleculeModel& m, ViewHost& host) {
             bondRule(k, 1, "O ", "CA");
             bondRule(k, 13, "O ", "CA");
             bondRule(k, 1, "H1", "CA");
-            if (k + 14 <= atomCount && Code2(name(k)) == "CA" && Code2(name(k + 14)) == "H1") {
+            if (k + 14 <= atomCount && AtomCode(name(k), 2) == "CA" &&
+                AtomCode(name(k + 14), 2) == "H1") {
                 line(k, k + 14);
             }
         }
         if (k <= atomCount) {
             const std::string& n = name(k);
-            if (Code2(n) == "H!") {
+            if (AtomCode(n, 2) == "H!") {
                 hMark = k;
-            } else if (Code2(n) == "O!") {
+            } else if (AtomCode(n, 2) == "O!") {
                 oMark = k;
-            } else if (Code3(n) == "CA1") {
+            } else if (AtomCode(n, 3) == "CA1") {
                 ca1 = k;
-            } else if (Code3(n) == "CA2") {
+            } else if (AtomCode(n, 3) == "CA2") {
                 ca2 = k;
             }
         }

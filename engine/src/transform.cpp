@@ -49,8 +49,7 @@ void ProjectAndDraw(MoleculeModel& m, ViewHost& host) {
 
 void SetRotationMatrix(MoleculeModel& m) {
     ViewTransform& v = m.View;
-    const double pi = 4.0 * std::atan(1.0);
-    const double theta = v.RotAngle / (180.0 / pi);
+    const double theta = v.RotAngle / (180.0 / geom::kPi);
     auto& r = v.TransformMatrix;
     double ux = 0.0, uy = 0.0, uz = 0.0;
     if (v.AxisX == 1) {

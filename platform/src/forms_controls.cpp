@@ -12,16 +12,41 @@
 
 namespace lvx::forms {
 
+MouseArgs MouseArgsOf(const QMouseEvent& event, bool heldButtons) {
+    const QPointF p = event.position();
+    return {heldButtons ? ButtonCode(event.buttons()) : ButtonCode(event.button()),
+            ShiftCode(event.modifiers()), static_cast<float>(p.x()), static_cast<float>(p.y())};
+}
+
+// --- ClickTracker ----------------------------------------------------------
+
+void ClickTracker::Press(const QMouseEvent& event) {
+    armed_ = buttons_.testFlag(event.button());
+}
+
+bool ClickTracker::Release(const QMouseEvent& event, const QRect& area) {
+    return ReleaseAnywhere(event) && area.contains(event.position().toPoint());
+}
+
+bool ClickTracker::ReleaseAnywhere(const QMouseEvent& event) {
+    const bool click = armed_ && buttons_.testFlag(event.button());
+    armed_ = false;
+    return click;
+}
+
+bool ClickTracker::DoubleClick(const QMouseEvent& event) {
+    if (doubleClickEndsPress_) {
+        armed_ = false;
+    }
+    return event.button() == Qt::LeftButton;
+}
+
 namespace {
 
-// The button that changed for press and release, the held ones for a move:
-// handlers tell a right-button drag from a press by this.
 template <typename Signal, typename Widget>
 void forwardMouse(Widget* widget, Signal signal, QMouseEvent* event, bool heldButtons) {
-    const int button = heldButtons ? ButtonCode(event->buttons()) : ButtonCode(event->button());
-    const QPointF p = event->position();
-    emit(widget->*signal)(button, ShiftCode(event->modifiers()), static_cast<float>(p.x()),
-                          static_cast<float>(p.y()));
+    const MouseArgs a = MouseArgsOf(*event, heldButtons);
+    emit(widget->*signal)(a.button, a.shift, a.x, a.y);
 }
 
 void drawBevel(QPainter& painter, const QRect& rect, Look look, int width) {
@@ -79,7 +104,7 @@ void drawCaption(QPainter& painter, const QRect& rect, const QString& caption, Q
 
 // --- ThreedPanel -----------------------------------------------------------
 
-ThreedPanel::ThreedPanel(QWidget* parent) : QWidget(parent) {
+ThreedPanel::ThreedPanel(QWidget* parent) : ClickingControl(parent) {
     setMouseTracking(true);
 }
 
@@ -129,31 +154,6 @@ void ThreedPanel::paintEvent(QPaintEvent*) {
     }
 }
 
-void ThreedPanel::mousePressEvent(QMouseEvent* event) {
-    pressedInside_ = event->button() == Qt::LeftButton;
-    forwardMouse(this, &ThreedPanel::MouseDown, event, false);
-}
-
-void ThreedPanel::mouseMoveEvent(QMouseEvent* event) {
-    forwardMouse(this, &ThreedPanel::MouseMove, event, true);
-}
-
-void ThreedPanel::mouseReleaseEvent(QMouseEvent* event) {
-    forwardMouse(this, &ThreedPanel::MouseUp, event, false);
-    const bool click = pressedInside_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pressedInside_ = false;
-    if (click) {
-        emit Click();
-    }
-}
-
-void ThreedPanel::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        emit DblClick();
-    }
-}
-
 // --- ThreedCommand ---------------------------------------------------------
 
 ThreedCommand::ThreedCommand(QWidget* parent) : QWidget(parent) {
@@ -174,7 +174,7 @@ void ThreedCommand::SetRestLook(Look look) {
 }
 
 Look ThreedCommand::CurrentLook() const {
-    return down_ ? Look::Pressed : restLook_;
+    return click_.Held() && over_ ? Look::Pressed : restLook_;
 }
 
 void ThreedCommand::SetBackColour(OleColour oleColour) {
@@ -208,18 +208,17 @@ void ThreedCommand::paintEvent(QPaintEvent*) {
 }
 
 void ThreedCommand::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        down_ = true;
-        update();
-    }
+    click_.Press(*event);
+    over_ = true;
+    update();
     forwardMouse(this, &ThreedCommand::MouseDown, event, false);
 }
 
 void ThreedCommand::mouseMoveEvent(QMouseEvent* event) {
     if (event->buttons() & Qt::LeftButton) {
         const bool inside = rect().contains(event->position().toPoint());
-        if (inside != down_) {
-            down_ = inside;
+        if (inside != over_) {
+            over_ = inside;
             update();
         }
     }
@@ -227,12 +226,8 @@ void ThreedCommand::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void ThreedCommand::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click =
-        down_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton) {
-        down_ = false;
-        update();
-    }
+    const bool click = click_.Release(*event, rect());
+    update();
     forwardMouse(this, &ThreedCommand::MouseUp, event, false);
     if (click) {
         emit Click();
@@ -240,10 +235,8 @@ void ThreedCommand::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ThreedCommand::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        // The second press of a double click still shows the button pressed.
-        down_ = true;
-        update();
+    // The second press of a double click has come first and holds the look.
+    if (click_.DoubleClick(*event)) {
         emit DblClick();
     }
 }
@@ -259,7 +252,7 @@ void ThreedCommand::keyPressEvent(QKeyEvent* event) {
 
 // --- ThreedFrame -----------------------------------------------------------
 
-ThreedFrame::ThreedFrame(QWidget* parent) : QWidget(parent) {
+ThreedFrame::ThreedFrame(QWidget* parent) : ClickingControl(parent) {
     setMouseTracking(true);
 }
 
@@ -298,31 +291,6 @@ void ThreedFrame::paintEvent(QPaintEvent*) {
     }
 }
 
-void ThreedFrame::mousePressEvent(QMouseEvent* event) {
-    pressedInside_ = event->button() == Qt::LeftButton;
-    forwardMouse(this, &ThreedFrame::MouseDown, event, false);
-}
-
-void ThreedFrame::mouseMoveEvent(QMouseEvent* event) {
-    forwardMouse(this, &ThreedFrame::MouseMove, event, true);
-}
-
-void ThreedFrame::mouseReleaseEvent(QMouseEvent* event) {
-    forwardMouse(this, &ThreedFrame::MouseUp, event, false);
-    const bool click = pressedInside_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pressedInside_ = false;
-    if (click) {
-        emit Click();
-    }
-}
-
-void ThreedFrame::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        emit DblClick();
-    }
-}
-
 // --- CommandButton ---------------------------------------------------------
 
 CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) {
@@ -342,7 +310,7 @@ void CommandButton::mouseMoveEvent(QMouseEvent* event) {
 
 // --- Label -----------------------------------------------------------------
 
-Label::Label(QWidget* parent) : QLabel(parent) {
+Label::Label(QWidget* parent) : ClickingControl(parent) {
     setMouseTracking(true);
     setWordWrap(true);
     setAutoFillBackground(true);
@@ -383,33 +351,9 @@ void Label::SetTransparent(bool transparent) {
     setAutoFillBackground(!transparent);
 }
 
-void Label::mousePressEvent(QMouseEvent* event) {
-    pressedInside_ = event->button() == Qt::LeftButton;
-    forwardMouse(this, &Label::MouseDown, event, false);
-}
-
-void Label::mouseMoveEvent(QMouseEvent* event) {
-    forwardMouse(this, &Label::MouseMove, event, true);
-}
-
-void Label::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressedInside_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pressedInside_ = false;
-    if (click) {
-        emit Click();
-    }
-}
-
-void Label::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        emit DblClick();
-    }
-}
-
 // --- ImageBox --------------------------------------------------------------
 
-ImageBox::ImageBox(QWidget* parent) : QWidget(parent) {
+ImageBox::ImageBox(QWidget* parent) : ClickingControl(parent) {
     setMouseTracking(true);
 }
 
@@ -445,33 +389,13 @@ void ImageBox::paintEvent(QPaintEvent*) {
     }
 }
 
-void ImageBox::mousePressEvent(QMouseEvent* event) {
-    pressedInside_ = event->button() == Qt::LeftButton;
-    forwardMouse(this, &ImageBox::MouseDown, event, false);
-}
-
-void ImageBox::mouseMoveEvent(QMouseEvent* event) {
-    forwardMouse(this, &ImageBox::MouseMove, event, true);
-}
-
-void ImageBox::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressedInside_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pressedInside_ = false;
-    if (click) {
-        emit Click();
-    }
-}
-
-void ImageBox::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        emit DblClick();
-    }
-}
-
 // --- PictureBox ------------------------------------------------------------
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+// Any button's press and release over the box is a click; the handlers decide
+// what each button means. A double click takes its press, which then clicks
+// no more.
+PictureBox::PictureBox(QWidget* parent)
+    : ClickingControl(parent, ClickTracker(Qt::AllButtons, true)) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -528,33 +452,6 @@ void PictureBox::paintEvent(QPaintEvent*) {
 
 void PictureBox::resizeEvent(QResizeEvent*) {
     fitImage();
-}
-
-void PictureBox::mousePressEvent(QMouseEvent* event) {
-    pressedInside_ = true;
-    forwardMouse(this, &PictureBox::MouseDown, event, false);
-}
-
-void PictureBox::mouseMoveEvent(QMouseEvent* event) {
-    forwardMouse(this, &PictureBox::MouseMove, event, true);
-}
-
-void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-    forwardMouse(this, &PictureBox::MouseUp, event, false);
-    // Any button's release over the box is a click; the handlers decide what
-    // each button means.
-    const bool click = pressedInside_ && rect().contains(event->position().toPoint());
-    pressedInside_ = false;
-    if (click) {
-        emit Click();
-    }
-}
-
-void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
-    pressedInside_ = false;
-    if (event->button() == Qt::LeftButton) {
-        emit DblClick();
-    }
 }
 
 // --- ComboBox --------------------------------------------------------------
@@ -678,7 +575,7 @@ void TextArea::SetBackColour(std::uint32_t oleColour) {
 }
 
 void TextArea::mousePressEvent(QMouseEvent* event) {
-    pressedInside_ = event->button() == Qt::LeftButton;
+    click_.Press(*event);
     QPlainTextEdit::mousePressEvent(event);
 }
 
@@ -689,9 +586,7 @@ void TextArea::mouseMoveEvent(QMouseEvent* event) {
 
 void TextArea::mouseReleaseEvent(QMouseEvent* event) {
     QPlainTextEdit::mouseReleaseEvent(event);
-    const bool click = pressedInside_ && event->button() == Qt::LeftButton;
-    pressedInside_ = false;
-    if (click) {
+    if (click_.ReleaseAnywhere(*event)) {
         emit Click();
     }
 }

@@ -29,6 +29,12 @@ double angleDifference(double a, double b) {
     return d;
 }
 
+// The view rotations were fixed with pi computed as 4 x arctan(1); they use
+// kPi, which must be that same double.
+TEST(Geometry, PiIsFourTimesTheArctangentOfOne) {
+    EXPECT_EQ(geom::kPi, 4.0 * std::atan(1.0));
+}
+
 TEST(Geometry, PointArithmeticAndProducts) {
     const Point3 a{1.0, 2.0, 3.0};
     const Point3 b{-4.0, 0.5, 2.0};

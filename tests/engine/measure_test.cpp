@@ -15,10 +15,16 @@
 namespace {
 
 using lvx::Point3;
+using lvx::geom::kRadPerDeg;
 using lvx::test::appendRecord;
 using lvx::test::atomRecord;
 using lvx::test::newModel;
 using lvx::test::RecordingHost;
+
+// The readouts' degrees per radian and quarter turn, typed in here so that the
+// tests pin the values the readouts were fixed with.
+constexpr double kReadoutScale = 57.29588295131;
+constexpr double kReadoutQuarterTurn = 1.5708;
 
 void setAtom(lvx::MoleculeModel& m, int k, const char* name, const char* res, std::int16_t resNum,
              Point3 p) {
@@ -179,8 +185,8 @@ TEST(MeasureAngle, BondAngleAtTheMiddlePick) {
                  bz = p.WorkPt3.Z - p.WorkPt2.Z;
     const double cosine = (ax * bx + ay * by + az * bz) / (std::sqrt(ax * ax + ay * ay + az * az) *
                                                            std::sqrt(bx * bx + by * by + bz * bz));
-    // The quarter turn 1.5708 and 57.29588295131 differ slightly from exact values.
-    EXPECT_NEAR(m->Measure.LastAngle, std::acos(cosine) * 180.0 / M_PI, 1e-3);
+    // The readouts' quarter turn and scale differ slightly from exact values.
+    EXPECT_NEAR(m->Measure.LastAngle, std::acos(cosine) / kRadPerDeg, 1e-3);
     EXPECT_GT(m->Measure.LastAngle, 100.0);
     EXPECT_LT(m->Measure.LastAngle, 120.0);
     const std::string number = lvx::FormatReadoutNumber(m->Measure.LastAngle);
@@ -189,7 +195,8 @@ TEST(MeasureAngle, BondAngleAtTheMiddlePick) {
 
 TEST(MeasureAngle, UsesTheGivenConstants) {
     const double c = 0.3;
-    const double expected = (std::atan(-c / std::sqrt(1 - c * c)) + 1.5708) * 57.29588295131;
+    const double expected =
+        (std::atan(-c / std::sqrt(1 - c * c)) + kReadoutQuarterTurn) * kReadoutScale;
     // Unit arms at the origin with cosine 0.3.
     const double angle = angleOf({1, 0, 0}, {0, 0, 0}, {c, std::sqrt(1 - c * c), 0});
     EXPECT_NEAR(angle, expected, 1e-9);
@@ -227,7 +234,7 @@ TEST(MeasureTorsion, SignFollowsTheUsualConvention) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
         const double t = torsionOf({1, 0, 0}, {0, 0, 0}, {0, 0, 1}, c.p4);
-        EXPECT_NEAR(t, c.expected * 57.29588295131 / (180.0 / M_PI), 1e-9);
+        EXPECT_NEAR(t, c.expected * kReadoutScale * kRadPerDeg, 1e-9);
     }
 }
 
@@ -240,10 +247,10 @@ TEST(MeasureTorsion, MatchesTheCrossProductFormulaOnRandomPoints) {
                              {coord(rng), coord(rng), coord(rng)},
                              {coord(rng), coord(rng), coord(rng)},
                              {coord(rng), coord(rng), coord(rng)}};
-        const double expected = referenceDihedral(p[0], p[1], p[2], p[3]) * 57.29588295131;
+        const double expected = referenceDihedral(p[0], p[1], p[2], p[3]) * kReadoutScale;
         const double t = torsionIn(*m, p[0], p[1], p[2], p[3]);
         double diff = std::fabs(t - expected);
-        diff = std::min(diff, std::fabs(diff - 360.0 * 57.29588295131 / (180.0 / M_PI)));
+        diff = std::min(diff, std::fabs(diff - 360.0 * kReadoutScale * kRadPerDeg));
         ASSERT_LT(diff, 1e-7) << n;
         ASSERT_GT(t, -180.001);
         ASSERT_LE(t, 180.001);
@@ -274,7 +281,7 @@ TEST(MeasureTorsion, UndefinedTorsionsReportZero) {
 std::unique_ptr<lvx::MoleculeModel> chain(const char* n1, const char* n2, const char* n3,
                                           const char* n4) {
     auto m = newModel();
-    const double a = 60.0 * M_PI / 180.0;
+    const double a = 60.0 * kRadPerDeg;
     setAtom(*m, 1, n1, "ALA", 1, {1.0, 0.0, 0.0});
     setAtom(*m, 2, n2, "ALA", 2, {0.0, 0.0, 0.0});
     setAtom(*m, 3, n3, "ALA", 2, {0.0, 0.0, 1.5});
@@ -313,7 +320,7 @@ TEST(MeasureTorsion, ReadoutListsTheFourAtomsAndResidues) {
     RecordingHost host;
     m->Measure.ReadoutOn = -1;
     lvx::MeasureTorsion(*m, host);
-    EXPECT_NEAR(m->Measure.LastTorsion, 60.0 * 57.29588295131 / (180.0 / M_PI), 1e-9);
+    EXPECT_NEAR(m->Measure.LastTorsion, 60.0 * kReadoutScale * kRadPerDeg, 1e-9);
     EXPECT_EQ(host.Readout, "PHI >   C   -  N   -  CA  -  C  : 60.00 Deg \n"
                             "   ALA 1 - ALA 2 - ALA 2 - ALA 2");
 }
@@ -436,7 +443,7 @@ TEST(MeasurementButtons, TorsionRightAfterALoadUsesWhatTheParseLeft) {
     const double expected =
         referenceDihedral(o2, {m->Atoms.ModelX[9], m->Atoms.ModelY[9], m->Atoms.ModelZ[9]},
                           m->Pick.WorkPt3, m->Pick.WorkPt4) *
-        57.29588295131;
+        kReadoutScale;
     EXPECT_NEAR(m->Measure.LastTorsion, expected, 1e-9);
     EXPECT_EQ(host.Readout,
               "Tor >   O2  -  CA  - -: " + lvx::FormatReadoutNumber(m->Measure.LastTorsion) +

@@ -53,7 +53,7 @@ double torsionDegrees(const Point3& a, const Point3& b, const Point3& c, const P
     const Point3 b3 = sub(d, c);
     const double y = norm(b2) * dot(b1, cross(b2, b3));
     const double x = dot(cross(b1, b2), cross(b2, b3));
-    return std::atan2(y, x) * 180.0 / (4.0 * std::atan(1.0));
+    return std::atan2(y, x) * 180.0 / lvx::geom::kPi;
 }
 // Difference of two angles in degrees, folded into 0 to 180.
 double angleGap(double a, double b) {
@@ -116,7 +116,7 @@ TEST(PlaceAtomPosition, GivesLengthAngleAndTorsionBySignRules) {
     std::uniform_real_distribution<double> torsion(-400.0, 400.0);
     std::uniform_real_distribution<double> angle(-200.0, 400.0);
     std::uniform_real_distribution<double> length(0.1, 2.5);
-    const double degToRad = lvx::kPlaceDegToRad;
+    const double degToRad = lvx::geom::kPlaceRadPerDeg;
     int checked = 0;
     for (int i = 0; i < 500; ++i) {
         const Point3 a{coord(rng), coord(rng), coord(rng)};
@@ -147,13 +147,13 @@ TEST(PlaceAtomPosition, AngleAbove180WithCBelowBGivesTheTetrahedralSide) {
     // N-terminal hydrogens: N below CA, so 289 reads as 109 degrees at N.
     PlaceFrame below = frameOf(kC, kCA, kN);
     const Point3 h = lvx::PlaceAtomPosition(below, 300.0, 289.0, 1.0);
-    EXPECT_NEAR(std::acos(cosAngle(kCA, kN, h)) / lvx::kPlaceDegToRad, 109.0, 1e-6);
+    EXPECT_NEAR(std::acos(cosAngle(kCA, kN, h)) / lvx::geom::kPlaceRadPerDeg, 109.0, 1e-6);
 
     // The same angle with C above B gives 71 degrees.
     const Point3 lifted{kN.X, kN.Y, kCA.Z + 0.6};
     PlaceFrame above = frameOf(kC, kCA, lifted);
     const Point3 g = lvx::PlaceAtomPosition(above, 300.0, 289.0, 1.0);
-    EXPECT_NEAR(std::acos(cosAngle(kCA, lifted, g)) / lvx::kPlaceDegToRad, 71.0, 1e-6);
+    EXPECT_NEAR(std::acos(cosAngle(kCA, lifted, g)) / lvx::geom::kPlaceRadPerDeg, 71.0, 1e-6);
 }
 
 TEST(PlaceAtomPosition, NegativeLengthPlacesOnTheOppositeSideOfC) {
@@ -189,7 +189,7 @@ TEST(PlaceAtomPosition, SkipsTheSecondTurnWhenCIsAboveB) {
         const Point3 d = lvx::PlaceAtomPosition(f, 30.0, 110.0, 1.0);
         EXPECT_NEAR(f.RefAtomC.X, dx, 1e-15);
         EXPECT_NEAR(distance(c, d), 1.0, 1e-9);
-        EXPECT_NEAR(cosAngle(b, c, d), std::cos(110.0 * lvx::kPlaceDegToRad), 1e-9);
+        EXPECT_NEAR(cosAngle(b, c, d), std::cos(110.0 * lvx::geom::kPlaceRadPerDeg), 1e-9);
     }
 }
 
@@ -220,7 +220,7 @@ struct TurnCase {
 };
 
 TEST(AxisTurns, QuarterTurnsFollowTheRightHandRule) {
-    const double quarter = 2.0 * std::atan(1.0);
+    const double quarter = lvx::geom::kPi / 2.0;
     const TurnCase cases[] = {
         {"x turns y to z", lvx::RotateX, {0, 1, 0}, {0, 0, 1}},
         {"x turns z to -y", lvx::RotateX, {0, 0, 1}, {0, -1, 0}},

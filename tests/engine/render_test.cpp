@@ -15,6 +15,8 @@
 
 namespace {
 
+using lvx::kBlack;
+using lvx::kWhite;
 using lvx::LineStyle;
 using lvx::OleColour;
 using lvx::rgbColour;
@@ -22,8 +24,6 @@ using lvx::test::CallKind;
 using lvx::test::DrawCall;
 using lvx::test::RecordingHost;
 
-constexpr OleColour kBlack = rgbColour(0, 0, 0);
-constexpr OleColour kWhite = rgbColour(255, 255, 255);
 constexpr OleColour kGrey = rgbColour(192, 192, 192);
 constexpr OleColour kCarbon = rgbColour(0, 240, 80);
 constexpr OleColour kNitrogen = rgbColour(60, 60, 240);

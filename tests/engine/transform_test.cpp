@@ -141,7 +141,7 @@ TEST(SetRotationMatrix, AboutYHasTheGivenRows) {
     m->View.AxisZ = 0;
     m->View.RotAngle = 30.0;
     lvx::SetRotationMatrix(*m);
-    const double th = 30.0 / (180.0 / (4.0 * std::atan(1.0)));
+    const double th = 30.0 / (180.0 / lvx::geom::kPi);
     const double c = std::cos(th), s = std::sin(th);
     const auto& r = m->View.TransformMatrix;
     const double expected[3][3] = {{c, 0, s}, {0, 1, 0}, {-s, 0, c}};

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace lvx::forms {
@@ -38,6 +41,159 @@ struct LookCase {
     QColor topLeft;
     QColor bottomRight;
 };
+
+// One mouse event as the window system delivers it to a control.
+struct MouseStep {
+    QEvent::Type type;
+    Qt::MouseButton button;
+    Qt::MouseButtons held; // after the event
+    QPoint at;
+};
+
+using MouseSteps = std::vector<MouseStep>;
+
+constexpr QPoint kInside(10, 10);
+constexpr QPoint kOutside(200, 200);
+constexpr auto kPress = QEvent::MouseButtonPress;
+constexpr auto kRelease = QEvent::MouseButtonRelease;
+constexpr auto kMove = QEvent::MouseMove;
+constexpr auto kDouble = QEvent::MouseButtonDblClick;
+constexpr auto kLeft = Qt::LeftButton;
+constexpr auto kRight = Qt::RightButton;
+
+// The sequences every clickable control is put through. A double click comes
+// as press, release, press, double click, release.
+struct ClickSequence {
+    const char* what;
+    MouseSteps steps;
+};
+
+const ClickSequence kClickSequences[] = {
+    {"press and release inside",
+     {{kPress, kLeft, kLeft, kInside}, {kRelease, kLeft, Qt::NoButton, kInside}}},
+    {"release outside",
+     {{kPress, kLeft, kLeft, kInside},
+      {kMove, Qt::NoButton, kLeft, kOutside},
+      {kRelease, kLeft, Qt::NoButton, kOutside}}},
+    {"out and back in",
+     {{kPress, kLeft, kLeft, kInside},
+      {kMove, Qt::NoButton, kLeft, kOutside},
+      {kMove, Qt::NoButton, kLeft, kInside},
+      {kRelease, kLeft, Qt::NoButton, kInside}}},
+    {"right button",
+     {{kPress, kRight, kRight, kInside}, {kRelease, kRight, Qt::NoButton, kInside}}},
+    {"another press between",
+     {{kPress, kLeft, kLeft, kInside},
+      {kPress, kRight, kLeft | kRight, kInside},
+      {kRelease, kRight, kLeft, kInside},
+      {kRelease, kLeft, Qt::NoButton, kInside}}},
+    {"double click",
+     {{kPress, kLeft, kLeft, kInside},
+      {kRelease, kLeft, Qt::NoButton, kInside},
+      {kPress, kLeft, kLeft, kInside},
+      {kDouble, kLeft, kLeft, kInside},
+      {kRelease, kLeft, Qt::NoButton, kInside}}},
+    {"right double click",
+     {{kPress, kRight, kRight, kInside},
+      {kRelease, kRight, Qt::NoButton, kInside},
+      {kPress, kRight, kRight, kInside},
+      {kDouble, kRight, kRight, kInside},
+      {kRelease, kRight, Qt::NoButton, kInside}}},
+};
+constexpr std::size_t kSequenceCount = std::size(kClickSequences);
+
+struct Raised {
+    int clicks = 0;
+    int doubleClicks = 0;
+};
+
+// A control of one kind, counting what it raises into `raised`; the events go
+// to `target` (a text area takes them on its viewport).
+struct Clickable {
+    std::unique_ptr<QWidget> control;
+    QWidget* target = nullptr;
+};
+
+template <typename Control>
+Clickable makeClickable(Raised& raised) {
+    auto control = std::make_unique<Control>();
+    control->resize(60, 30);
+    QObject::connect(control.get(), &Control::Click, [&raised] { ++raised.clicks; });
+    if constexpr (requires { &Control::DblClick; }) {
+        QObject::connect(control.get(), &Control::DblClick, [&raised] { ++raised.doubleClicks; });
+    }
+    QWidget* target = control.get();
+    if constexpr (std::is_same_v<Control, TextArea>) {
+        target = control->viewport();
+    }
+    return {std::move(control), target};
+}
+
+void play(QWidget& target, const MouseSteps& steps) {
+    for (const MouseStep& step : steps) {
+        QMouseEvent event(step.type, QPointF(step.at), target.mapToGlobal(QPointF(step.at)),
+                          step.button, step.held, Qt::NoModifier);
+        QApplication::sendEvent(&target, &event);
+    }
+}
+
+// Clicks and double clicks each kind raises for each sequence, in the order
+// of kClickSequences. The picture box clicks for every button and takes the
+// second press of a double click; a text area, where a drag selects, clicks
+// wherever the left button is let go and has no double click of its own.
+TEST(ClickTracker, EveryControlClicksByThePressAndReleaseRule) {
+    struct Kind {
+        const char* name;
+        Clickable (*make)(Raised&);
+        int clicks[kSequenceCount];
+        int doubleClicks[kSequenceCount];
+    };
+    const Kind kinds[] = {
+        {"ThreedPanel", makeClickable<ThreedPanel>, {1, 0, 1, 0, 0, 2, 0}, {0, 0, 0, 0, 0, 1, 0}},
+        {"ThreedCommand",
+         makeClickable<ThreedCommand>,
+         {1, 0, 1, 0, 0, 2, 0},
+         {0, 0, 0, 0, 0, 1, 0}},
+        {"ThreedFrame", makeClickable<ThreedFrame>, {1, 0, 1, 0, 0, 2, 0}, {0, 0, 0, 0, 0, 1, 0}},
+        {"Label", makeClickable<Label>, {1, 0, 1, 0, 0, 2, 0}, {0, 0, 0, 0, 0, 1, 0}},
+        {"ImageBox", makeClickable<ImageBox>, {1, 0, 1, 0, 0, 2, 0}, {0, 0, 0, 0, 0, 1, 0}},
+        {"PictureBox", makeClickable<PictureBox>, {1, 0, 1, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 1, 0}},
+        {"TextArea", makeClickable<TextArea>, {1, 1, 1, 0, 0, 2, 0}, {0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const Kind& kind : kinds) {
+        for (std::size_t k = 0; k < kSequenceCount; ++k) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + kClickSequences[k].what);
+            Raised raised;
+            Clickable c = kind.make(raised);
+            play(*c.target, kClickSequences[k].steps);
+            EXPECT_EQ(raised.clicks, kind.clicks[k]);
+            EXPECT_EQ(raised.doubleClicks, kind.doubleClicks[k]);
+        }
+    }
+}
+
+TEST(ThreedCommand, LooksPressedOnlyWhileAClickIsHeldOverIt) {
+    ThreedCommand button;
+    button.resize(60, 30);
+    const struct {
+        MouseStep step;
+        Look look;
+    } steps[] = {
+        {{kPress, kLeft, kLeft, kInside}, Look::Pressed},
+        {{kMove, Qt::NoButton, kLeft, kOutside}, Look::Raised},
+        {{kMove, Qt::NoButton, kLeft, kInside}, Look::Pressed},
+        {{kPress, kRight, kLeft | kRight, kInside}, Look::Raised},
+        {{kRelease, kRight, kLeft, kInside}, Look::Raised},
+        {{kRelease, kLeft, Qt::NoButton, kInside}, Look::Raised},
+        {{kPress, kRight, kRight, kInside}, Look::Raised},
+    };
+    int n = 0;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(n++);
+        play(button, {s.step});
+        EXPECT_EQ(button.CurrentLook(), s.look);
+    }
+}
 
 TEST(ThreedPanel, LooksDrawRaisedPressedAndFlatBevels) {
     const QColor white(255, 255, 255), grey(128, 128, 128), face(192, 192, 192);
@@ -208,14 +364,14 @@ TEST(PictureBox, PressReleaseClickAndDoubleClickComeInOrder) {
 
 TEST(PictureBox, KeepsItsDrawingAsItsImage) {
     PictureBox box;
-    box.SetBackColour(Rgb(0, 0, 0));
+    box.SetBackColour(kBlack);
     box.resize(50, 40);
     EXPECT_EQ(box.ScaleWidth(), 50);
     EXPECT_EQ(box.ScaleHeight(), 40);
     box.Image().setPixelColor(3, 4, Qt::red);
     EXPECT_EQ(pixel(box, 3, 4), QColor(Qt::red));
     EXPECT_EQ(pixel(box, 10, 10), QColor(0, 0, 0));
-    box.SetBackColour(Rgb(255, 255, 255));
+    box.SetBackColour(kWhite);
     box.Cls();
     EXPECT_EQ(pixel(box, 3, 4), QColor(255, 255, 255));
 }

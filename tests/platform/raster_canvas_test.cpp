@@ -21,12 +21,12 @@
 
 namespace {
 
+using lvx::kBlack;
+using lvx::kWhite;
 using lvx::LineStyle;
 using lvx::OleColour;
 using lvx::rgbColour;
 
-constexpr OleColour kBlack = rgbColour(0, 0, 0);
-constexpr OleColour kWhite = rgbColour(255, 255, 255);
 constexpr OleColour kCarbon = rgbColour(0, 240, 80);
 constexpr OleColour kOxygen = rgbColour(240, 0, 0);
 constexpr OleColour kNitrogen = rgbColour(60, 60, 240);

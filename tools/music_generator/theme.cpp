@@ -1,5 +1,7 @@
 #include "theme.h"
 
+#include "lorvane/geometry.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -10,7 +12,7 @@ namespace music {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using lvx::geom::kPi;
 constexpr double kBeatsPerMinute = 100.0;
 constexpr double kSecondsPerBeat = 60.0 / kBeatsPerMinute;
 constexpr double kBeats = 16.0;

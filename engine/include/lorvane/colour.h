@@ -12,4 +12,7 @@ constexpr OleColour rgbColour(unsigned r, unsigned g, unsigned b) {
     return (b << 16) | (g << 8) | r;
 }
 
+inline constexpr OleColour kBlack = rgbColour(0, 0, 0);
+inline constexpr OleColour kWhite = rgbColour(255, 255, 255);
+
 } // namespace lvx

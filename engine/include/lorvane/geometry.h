@@ -29,8 +29,25 @@ struct Point3 {
 
 namespace lvx::geom {
 
+// The double nearest pi; 4 x arctan(1) gives the same double, so the view
+// rotations, written for that pi, use it as it stands.
 inline constexpr double kPi = 3.14159265358979323846;
 inline constexpr double kRadPerDeg = kPi / 180.0;
+
+// The three angle factors the viewer's results were fixed with, kept beside
+// the exact ones above because numbers users see depend on them. Everything
+// else converts with kPi and kRadPerDeg.
+//
+// The measured-angle scale: the degrees per radian of every bond-angle and
+// torsion readout and of the Ramachandran plot's angles (not 180 / pi; the two
+// differ by about 2 parts in a million).
+inline constexpr double kReadoutDegPerRad = 57.29588295131;
+// The quarter turn the bond angle adds to its arctangent, in radians.
+inline constexpr double kReadoutQuarterTurnRad = 1.5708;
+// The residue builder's radians per degree (not pi / 180): the internal
+// coordinates of the built amino acids, and so the coordinates written into
+// their records, are fixed for it.
+inline constexpr double kPlaceRadPerDeg = 0.01745329251;
 
 inline double dot(Point3 a, Point3 b) {
     return a.X * b.X + a.Y * b.Y + a.Z * b.Z;

@@ -9,9 +9,6 @@
 
 namespace lvx {
 
-inline constexpr double kDegPerRad = 57.29588295131;
-inline constexpr double kQuarterTurnRad = 1.5708;
-
 void MeasureDistance(MoleculeModel& m, ViewHost& host);
 void MeasureAngle(MoleculeModel& m, ViewHost& host);
 void MeasureTorsion(MoleculeModel& m, ViewHost& host);

@@ -10,7 +10,6 @@
 
 namespace lvx {
 
-inline constexpr double kPlaceDegToRad = 0.01745329251;
 // Below this a coordinate counts as zero and its arctangent is skipped.
 inline constexpr double kPlaceZeroTest = 1e-10;
 

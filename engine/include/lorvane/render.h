@@ -1,10 +1,12 @@
 // The renderers: everything drawn into the molecule picture.
 #pragma once
 
+#include "lorvane/atom_name.h"
 #include "lorvane/host.h"
 #include "lorvane/model.h"
 
 #include <array>
+#include <string_view>
 
 namespace lvx {
 
@@ -32,6 +34,9 @@ inline constexpr std::array<ElementStyleRow, 7> ElementStyle{{
 
 // The row of an element letter, or nullptr for a letter outside the table.
 const ElementStyleRow* FindElementStyle(char letter);
+// The row of the element of a five-character atom name field (see
+// atom_name.h), or nullptr.
+const ElementStyleRow* ElementStyleOf(std::string_view nameField);
 
 // Line colour of the atom named in Text.ColourAtomName, into Colours.LineColour.
 void SetAtomColour(MoleculeModel& m, ViewHost& host);

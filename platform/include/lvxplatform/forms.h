@@ -8,8 +8,10 @@
 // builds them with BuildControls. Handlers are then connected to the
 // controls' signals, which carry these events:
 //
-//   Click()        button released over the control (or, for a list, an item chosen)
-//   DblClick()     second click of a double click (no Click or MouseDown for it)
+//   Click()        button released over the control it was pressed on (or, for
+//                  a list, an item chosen): ClickTracker's rule
+//   DblClick()     second press of a double click, after its MouseDown; its
+//                  release clicks again, except on a picture box
 //   MouseDown(button, shift, x, y)   any press; x and y in pixels of the control
 //   MouseMove(button, shift, x, y)   every move over the control, buttons held
 //   MouseUp(button, shift, x, y)
@@ -133,10 +135,89 @@ enum class Look { Raised, Pressed, Flat };
 // or bottom edge for the *Top and *Bottom values. Labels always start at the top.
 enum class Align { Left, Centre, Right, LeftTop, CentreTop, CentreBottom };
 
+// The press-and-release rule of a click, the same for every control: a press
+// of a button that clicks arms the control, and the release of that button
+// over it, with no other press between, is the Click. Every release disarms.
+class ClickTracker {
+public:
+    // The buttons whose press and release make a click; whether a double
+    // click ends the press it came with, so that its release is no Click.
+    explicit ClickTracker(Qt::MouseButtons buttons = Qt::LeftButton,
+                          bool doubleClickEndsPress = false)
+        : buttons_(buttons), doubleClickEndsPress_(doubleClickEndsPress) {}
+
+    void Press(const QMouseEvent& event);
+    // Whether this release ends a click over area (in the event's coordinates).
+    bool Release(const QMouseEvent& event, const QRect& area);
+    // The same wherever the release falls (a text area, where a drag selects).
+    bool ReleaseAnywhere(const QMouseEvent& event);
+    // Whether the double click raises DblClick: the left button's does.
+    bool DoubleClick(const QMouseEvent& event);
+    // A press that clicks is held.
+    bool Held() const { return armed_; }
+
+private:
+    Qt::MouseButtons buttons_;
+    bool doubleClickEndsPress_;
+    bool armed_ = false;
+};
+
+// The button, shift mask and position a mouse signal carries: the button that
+// changed for a press or release, the held ones for a move (handlers tell a
+// right-button drag from a press by this).
+struct MouseArgs {
+    int button, shift;
+    float x, y;
+};
+MouseArgs MouseArgsOf(const QMouseEvent& event, bool heldButtons);
+
+// The mouse events of a control that clicks by the tracker's rule, written
+// once: MouseDown at every press, MouseMove with the held buttons, MouseUp at
+// every release (where Control has it) and then Click, DblClick for the left
+// button. Control is the class that declares those signals.
+template <typename Base, typename Control>
+class ClickingControl : public Base {
+public:
+    explicit ClickingControl(QWidget* parent, ClickTracker click = ClickTracker())
+        : Base(parent), click_(click) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        click_.Press(*event);
+        emitMouse(&Control::MouseDown, *event, false);
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        emitMouse(&Control::MouseMove, *event, true);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if constexpr (requires { &Control::MouseUp; }) {
+            emitMouse(&Control::MouseUp, *event, false);
+        }
+        if (click_.Release(*event, this->rect())) {
+            emit self().Click();
+        }
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        if (click_.DoubleClick(*event)) {
+            emit self().DblClick();
+        }
+    }
+
+private:
+    Control& self() { return static_cast<Control&>(*this); }
+    template <typename Signal>
+    void emitMouse(Signal signal, const QMouseEvent& event, bool heldButtons) {
+        const MouseArgs a = MouseArgsOf(event, heldButtons);
+        emit(self().*signal)(a.button, a.shift, a.x, a.y);
+    }
+
+    ClickTracker click_;
+};
+
 // Threed.SSPanel: a bevelled panel with a caption; also used as a button
 // through its click event, showing the raised, pressed or flat look that the
 // handler gives it.
-class ThreedPanel : public QWidget {
+class ThreedPanel : public ClickingControl<QWidget, ThreedPanel> {
     Q_OBJECT
 public:
     explicit ThreedPanel(QWidget* parent = nullptr);
@@ -160,10 +241,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     QString caption_;
@@ -172,7 +249,6 @@ private:
     Align align_ = Align::Centre;
     OleColour back_ = kButtonFace;
     OleColour fore_ = Rgb(0, 0, 0);
-    bool pressedInside_ = false;
 };
 
 // Threed.SSCommand: a bevelled push button, raised at rest, pressed while the
@@ -211,14 +287,17 @@ protected:
 private:
     QString caption_;
     Look restLook_ = Look::Raised;
-    bool down_ = false;
+    ClickTracker click_;
+    // Where the pointer is while the left button is held: the button looks
+    // pressed while a click is held over it.
+    bool over_ = false;
     OleColour back_ = kButtonFace;
     OleColour fore_ = Rgb(0, 0, 0);
 };
 
 // Threed.SSFrame: an etched frame with a caption at its top left that groups
 // other controls.
-class ThreedFrame : public QWidget {
+class ThreedFrame : public ClickingControl<QWidget, ThreedFrame> {
     Q_OBJECT
 public:
     explicit ThreedFrame(QWidget* parent = nullptr);
@@ -236,16 +315,11 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     QString caption_;
     OleColour back_ = kButtonFace;
     OleColour fore_ = Rgb(0, 0, 0);
-    bool pressedInside_ = false;
 };
 
 // The plain command button, with a mouse-down event for any button.
@@ -268,7 +342,7 @@ protected:
 
 // A caption on the window's colours; word-wrapped at any character, so a
 // narrow label shows one letter per line.
-class Label : public QLabel {
+class Label : public ClickingControl<QLabel, Label> {
     Q_OBJECT
 public:
     explicit Label(QWidget* parent = nullptr);
@@ -285,20 +359,11 @@ signals:
     void DblClick();
     void MouseDown(int button, int shift, float x, float y);
     void MouseMove(int button, int shift, float x, float y);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-
-private:
-    bool pressedInside_ = false;
 };
 
 // An image control: shows a picture, stretched to its size or at its natural
 // size from the top left; optionally with a one-pixel border.
-class ImageBox : public QWidget {
+class ImageBox : public ClickingControl<QWidget, ImageBox> {
     Q_OBJECT
 public:
     explicit ImageBox(QWidget* parent = nullptr);
@@ -315,23 +380,18 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     QImage picture_;
     bool stretch_ = true;
     bool border_ = false;
-    bool pressedInside_ = false;
 };
 
 // A picture box that keeps what is drawn on it as its image, so a drawing
 // survives being covered and uncovered. Code draws into Image() and calls Refresh() to
 // show it at once, without running other events; or the box shows an image
 // kept elsewhere, given by SetSource (a canvas that owns its picture).
-class PictureBox : public QWidget {
+class PictureBox : public ClickingControl<QWidget, PictureBox> {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent = nullptr);
@@ -360,10 +420,6 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void fitImage();
@@ -371,7 +427,6 @@ private:
     QImage image_;
     std::function<const QImage&()> source_;
     OleColour back_ = Rgb(0, 0, 0);
-    bool pressedInside_ = false;
 };
 
 // A drop-down list the user picks from; Click when an item is chosen (also
@@ -445,7 +500,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    bool pressedInside_ = false;
+    ClickTracker click_;
 };
 
 // The scroll bar the handlers rely on:
