@@ -1,8 +1,10 @@
 // The picture maker's molecule frames: the first frame of a set (load and
 // draw), a later frame of a loaded set (draw only), both variants, and the
-// viewer's twenty front slides, which its front window makes when it loads.
+// viewer's twenty front slides, which its front window makes when it loads;
+// and a later frame of a schematic model in both variants (draw only).
 #include "assets/front_slides.h"
 #include "assets/molecule_frames.h"
+#include "assets/schematic_models.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,6 +41,26 @@ void BM_NextFrameDna3(benchmark::State& state) {
 BENCHMARK(BM_NextFrameDna3)
     ->Arg(0)
     ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+void BM_NextFrameTyrPhe(benchmark::State& state) {
+    lvx::assets::FrameSet set;
+    set.Molecule = lvx::assets::SchematicMolecule(
+        lvx::assets::TyrPheModel(lvx::assets::SchematicView::Structure));
+    set.Display.ZoomSteps = 5;
+    set.Poses = lvx::assets::EqualSteps(lvx::assets::TurnAxis::Y, 40.0, 10);
+    set.Variants = lvx::assets::Backgrounds::BlackAndWhite;
+    lvx::assets::MoleculeFrames frames(set);
+    frames.Render(0);
+    int k = 0;
+    for (auto _ : state) {
+        k = k % (frames.Count() - 1) + 1;
+        benchmark::DoNotOptimize(frames.Render(k).White.constBits());
+    }
+}
+BENCHMARK(BM_NextFrameTyrPhe)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);

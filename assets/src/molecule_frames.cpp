@@ -4,16 +4,18 @@
 #include "lorvane/host.h"
 #include "lorvane/model.h"
 #include "lorvane/parse.h"
+#include "lorvane/styled_render.h"
 #include "lorvane/templates.h"
 #include "lorvane/transform.h"
 #include "lorvane/view_control.h"
 #include "lvxplatform/raster_canvas.h"
-#include "schematic_painter.h"
+#include "schematic_canvas.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace lvx::assets {
@@ -39,53 +41,39 @@ void applyDisplay(MoleculeModel& m, const DisplaySetting& d) {
     m.Display.BallSize = static_cast<std::int16_t>(d.BallSizePixels);
 }
 
-// The size bar's steps, one at a time, as the viewer zooms.
-void zoomSteps(MoleculeModel& m, ViewHost& host, int steps) {
+// The size bar's steps, one at a time, as the viewer zooms; a style's points
+// go with the atoms.
+void zoomSteps(MoleculeModel& m, ViewHost& host, int steps, StyledMolecule* style) {
     const double step = steps < 0 ? -1.0 : 1.0;
     for (int k = 0; k < std::abs(steps); ++k) {
         m.View.SizeValue = step;
         m.View.SizePrev = step;
         ZoomMolecule(m, host);
+        if (style != nullptr) {
+            TransformStyledPoints(m, *style);
+        }
     }
 }
 
-// The turn and scale that took the loaded records to the current view
-// coordinates, found by superposing the two, and the engine's fit after it.
-detail::SchematicProjection projectionOf(const MoleculeModel& m) {
-    const AtomTable& a = m.Atoms;
-    std::vector<Point3> model;
-    std::vector<Point3> view;
-    for (int i = 1; i <= a.AtomCount; ++i) {
-        model.push_back({a.ModelX[i], a.ModelY[i], a.ModelZ[i]});
-        view.push_back({a.ViewX[i], a.ViewY[i], a.ViewZ[i]});
-    }
-    auto spread = [](const std::vector<Point3>& points) {
-        Point3 c;
-        for (const Point3& p : points) {
-            c = c + p;
-        }
-        c = (1.0 / static_cast<double>(points.size())) * c;
-        double sum = 0.0;
-        for (const Point3& p : points) {
-            sum += geom::dot(p - c, p - c);
-        }
-        return std::sqrt(sum);
-    };
-    detail::SchematicProjection projection;
-    const double modelSpread = model.empty() ? 0.0 : spread(model);
-    projection.Scale = modelSpread > 0.0 ? spread(view) / modelSpread : 1.0;
-    for (Point3& p : model) {
-        p = projection.Scale * p;
-    }
-    if (model.size() >= 3) {
-        projection.Turn = geom::superpose(model, view);
-    }
-    projection.ViewCentre = {m.Ext.MinX, m.Ext.MinY, m.Ext.MinZ};
-    projection.PixelsPerViewUnit = m.View.FitScale * m.View.HalfWidth;
-    projection.HalfWidth = m.View.HalfWidth;
-    projection.HalfHeight = m.View.HalfHeight;
-    return projection;
-}
+// Takes what the engine's load and zoom routines draw on their way to the
+// loaded pose when the frames come from the styled renderer.
+class DiscardingCanvas final : public Canvas {
+public:
+    DiscardingCanvas(int width, int height) : width_(width), height_(height) {}
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+    void Clear() override {}
+    OleColour BackColour() const override { return back_; }
+    void SetBackColour(OleColour colour) override { back_ = colour; }
+    void Line(double, double, double, double, OleColour, int, LineStyle) override {}
+    void Circle(double, double, double, OleColour, int, std::optional<OleColour>) override {}
+    void Text(double, double, const std::string&, OleColour) override {}
+
+private:
+    int width_;
+    int height_;
+    OleColour back_ = 0;
+};
 
 void setAxis(ViewTransform& v, TurnAxis axis) {
     v.AxisX = flag(axis == TurnAxis::X);
@@ -107,9 +95,8 @@ MoleculeSource TextMolecule(std::string_view text) {
     return {MoleculeKind::Text, std::string(text), false, std::nullopt};
 }
 
-MoleculeSource SchematicMolecule(SchematicModel model) {
-    std::string records = AtomRecords(model);
-    return {MoleculeKind::Text, std::move(records), false, std::move(model)};
+MoleculeSource SchematicMolecule(const SchematicModel& model) {
+    return {MoleculeKind::Text, AtomRecords(model), false, StyleOf(model)};
 }
 
 DisplaySetting Wireframe() {
@@ -146,15 +133,27 @@ PoseList AtAngles(TurnAxis axis, std::vector<double> anglesDegrees) {
     return {axis, std::move(anglesDegrees)};
 }
 
-// The model, its picture and the view coordinates of the loaded, zoomed pose.
+// The model, the canvas its frames are drawn on and the view coordinates of
+// the loaded, zoomed pose. The engine's styles draw on the raster canvas
+// through the host; a styled molecule's frames are drawn on the schematic
+// canvas, and the host's drawing on the way to the loaded pose is discarded.
 struct MoleculeFrames::Scene {
-    explicit Scene(QSize size) : canvas(size.width(), size.height()), host(canvas) {}
+    Scene(QSize size, bool styled)
+        : raster(styled ? nullptr : std::make_unique<RasterCanvas>(size.width(), size.height())),
+          schematic(styled ? std::make_unique<detail::SchematicCanvas>(size.width(), size.height())
+                           : nullptr),
+          discarding(size.width(), size.height()),
+          host(raster ? static_cast<Canvas&>(*raster) : static_cast<Canvas&>(discarding)) {}
 
     // The model holds the full atom table: too large for the stack.
     std::unique_ptr<MoleculeModel> model = std::make_unique<MoleculeModel>();
-    RasterCanvas canvas;
+    std::unique_ptr<RasterCanvas> raster;
+    std::unique_ptr<detail::SchematicCanvas> schematic;
+    DiscardingCanvas discarding;
     CanvasHost host;
     std::vector<Point3> loadedPose;
+    // The style with its points in the loaded, zoomed pose.
+    StyledMolecule loadedStyle;
 };
 
 MoleculeFrames::MoleculeFrames(FrameSet set) : set_(std::move(set)) {}
@@ -167,7 +166,8 @@ int MoleculeFrames::Count() const {
 }
 
 void MoleculeFrames::Load() {
-    scene_ = std::make_unique<Scene>(set_.SizePixels);
+    const MoleculeSource& source = set_.Molecule;
+    scene_ = std::make_unique<Scene>(set_.SizePixels, source.Style.has_value());
     MoleculeModel& m = *scene_->model;
     ViewHost& host = scene_->host;
     StoreTemplates(m.Templates);
@@ -175,9 +175,8 @@ void MoleculeFrames::Load() {
     m.View.HalfHeight = static_cast<std::int16_t>(set_.SizePixels.height() / 2);
     applyDisplay(m, set_.Display);
     m.Flags.DnaRule = flag(set_.Molecule.DnaRule);
-    scene_->canvas.SetBackColour(kBlack);
+    host.Picture1().SetBackColour(kBlack);
     m.Flags.MolReady = 1;
-    const MoleculeSource& source = set_.Molecule;
     switch (source.Kind) {
     case MoleculeKind::Template:
         m.Text.MolText = std::string(FindTemplate(m.Templates, source.Value));
@@ -193,7 +192,12 @@ void MoleculeFrames::Load() {
         LoadMolecule(m, host);
         break;
     }
-    zoomSteps(m, host, set_.Display.ZoomSteps);
+    StyledMolecule* style = nullptr;
+    if (source.Style) {
+        scene_->loadedStyle = *source.Style;
+        style = &scene_->loadedStyle;
+    }
+    zoomSteps(m, host, set_.Display.ZoomSteps, style);
     const AtomTable& a = m.Atoms;
     scene_->loadedPose.clear();
     for (int i = 1; i <= a.AtomCount; ++i) {
@@ -209,7 +213,6 @@ Frame MoleculeFrames::Render(int index) {
         Load();
     }
     MoleculeModel& m = *scene_->model;
-    RasterCanvas& canvas = scene_->canvas;
     AtomTable& a = m.Atoms;
     for (int i = 1; i <= a.AtomCount; ++i) {
         const Point3& p = scene_->loadedPose[static_cast<std::size_t>(i - 1)];
@@ -219,21 +222,29 @@ Frame MoleculeFrames::Render(int index) {
     }
     setAxis(m.View, set_.Poses.Axis);
     m.View.RotAngle = set_.Poses.AnglesDegrees[static_cast<std::size_t>(index)];
-    canvas.SetBackColour(kBlack);
-    RotateMolecule(m, scene_->host);
+    const bool both = set_.Variants == Backgrounds::BlackAndWhite;
     Frame frame;
-    if (set_.Molecule.Schematic) {
-        const detail::SchematicProjection projection = projectionOf(m);
-        frame.Black =
-            detail::PaintSchematic(*set_.Molecule.Schematic, projection, set_.SizePixels, false);
-        if (set_.Variants == Backgrounds::BlackAndWhite) {
-            frame.White =
-                detail::PaintSchematic(*set_.Molecule.Schematic, projection, set_.SizePixels, true);
+    if (scene_->schematic) {
+        StyledMolecule style = scene_->loadedStyle;
+        TurnView(m);
+        TransformStyledPoints(m, style);
+        ProjectView(m);
+        detail::SchematicCanvas& canvas = *scene_->schematic;
+        canvas.SetBackColour(kBlack);
+        DrawStyledMolecule(m, style, canvas);
+        frame.Black = canvas.Image().copy();
+        if (both) {
+            canvas.SetBackColour(kWhite);
+            DrawStyledMolecule(m, style, canvas);
+            frame.White = canvas.Image().copy();
         }
         return frame;
     }
+    RasterCanvas& canvas = *scene_->raster;
+    canvas.SetBackColour(kBlack);
+    RotateMolecule(m, scene_->host);
     frame.Black = canvas.Image().copy();
-    if (set_.Variants == Backgrounds::BlackAndWhite) {
+    if (both) {
         // The same pose drawn again: only the back colour and the labels change.
         const OleColour labels = m.Colours.LabelColour;
         m.Colours.LabelColour = kBlack;

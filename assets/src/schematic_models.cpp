@@ -267,7 +267,8 @@ public:
             model_.Atoms.push_back(a);
             if (i > 0) {
                 model_.Bonds.push_back({first + static_cast<int>(i) - 1,
-                                        first + static_cast<int>(i), kTraceWidth, BondLook::Solid});
+                                        first + static_cast<int>(i), kTraceWidth,
+                                        LineStyle::Solid});
             }
         }
     }
@@ -286,13 +287,13 @@ public:
                 if (geom::distance(atoms[i].Position, atoms[j].Position) <= limit) {
                     const int width = std::min(widths_[i], widths_[j]);
                     model_.Bonds.push_back(
-                        {static_cast<int>(i), static_cast<int>(j), width, BondLook::Solid});
+                        {static_cast<int>(i), static_cast<int>(j), width, LineStyle::Solid});
                 }
             }
         }
     }
 
-    void Bond(int a, int b, int width, BondLook look) {
+    void Bond(int a, int b, int width, LineStyle look) {
         if (a >= 0 && b >= 0) {
             model_.Bonds.push_back({a, b, width, look});
         }
@@ -608,6 +609,18 @@ std::string AtomRecords(const SchematicModel& model) {
     return text;
 }
 
+StyledMolecule StyleOf(const SchematicModel& model) {
+    StyledMolecule style;
+    style.Atoms.reserve(model.Atoms.size());
+    for (const SchematicAtom& a : model.Atoms) {
+        style.Atoms.push_back({a.Colour, a.BallRadius});
+    }
+    style.Bonds = model.Bonds;
+    style.Arrows = model.Arrows;
+    style.Labels = model.Labels;
+    return style;
+}
+
 int FindModelAtom(const SchematicModel& model, char chain, int residueNumber,
                   std::string_view name) {
     const std::string key = atomKey(name);
@@ -851,7 +864,7 @@ SchematicModel DisulfideModel(SchematicView view) {
     }
     builder.BondByDistance();
     builder.Bond(builder.Find('A', 25, "SG"), builder.Find('B', 65, "SG"), kFeatureWidth,
-                 BondLook::Solid);
+                 LineStyle::Solid);
     return builder.Take();
 }
 
@@ -917,7 +930,7 @@ namespace {
 
 // Draws the contact between two atoms as a dotted line when both exist.
 void contact(ModelBuilder& builder, int a, int b) {
-    builder.Bond(a, b, 2, BondLook::Dotted);
+    builder.Bond(a, b, 2, LineStyle::Dotted);
 }
 
 // A residue's name written beside its C-beta, on the side away from the point

@@ -20,9 +20,9 @@ constexpr int kPairZoom = 5;
 constexpr int kBridgeZoom = 3;
 constexpr int kHelixZoom = 4;
 
-FrameSet turning(SchematicModel model, int zoomSteps) {
+FrameSet turning(const SchematicModel& model, int zoomSteps) {
     FrameSet set;
-    set.Molecule = SchematicMolecule(std::move(model));
+    set.Molecule = SchematicMolecule(model);
     set.Display.ZoomSteps = zoomSteps;
     set.Poses = EqualSteps(TurnAxis::Y, kTurnStepDegrees, kFramesPerView);
     set.SizePixels = {400, 400};
@@ -31,8 +31,8 @@ FrameSet turning(SchematicModel model, int zoomSteps) {
 }
 
 // The same model turning about the picture's horizontal axis.
-FrameSet tumbling(SchematicModel model, int zoomSteps) {
-    FrameSet set = turning(std::move(model), zoomSteps);
+FrameSet tumbling(const SchematicModel& model, int zoomSteps) {
+    FrameSet set = turning(model, zoomSteps);
     set.Poses.Axis = TurnAxis::X;
     return set;
 }

@@ -8,13 +8,18 @@
 
 namespace lvx::assets::detail {
 
-inline void ShadedBall(QPainter& p, QPointF centre, double radius, QColor colour) {
+inline void ShadedBall(QPainter& p, QPointF centre, double radius, QColor colour, const QPen& rim) {
     QRadialGradient shade(centre - QPointF(radius / 3, radius / 3), radius * 1.4);
     shade.setColorAt(0, colour.lighter(170));
     shade.setColorAt(1, colour.darker(130));
-    p.setPen(QPen(colour.darker(200), 1));
+    p.setPen(rim);
     p.setBrush(shade);
     p.drawEllipse(centre, radius, radius);
+}
+
+// With a thin rim of the colour at half brightness.
+inline void ShadedBall(QPainter& p, QPointF centre, double radius, QColor colour) {
+    ShadedBall(p, centre, radius, colour, QPen(colour.darker(200), 1));
 }
 
 // A transparent picture to draw on.

@@ -35,16 +35,26 @@ void FitMolecule(MoleculeModel& m) {
 }
 
 void ProjectAndDraw(MoleculeModel& m, ViewHost& host) {
+    ProjectView(m);
+    DrawCurrentStyle(m, host);
+}
+
+void ProjectView(MoleculeModel& m) {
     AtomTable& at = m.Atoms;
+    const int count = atomLoopBound(at);
+    for (int i = 1; i <= count; ++i) {
+        const Point3 screen = ProjectPoint(m, {at.ViewX[i], at.ViewY[i], at.ViewZ[i]});
+        at.ScreenX[i] = screen.X;
+        at.ScreenY[i] = screen.Y;
+    }
+}
+
+Point3 ProjectPoint(const MoleculeModel& m, Point3 view) {
     const ViewTransform& v = m.View;
     const double halfW = v.HalfWidth;
     const double halfH = v.HalfHeight;
-    const int count = atomLoopBound(at);
-    for (int i = 1; i <= count; ++i) {
-        at.ScreenX[i] = (((at.ViewX[i] - m.Ext.MinX) * v.FitScale) * halfW) + halfW + v.ShiftXTotal;
-        at.ScreenY[i] = (((at.ViewY[i] - m.Ext.MinY) * v.FitScale) * halfH) + halfH + v.ShiftYTotal;
-    }
-    DrawCurrentStyle(m, host);
+    return {(((view.X - m.Ext.MinX) * v.FitScale) * halfW) + halfW + v.ShiftXTotal,
+            (((view.Y - m.Ext.MinY) * v.FitScale) * halfH) + halfH + v.ShiftYTotal, view.Z};
 }
 
 void SetRotationMatrix(MoleculeModel& m) {
@@ -98,6 +108,11 @@ void SetScaleMatrix(MoleculeModel& m) {
 
 void RotateMolecule(MoleculeModel& m, ViewHost& host) {
     m.Pick.PickCount = 0;
+    TurnView(m);
+    ProjectAndDraw(m, host);
+}
+
+void TurnView(MoleculeModel& m) {
     SetRotationMatrix(m);
     AtomTable& at = m.Atoms;
     const int count = atomLoopBound(at);
@@ -108,7 +123,6 @@ void RotateMolecule(MoleculeModel& m, ViewHost& host) {
         at.ViewY[i] = m.Pick.WorkPt1.Y;
         at.ViewZ[i] = m.Pick.WorkPt1.Z;
     }
-    ProjectAndDraw(m, host);
 }
 
 void ResetView(MoleculeModel& m, ViewHost& host) {

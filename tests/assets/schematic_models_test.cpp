@@ -1,9 +1,12 @@
 #include "assets/molecule_frames.h"
 #include "assets/picture_stores.h"
 #include "assets/schematic_models.h"
+#include "lorvane/parse.h"
 
+#include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QRect>
 
 #include <gtest/gtest.h>
 
@@ -216,6 +219,146 @@ TEST(SchematicModels, RecordsReadBackAsTheModel) {
         EXPECT_NEAR(std::stod(rec.substr(30, 8)), m.Atoms[i].Position.X, 6e-4);
         EXPECT_NEAR(std::stod(rec.substr(38, 8)), m.Atoms[i].Position.Y, 6e-4);
         EXPECT_NEAR(std::stod(rec.substr(46, 8)), m.Atoms[i].Position.Z, 6e-4);
+    }
+}
+
+// Every atom of a model must reach the engine's atom table to be drawn.
+TEST(SchematicModels, EveryModelFitsTheAtomTable) {
+    const std::vector<std::pair<std::string, std::function<SchematicModel()>>> models{
+        {"hemoglobin", HemoglobinModel},
+        {"tertiary", TertiaryModel},
+        {"disulfide", [] { return DisulfideModel(SchematicView::VanDerWaals); }},
+        {"ion pair", [] { return IonPairModel(SchematicView::VanDerWaals); }},
+        {"ser-ile", [] { return SerIleModel(SchematicView::VanDerWaals); }},
+        {"tyr-phe", [] { return TyrPheModel(SchematicView::VanDerWaals); }},
+        {"helix dipole", [] { return HelixDipoleModel(SchematicView::Structure); }},
+    };
+    for (const auto& [name, make] : models) {
+        SCOPED_TRACE(name);
+        const SchematicModel m = make();
+        EXPECT_LE(m.Atoms.size(), static_cast<std::size_t>(kMaxRecords));
+        const StyledMolecule style = StyleOf(m);
+        ASSERT_EQ(style.Atoms.size(), m.Atoms.size());
+        for (std::size_t i = 0; i < m.Atoms.size(); ++i) {
+            EXPECT_EQ(style.Atoms[i].Colour, m.Atoms[i].Colour);
+            EXPECT_EQ(style.Atoms[i].BallRadiusAngstrom, m.Atoms[i].BallRadius);
+        }
+    }
+}
+
+// Two balls 4 A apart along x, 1 A in radius, bonded, with a label 2 A
+// below their middle and an arrow above them.
+SchematicModel twoBalls() {
+    SchematicModel m;
+    for (double x : {-2.0, 2.0}) {
+        SchematicAtom a;
+        a.Name = " C  ";
+        a.Residue = "GLY";
+        a.Position = {x, 0.0, 0.0};
+        a.Colour = rgbColour(0, 160, 60);
+        a.BallRadius = 1.0;
+        m.Atoms.push_back(a);
+    }
+    m.Bonds.push_back({0, 1, 3, LineStyle::Solid});
+    m.Labels.push_back({{0.0, 2.0, 0.0}, "Ser 6", rgbColour(200, 200, 200)});
+    m.Arrows.push_back({{-2.0, -1.5, 0.0}, {2.0, -1.5, 0.0}, rgbColour(255, 170, 0), 3});
+    return m;
+}
+
+FrameSet twoBallsSet(std::vector<double> angles) {
+    FrameSet set;
+    set.Molecule = SchematicMolecule(twoBalls());
+    set.Poses = AtAngles(TurnAxis::Z, std::move(angles));
+    set.SizePixels = {200, 200};
+    set.Variants = Backgrounds::BlackAndWhite;
+    return set;
+}
+
+int lightness(QRgb c) {
+    return QColor(c).lightness();
+}
+
+// The box of the pixels in a region that differ from the background.
+QRect inkIn(const QImage& image, QRect region, QRgb background) {
+    QRect box;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x) {
+            if (image.pixel(x, y) != background) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
+TEST(SchematicFrames, BallsAreLitAndLabelsCentredAndReadable) {
+    const Frame frame = RenderFrame(twoBallsSet({0.0}), 0);
+    // The fit puts the balls at x = 50 and 150 on the middle row, 25 pixels
+    // in radius; the label's point is at (100, 150).
+    struct Variant {
+        const char* name;
+        const QImage& image;
+        QRgb background;
+    };
+    for (const Variant& v :
+         {Variant{"black", frame.Black, 0xFF000000}, Variant{"white", frame.White, 0xFFFFFFFF}}) {
+        SCOPED_TRACE(v.name);
+        for (int cx : {50, 150}) {
+            SCOPED_TRACE(cx);
+            EXPECT_GT(lightness(v.image.pixel(cx - 10, 90)),
+                      lightness(v.image.pixel(cx + 10, 110)));
+            EXPECT_NE(v.image.pixel(cx, 100 - 22), v.background);
+            EXPECT_EQ(v.image.pixel(cx, 100 - 28), v.background);
+        }
+        const QRect label = inkIn(v.image, QRect(40, 130, 120, 40), v.background);
+        ASSERT_FALSE(label.isEmpty());
+        EXPECT_NEAR(label.center().x(), 100, 2);
+        EXPECT_NEAR(label.center().y(), 150, 4);
+        int darkest = 255;
+        int lightest = 0;
+        for (int y = label.top(); y <= label.bottom(); ++y) {
+            for (int x = label.left(); x <= label.right(); ++x) {
+                darkest = std::min(darkest, lightness(v.image.pixel(x, y)));
+                lightest = std::max(lightest, lightness(v.image.pixel(x, y)));
+            }
+        }
+        // Dark letters on white, light ones on black.
+        EXPECT_LT(v.background == 0xFFFFFFFF ? darkest : 255 - lightest, 80);
+    }
+}
+
+TEST(SchematicFrames, ArrowsAndLabelsTurnWithTheAtoms) {
+    const FrameSet set = twoBallsSet({0.0, 90.0, 180.0});
+    const std::vector<Frame> all = RenderFrames(set);
+    // Half a turn about the view axis: the label (at y = 150) moves above the
+    // balls and the arrow (at y = 62) below them, upright.
+    const QRect labelBelow(70, 148, 60, 10);
+    const QRect labelAbove(70, 46, 60, 10);
+    const QRect arrowAbove(60, 60, 80, 5);
+    const QRect arrowBelow(60, 135, 80, 5);
+    struct Case {
+        int frame;
+        QRect region;
+        bool inked;
+    };
+    const Case kCases[] = {
+        {0, labelBelow, true},  {0, arrowAbove, true},  {0, labelAbove, false},
+        {0, arrowBelow, false}, {2, labelBelow, false}, {2, arrowAbove, false},
+        {2, labelAbove, true},  {2, arrowBelow, true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.frame << " " << c.region.y());
+        EXPECT_EQ(
+            !inkIn(all[static_cast<std::size_t>(c.frame)].Black, c.region, 0xFF000000).isEmpty(),
+            c.inked);
+    }
+    // Each frame starts again from the loaded pose, in any order.
+    MoleculeFrames renderer(set);
+    for (int k : {2, 0, 1, 2}) {
+        SCOPED_TRACE(k);
+        const Frame again = renderer.Render(k);
+        EXPECT_EQ(again.Black, all[static_cast<std::size_t>(k)].Black);
+        EXPECT_EQ(again.White, all[static_cast<std::size_t>(k)].White);
     }
 }
 

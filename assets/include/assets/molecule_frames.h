@@ -1,9 +1,11 @@
 // Molecule pictures rendered offscreen by the engine's renderers: one molecule,
-// one display setting, a list of poses and a picture size give a list of
-// frames, each on a black and, when asked, a white background.
+// one display setting (or the molecule's own style), a list of poses and a
+// picture size give a list of frames, each on a black and, when asked, a
+// white background.
 #pragma once
 
 #include "assets/schematic_models.h"
+#include "lorvane/styled_render.h"
 
 #include <QImage>
 #include <QSize>
@@ -31,16 +33,16 @@ struct MoleculeSource {
     std::string Value;
     // Perceive bonds and hydrogen bonds by the nucleic-acid rule.
     bool DnaRule = false;
-    // A schematic model: the engine loads, fits, zooms and turns its records,
-    // and the frames are painted from the model's own colours, balls, bonds,
-    // arrows and labels instead of the engine's styles.
-    std::optional<SchematicModel> Schematic{};
+    // A molecule in a style of its own, such as a schematic model: the engine
+    // loads, fits, zooms and turns its records as for any text, and its styled
+    // renderer draws the frames in the style instead of the display setting.
+    std::optional<StyledMolecule> Style{};
 };
 
 MoleculeSource TemplateMolecule(std::string_view name);
 MoleculeSource ResidueMolecule(std::string_view code);
 MoleculeSource TextMolecule(std::string_view text);
-MoleculeSource SchematicMolecule(SchematicModel model);
+MoleculeSource SchematicMolecule(const SchematicModel& model);
 
 // How the molecule is drawn: the engine's display switches and sizes.
 // Wireframe is one-pixel lines without balls, sticks are thick lines.

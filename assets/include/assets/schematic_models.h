@@ -2,11 +2,13 @@
 // chains grown from their backbone torsions by internal-coordinate placement,
 // side chains from their chi angles, and fragments joined by superposing the
 // atoms they share. Each model carries what its picture needs beyond the atom
-// records: a colour and ball radius per atom, the bonds to draw and arrows.
+// records: a colour and ball radius per atom, the bonds to draw, arrows and
+// labels.
 #pragma once
 
 #include "lorvane/geometry.h"
 #include "lorvane/model.h"
+#include "lorvane/styled_render.h"
 
 #include <span>
 #include <string>
@@ -66,8 +68,6 @@ const Point3* FindAtom(const ChainResidue& residue, std::string_view name);
 // Moves every atom of the chain.
 void MoveChain(PeptideChain& chain, const geom::Rigid& motion);
 
-enum class BondLook { Solid, Dotted };
-
 struct SchematicAtom {
     std::string Name;
     std::string Residue;
@@ -79,37 +79,20 @@ struct SchematicAtom {
     double BallRadius = 0.0;
 };
 
-// Between atoms by index into the model's atoms; each half in its atom's colour.
-struct SchematicBond {
-    int A = 0;
-    int B = 0;
-    int WidthPixels = 2;
-    BondLook Look = BondLook::Solid;
-};
-
-struct SchematicArrow {
-    Point3 Tail;
-    Point3 Head;
-    OleColour Colour = 0;
-    int WidthPixels = 2;
-};
-
-// A short text drawn at a point of the model, such as a residue's name.
-struct SchematicLabel {
-    Point3 At;
-    std::string Text;
-    OleColour Colour = 0;
-};
-
+// The model's atoms with the look the engine's styled renderer draws: bonds
+// name atoms by their index into Atoms; arrows and labels stand in model
+// coordinates.
 struct SchematicModel {
     std::vector<SchematicAtom> Atoms;
-    std::vector<SchematicBond> Bonds;
-    std::vector<SchematicArrow> Arrows;
-    std::vector<SchematicLabel> Labels;
+    std::vector<StyledBond> Bonds;
+    std::vector<StyledArrow> Arrows;
+    std::vector<StyledLabel> Labels;
 };
 
 // The atoms as the engine's 55-character records, in the model's order.
 std::string AtomRecords(const SchematicModel& model);
+// The look of those records for the styled renderer, in the same order.
+StyledMolecule StyleOf(const SchematicModel& model);
 
 // The index of the first atom of a residue with the given name, -1 if none.
 int FindModelAtom(const SchematicModel& model, char chain, int residueNumber,

@@ -11,6 +11,12 @@ namespace lvx {
 
 enum class LineStyle { Solid, Dotted };
 
+// The box a text fills when drawn, in pixels.
+struct TextExtent {
+    double WidthPixels = 0.0;
+    double HeightPixels = 0.0;
+};
+
 // No background picture: the box shows its back colour only.
 inline constexpr int kNoBackgroundPicture = -1;
 
@@ -52,6 +58,12 @@ public:
     // Text at the current point (x, y), which is the top-left corner of the
     // text, in Arial 8.25 pt with a transparent background.
     virtual void Text(double x, double y, const std::string& text, OleColour colour) = 0;
+    // The box Text fills with `text`, so that a renderer can centre a label on
+    // a point. A canvas without font metrics gives the average character of
+    // Arial 8.25 pt: 6 pixels wide, 11 high.
+    virtual TextExtent TextSize(const std::string& text) const {
+        return {6.0 * static_cast<double>(text.size()), 11.0};
+    }
 
 protected:
     // Whether the background holder has picture `index`; a canvas without a
