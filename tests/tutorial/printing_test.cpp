@@ -131,39 +131,55 @@ TEST(PrintingTest, ViewerPrintOnBlackOnlyBeeps) {
     EXPECT_TRUE(t.quarvel.Main().AnimationRunning());
 }
 
-TEST(PrintingTest, ViewerPrintWithoutStillPictureStillPrints) {
+// The peptide's still picture is found beside the program first, then in the
+// working folder, as a start from the desktop menu in another folder needs;
+// when neither has it the store's own frame is printed, and a print that was
+// made reports nothing.
+TEST(PrintingTest, ViewerPrintFindsTheStillBesideTheProgramAndNeverFailsAMadePrint) {
     struct Case {
-        const char* name;
-        bool pictureThere;
+        const char* what;
+        bool besideProgram;
+        bool inWorkingFolder;
+        QSize shown; // the still's size; empty: the store's frame
     };
-    constexpr Case kCases[] = {{"missing pp0c.bmp", false}, {"pp0c.bmp there", true}};
+    const Case kCases[] = {
+        {"beside the program only", true, false, QSize(40, 30)},
+        {"in the working folder only", false, true, QSize(24, 18)},
+        {"in both folders", true, true, QSize(40, 30)},
+        {"in neither folder", false, false, QSize()},
+    };
     for (const Case& c : kCases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.what);
         Printing t;
-        t.openPeptide();
-        const QImage still(40, 30, QImage::Format_RGB32);
-        if (c.pictureThere) {
-            QImage picture = still;
+        QTemporaryDir programFolder;
+        t.quarvel.Files = lvx::DataFiles(programFolder.path());
+        ASSERT_NE(QDir::currentPath(), QDir(programFolder.path()).absolutePath());
+        const auto write = [](const QString& path, QSize size) {
+            QImage picture(size, QImage::Format_RGB32);
             picture.fill(Qt::red);
-            ASSERT_TRUE(picture.save(QStringLiteral("pp0c.bmp")));
+            ASSERT_TRUE(picture.save(path, "BMP"));
+        };
+        if (c.besideProgram) {
+            write(QDir(programFolder.path()).filePath(QStringLiteral("pp0c.bmp")), QSize(40, 30));
         }
+        if (c.inWorkingFolder) {
+            write(QStringLiteral("pp0c.bmp"), QSize(24, 18));
+        }
+        t.openPeptide();
         t.click(t.control("Image10"));
         ASSERT_EQ(t.quarvel.Main().Animation().WhiteBackground, 1);
         t.quarvel.Main().Engine().SetStill(kPeptideView, true);
         ASSERT_FALSE(t.control("Image7").isHidden());
         t.click(t.control("Image7"));
         EXPECT_TRUE(t.printed());
-        if (c.pictureThere) {
-            EXPECT_TRUE(t.dialogs.boxes.empty());
-            EXPECT_EQ(t.quarvel.Main()
-                          .Controls()
-                          .Get<lvx::forms::ImageBox>("IMG_PEPTIDE")
-                          .Picture()
-                          .size(),
-                      still.size());
+        EXPECT_TRUE(t.dialogs.boxes.empty());
+        const QImage& shown =
+            t.quarvel.Main().Controls().Get<lvx::forms::ImageBox>("IMG_PEPTIDE").Picture();
+        if (c.shown.isEmpty()) {
+            EXPECT_EQ(shown, t.quarvel.Main().Stores().Image(
+                                 lvx::assets::StoreId::Peptide_Bond_IMGs, 0, true));
         } else {
-            ASSERT_EQ(t.dialogs.boxes.size(), 1u);
-            EXPECT_EQ(t.dialogs.boxes[0].text, QStringLiteral(" Printing could'nt be done "));
+            EXPECT_EQ(shown.size(), c.shown);
         }
         EXPECT_FALSE(t.control("Image7").isHidden());
         EXPECT_FALSE(t.control("Image10").isHidden());
@@ -172,6 +188,20 @@ TEST(PrintingTest, ViewerPrintWithoutStillPictureStillPrints) {
         EXPECT_EQ(state.RunFlag[static_cast<std::size_t>(state.ViewId)], 0);
         EXPECT_TRUE(t.quarvel.Main().AnimationRunning());
     }
+}
+
+TEST(PrintingTest, AViewerPrintThatFailsSaysSoOnce) {
+    Printing t;
+    t.quarvel.PrintTo.pdfPath.clear();
+    t.quarvel.PrintTo.printerName = QStringLiteral("lvx-no-such-printer");
+    t.openPeptide();
+    t.click(t.control("Image10"));
+    t.quarvel.Main().Engine().SetStill(kPeptideView, true);
+    t.click(t.control("Image7"));
+    ASSERT_EQ(t.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(t.dialogs.boxes[0].text, QStringLiteral(" Printing could'nt be done "));
+    EXPECT_FALSE(t.control("Image7").isHidden());
+    EXPECT_TRUE(t.quarvel.Main().AnimationRunning());
 }
 
 } // namespace

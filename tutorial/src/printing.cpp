@@ -4,7 +4,6 @@
 
 #include "lvxplatform/printing.h"
 
-#include <QDir>
 #include <QImage>
 
 #include <vector>
@@ -37,6 +36,18 @@ constexpr HiddenControl kViewerPrintHidden[] = {
     {"P_Waals", -1},     {"Reset_Peptide", -1}, {"Reset_Zwitterion", -1},
     {"Reset_Alpha", -1},
 };
+
+// The peptide's one picture for the print: the shipped file, or, when it is
+// missing or unreadable, the same frame from the store, so that a print that
+// is made is never reported as failed.
+QImage PeptideStill(Quarvel& program) {
+    const QString path = program.Files.Find(QString::fromLatin1(kPeptidePrintPicture));
+    QImage still = path.isEmpty() ? QImage() : QImage(path);
+    if (still.isNull()) {
+        still = program.Main().Stores().Image(lvx::assets::StoreId::Peptide_Bond_IMGs, 0, true);
+    }
+    return still;
+}
 
 } // namespace
 
@@ -87,12 +98,7 @@ void Image7_Click(Quarvel& program) {
     const AnimationState& state = main.Animation();
     auto& peptide = c.Get<forms::ImageBox>("IMG_PEPTIDE");
     if (state.StillFlag[static_cast<std::size_t>(kPeptideView)] && !peptide.isHidden()) {
-        const QImage still(QDir::current().filePath(QString::fromLatin1(kPeptidePrintPicture)));
-        if (still.isNull()) {
-            Message(program, &main, kViewerPrintFailedText);
-        } else {
-            peptide.SetPicture(still);
-        }
+        peptide.SetPicture(PeptideStill(program));
     }
     main.Engine().SetRunFlag(state.ViewId, 0);
     if (!PrintClient(program, main)) {

@@ -7,6 +7,7 @@
 
 #include "assets/molecule_frames.h"
 #include "assets/picture_stores.h"
+#include "lvxplatform/data_files.h"
 #include "lvxplatform/forms.h"
 #include "lvxplatform/printing.h"
 #include "tutorial/animation.h"
@@ -269,6 +270,9 @@ public:
     // Where the print buttons print: the default printer unless a test names
     // a PDF file.
     lvx::printing::PrintTarget PrintTo;
+    // Where the files shipped with the program are found: beside it, then in
+    // the working folder.
+    lvx::DataFiles Files;
 
 private:
     std::function<void()> endProgram_;
