@@ -5,12 +5,17 @@
 #include "tutorial/viewers.h"
 #include "tutorial/windows.h"
 
+#include <QFontMetricsF>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -122,27 +127,98 @@ TEST(LinkTable, TheSterioCaptionPlacesItsThreeNames) {
     EXPECT_EQ(kSterioCaption.find("D-amino acids"), 109u);
 }
 
-// Every Greek letter of every note lies on the gap left for it and covers no
-// letter of the note; every note fits its label and the window.
-TEST(ViewerNotes, GreekLettersLieOnTheirGapsAndCoverNoLetter) {
+// The notes of the viewers and the side note of the alpha helix.
+std::vector<const NoteSpec*> EveryNote() {
+    std::vector<const NoteSpec*> notes;
     for (const NoteSpec& entry : AllNotes()) {
-        SCOPED_TRACE(entry.text.substr(0, 30));
-        const NoteLines lines = LayOutNote(entry);
-        for (const BodyLine& line : lines.lines) {
-            EXPECT_LE(line.edgesPx.back(), TwipsToPixels(entry.place.widthTwips) - 2 + 0.01);
+        notes.push_back(&entry);
+    }
+    notes.push_back(&kHelixSideNote);
+    return notes;
+}
+
+// How a note reads: each "{n}" as the Greek letter of its n-th overlay
+// ("a" alpha, "b" beta), a carriage return as a line break.
+QString Reading(const NoteSpec& note) {
+    QString text = Q(note.text);
+    text.replace(u'\r', u'\n');
+    for (std::size_t n = 0; n < note.greek.size(); ++n) {
+        const QChar letter = note.greek[n].caption == "a" ? QChar(0x03B1) : QChar(0x03B2);
+        text.replace(QStringLiteral("{%1}").arg(n), QString(letter));
+    }
+    return text;
+}
+
+bool IsGreek(QChar c) {
+    return c.unicode() >= 0x0391 && c.unicode() <= 0x03C9;
+}
+
+// The spacing of ordinary text: no two blanks in a row, no blank before a
+// mark, no letter glued to a Greek letter where a blank belongs ("Cα" names
+// an atom and stays joined).
+void ExpectReadsAsOrdinaryText(const QString& text) {
+    SCOPED_TRACE(text.toStdString());
+    EXPECT_FALSE(text.contains(QStringLiteral("  "))) << "two blanks in a row";
+    for (const QChar mark : {u'.', u',', u';', u':', u')'}) {
+        EXPECT_FALSE(text.contains(QString(u' ') + mark))
+            << "a blank before " << char(mark.unicode());
+    }
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        const bool atomName =
+            text[i] == u'C' && text[i + 1] == QChar(0x03B1) && (i == 0 || !text[i - 1].isLetter());
+        const bool glued =
+            (text[i].isLetter() && !IsGreek(text[i]) && IsGreek(text[i + 1]) && !atomName) ||
+            (IsGreek(text[i]) && text[i + 1].isLetter());
+        EXPECT_FALSE(glued) << "a letter glued to a Greek letter at "
+                            << text.mid(std::max<qsizetype>(0, i - 8), 16).toStdString();
+    }
+}
+
+TEST(ViewerNotes, EveryNoteReadsAsOrdinaryText) {
+    for (const NoteSpec* note : EveryNote()) {
+        const QString reading = Reading(*note);
+        ExpectReadsAsOrdinaryText(reading);
+        // Every letter has its anchor, once.
+        for (std::size_t n = 0; n < note->greek.size(); ++n) {
+            EXPECT_EQ(Q(note->text).count(QStringLiteral("{%1}").arg(n)), 1) << n;
         }
-        const TwipsPlace at = NotePlace(entry, 7080);
-        EXPECT_GE(TwipsToPixels(at.heightTwips) - 2, NoteHeightPx(lines));
-        EXPECT_LE(at.topTwips + at.heightTwips, 7080);
-        EXPECT_GE(at.topTwips, 0);
+        EXPECT_FALSE(reading.contains(u'{')) << reading.toStdString();
+        EXPECT_EQ(LayOutNote(*note, 7080).caption, reading);
+    }
+}
+
+// Every Greek letter of every note stands on its own anchor, on the line's
+// baseline, and covers no letter of the note; every note fits its label and
+// the window.
+TEST(ViewerNotes, GreekLettersStandOnTheirAnchorsAndCoverNoLetter) {
+    for (const NoteSpec* entry : EveryNote()) {
+        SCOPED_TRACE(entry->text.substr(0, 30));
+        const NoteLayout laid = LayOutNote(*entry, 7080);
+        const NoteLines& lines = laid.lines;
+        for (const BodyLine& line : lines.lines) {
+            EXPECT_LE(line.edgesPx.back(), TwipsToPixels(entry->place.widthTwips) - 2 + 0.01);
+        }
+        EXPECT_GE(TwipsToPixels(laid.place.heightTwips) - 2, NoteHeightPx(lines));
+        EXPECT_LE(laid.place.topTwips + laid.place.heightTwips, 7080);
+        EXPECT_GE(laid.place.topTwips, 0);
+        const std::vector<MarkPlace> marks = AnchorMarkPlaces(lines.lines);
+        ASSERT_EQ(marks.size(), entry->greek.size());
         const std::vector<QRectF> letters = NoteLetterInks(lines);
-        for (const GreekOverlay& greek : entry.greek) {
-            SCOPED_TRACE(greek.index);
-            const QFont font = GreekFont(greek);
-            const auto place = GreekPlace(lines, font, greek);
-            ASSERT_TRUE(place.has_value());
-            const QRectF ink = GreekInk(font, greek, *place);
-            EXPECT_TRUE(GapRect(lines, greek.gap)->adjusted(-1, -1, 1, 1).contains(ink.center()));
+        const double ascent = QFontMetricsF(lines.font).ascent();
+        for (std::size_t k = 0; k < entry->greek.size(); ++k) {
+            SCOPED_TRACE(k);
+            // Anchors come in the order of the letters in these texts.
+            const BodyLine& line = lines.lines[marks[k].line];
+            const auto column = static_cast<std::size_t>(marks[k].column);
+            const double cellLeft = line.edgesPx[column];
+            const double cellRight = line.edgesPx[column + 1];
+            const QFont font = GreekFont(entry->greek[k]);
+            const QString shown = lvx::forms::SymbolText(entry->greek[k].caption);
+            const QRectF& box = laid.greek[k].box;
+            EXPECT_NEAR(cellRight - cellLeft, QFontMetricsF(font).horizontalAdvance(shown), 0.01);
+            EXPECT_NEAR(box.left(), cellLeft, 0.5);
+            EXPECT_NEAR(box.top() + QFontMetricsF(font).ascent(), line.topPx + ascent, 1.0);
+            const QRectF ink = GreekInk(laid, k);
             for (const QRectF& letter : letters) {
                 EXPECT_FALSE(letter.intersects(ink))
                     << "letter at " << letter.x() << "," << letter.y();
@@ -151,28 +227,15 @@ TEST(ViewerNotes, GreekLettersLieOnTheirGapsAndCoverNoLetter) {
     }
 }
 
-TEST(ViewerNotes, TheHelixSideNoteHasRoomForItsAlpha) {
-    const QFont face = lvx::forms::MakeFont({"Times New Roman", 8.25, true, false, false, false});
-    const NoteLines lines = LayOutNote(kHelixSideNote, face, TwipsToPixels(2040) - 2);
-    EXPECT_LE(NoteHeightPx(lines), TwipsToPixels(1605) - 2);
-    const QFont greek = GreekFont(kHelixSideGreek);
-    const auto place = GreekPlace(lines, greek, kHelixSideGreek);
-    ASSERT_TRUE(place.has_value());
-    for (const QRectF& letter : NoteLetterInks(lines)) {
-        EXPECT_FALSE(letter.intersects(GreekInk(greek, kHelixSideGreek, *place)));
-    }
-}
-
-TEST(ViewerNotes, AGapIsNeverSplitByALineBreak) {
-    // The gap holds to both its words, wherever the line breaks.
-    const QString laid = NoteLayoutText("an   -helix\rnext");
-    EXPECT_EQ(laid, QString("an") + QString(3, QChar(kFixedBlank)) + "-helix\nnext");
+TEST(ViewerNotes, AnAnchorHoldsToItsWord) {
+    const QString laid = NoteLayoutText("an {0}-helix\rnext");
+    EXPECT_EQ(laid, QString("an ") + QChar(kAnchorMark) + "-helix\nnext");
     EXPECT_EQ(NoteLayoutText("one two"), QString("one two"));
 }
 
 // What a link leaves open, checked against its row of the table.
 void ExpectViewOpen(Tutorial& t, const LinkSpec& link) {
-    EXPECT_EQ(t.note(), Q(NoteOf(link.note).text));
+    EXPECT_EQ(t.note(), Reading(NoteOf(link.note)));
     EXPECT_TRUE(t.shown("ALPHA", 6));
     EXPECT_FALSE(t.shown("Frame1", link.page - 1));
     EXPECT_FALSE(t.shown("Image9"));
@@ -253,6 +316,117 @@ TEST(Links, EveryLinkOpensItsViewAndBackRestoresThePage) {
         t.back();
         ExpectPageBack(t, link);
     }
+}
+
+// The notes as the viewers show them: each reads as ordinary text, and each
+// Greek letter's label stands on its anchor in the lines its note paints.
+TEST(ViewerNotes, EachShownGreekLetterStandsOnItsAnchor) {
+    Tutorial t;
+    for (const LinkSpec& link : AllLinks()) {
+        const NoteSpec& entry = NoteOf(link.note);
+        SCOPED_TRACE(std::string(link.caption));
+        t.open(link);
+        ExpectReadsAsOrdinaryText(t.note());
+        ASSERT_EQ(t.main().Viewer().ShownNote(), link.note);
+        const NoteLayout laid = LayOutNote(entry, 7080);
+        std::vector<std::pair<QWidget*, const NoteLayout*>> notes{{&t.control("ALPHA", 6), &laid}};
+        if (!laid.side.empty()) {
+            notes.emplace_back(&t.control("Helix_LB"), &laid.side.front());
+            EXPECT_EQ(t.get<lvx::forms::Label>("Helix_LB").Caption(), laid.side.front().caption);
+            ExpectReadsAsOrdinaryText(t.get<lvx::forms::Label>("Helix_LB").Caption());
+        }
+        for (const auto& [label, note] : notes) {
+            EXPECT_EQ(label->geometry(), note->placePx);
+            const QPointF origin = label->pos() + label->contentsRect().topLeft();
+            const std::vector<MarkPlace> marks = AnchorMarkPlaces(note->lines.lines);
+            const double ascent = QFontMetricsF(note->lines.font).ascent();
+            for (std::size_t k = 0; k < note->note->greek.size(); ++k) {
+                SCOPED_TRACE(k);
+                auto& letter = t.get<lvx::forms::Label>("ALPHA", note->note->greek[k].index);
+                EXPECT_TRUE(letter.isVisible());
+                const BodyLine& line = note->lines.lines[marks[k].line];
+                const double cell =
+                    origin.x() + line.edgesPx[static_cast<std::size_t>(marks[k].column)];
+                EXPECT_NEAR(letter.x(), cell, 0.5);
+                const QFontMetricsF metrics(letter.font());
+                EXPECT_NEAR(letter.y() + metrics.ascent(), origin.y() + line.topPx + ascent, 1.0);
+                EXPECT_GE(letter.width(), metrics.horizontalAdvance(letter.Caption()));
+                EXPECT_EQ(letter.Caption(), note->greek[k].text);
+            }
+        }
+        t.back();
+    }
+}
+
+// What the student sees of the helix note's first line: ink only where the
+// layout puts a letter of the note or the alpha on its anchor, and ink in
+// each of those places.
+TEST(ViewerNotes, TheHelixNoteIsDrawnAsItIsLaidOut) {
+    Tutorial t;
+    t.main().show();
+    t.open(*FindLink(OverlayArray::Label3, 3));
+    const QImage shot = t.main().Client().grab().toImage();
+    const NoteLayout laid = LayOutNote(NoteOf(NoteRoutine::Caption_AlphaHelix), 7080);
+    const QWidget& note = t.control("ALPHA", 6);
+    const QPointF origin = note.pos() + note.contentsRect().topLeft();
+    const BodyLine& line = laid.lines.lines.front();
+    ASSERT_TRUE(line.text.startsWith(QStringLiteral("Right-handed ") + QChar(kAnchorMark)));
+    std::vector<QRectF> inks;
+    for (const QRectF& ink : NoteLetterInks(laid.lines)) {
+        if (ink.top() < line.topPx + laid.lines.lineHeightPx) {
+            inks.push_back(ink.translated(origin));
+        }
+    }
+    inks.push_back(GreekInk(laid, 0).translated(origin));
+    const auto dark = [&shot](int x, int y) { return qGray(shot.pixel(x, y)) < 96; };
+    for (const QRectF& ink : inks) {
+        int inked = 0;
+        for (int x = static_cast<int>(ink.left()); x <= static_cast<int>(ink.right()); ++x) {
+            for (int y = static_cast<int>(ink.top()); y <= static_cast<int>(ink.bottom()); ++y) {
+                inked += dark(x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(inked, 0) << "nothing drawn at " << ink.x() << "," << ink.y();
+    }
+    const int top = static_cast<int>(origin.y()) + line.topPx;
+    for (int y = top; y < top + laid.lines.lineHeightPx; ++y) {
+        for (int x = static_cast<int>(origin.x());
+             x < static_cast<int>(origin.x() + line.edgesPx.back()); ++x) {
+            if (!dark(x, y)) {
+                continue;
+            }
+            const bool expected = std::any_of(inks.begin(), inks.end(), [&](const QRectF& ink) {
+                return ink.adjusted(-1.5, -1.5, 1.5, 1.5).contains(QPointF(x + 0.5, y + 0.5));
+            });
+            EXPECT_TRUE(expected) << "ink at " << x << "," << y << " where no letter is";
+        }
+    }
+}
+
+// The window holds which viewer's note ALPHA(6) shows; a hover note or the
+// enlarged card's name takes the label, and the viewer no longer paints it.
+TEST(ViewerNotes, AHoverNoteOrTheCardNameTakesTheLabelFromTheViewersNote) {
+    Tutorial t;
+    t.open(*FindLink(OverlayArray::Label3, 26));
+    ASSERT_EQ(t.main().Viewer().ShownNote(), NoteRoutine::Caption_Protofibril);
+    t.back();
+    QTest::mouseMove(&t.control("TX_A_A", 3), QPoint(10, 10));
+    EXPECT_FALSE(t.shown("ALPHA", 6));
+    t.goToPage(1);
+    QTest::mouseMove(&t.control("ALPHA", 17), QPoint(2, 2));
+    ASSERT_TRUE(t.shown("ALPHA", 6));
+    EXPECT_TRUE(t.note().startsWith(u"when a carbon atom"));
+    EXPECT_FALSE(t.main().Viewer().ShownNote().has_value());
+
+    t.open(*FindLink(OverlayArray::Label3, 3));
+    ASSERT_EQ(t.main().Viewer().ShownNote(), NoteRoutine::Caption_AlphaHelix);
+    t.back();
+    t.main().Engine().SetViewId(3);
+    t.main().Engine().SetRunFlag(3, 1);
+    t.main().Viewer().Image6_Click(4);
+    ASSERT_TRUE(t.shown("Image5"));
+    EXPECT_TRUE(t.note().startsWith(u'\n'));
+    EXPECT_FALSE(t.main().Viewer().ShownNote().has_value());
 }
 
 TEST(Links, AHighlightedWordOpensNothing) {

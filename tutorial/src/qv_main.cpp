@@ -244,6 +244,23 @@ double QV_main::NoteFontSize(int index) const {
     return notes_.points[index == 5 ? 0 : 1];
 }
 
+void QV_main::ShowViewerNote(const NoteLayout& laid) {
+    forms::Label& shown = note(6);
+    shown.setFont(laid.lines.font);
+    notes_.points[1] = laid.note->points;
+    shown.setGeometry(laid.placePx);
+    shown.SetCaption(QString());
+    shown.SetCaption(laid.caption);
+    notes_.ViewerNote = laid.note->routine;
+    shown.raise();
+    shown.show();
+}
+
+void QV_main::SetNoteText(const QString& caption) {
+    note(6).SetCaption(caption);
+    notes_.ViewerNote.reset();
+}
+
 void QV_main::Form_Load() {
     Center_Form(*this);
     hide();
@@ -464,10 +481,10 @@ void QV_main::ALPHA_MouseMove(int index) {
     case NoteCaption::Keep:
         break;
     case NoteCaption::Saved:
-        shown.SetCaption(notes_.SavedNoteText);
+        SetNoteText(notes_.SavedNoteText);
         break;
     case NoteCaption::Own:
-        shown.SetCaption(ToQString(row->caption));
+        SetNoteText(ToQString(row->caption));
         break;
     }
     if (row->raise) {

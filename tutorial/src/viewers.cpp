@@ -8,6 +8,9 @@
 #include <QEvent>
 #include <QPainter>
 
+#include <cmath>
+#include <utility>
+
 namespace tutorial {
 
 namespace {
@@ -200,10 +203,7 @@ bool Viewers::ViewerShown() const {
 }
 
 std::optional<NoteRoutine> Viewers::ShownNote() const {
-    if (!note_ || get<forms::Label>("ALPHA", 6).Caption() != ToQString(NoteOf(*note_).text)) {
-        return std::nullopt;
-    }
-    return note_;
+    return window_.Notes().ViewerNote;
 }
 
 // --- the dispatcher -------------------------------------------------------------
@@ -240,6 +240,8 @@ void Viewers::OpenLink(const LinkSpec& link) {
         openEnantiomers();
         break;
     }
+    // Last, so that the note lies in front of all the view shows.
+    ShowNote(link.note);
 }
 
 void Viewers::hidePageControls() {
@@ -279,7 +281,6 @@ void Viewers::openStructure(const LinkSpec& link) {
     showViewerButtons();
 
     engine.SetViewId(link.viewId);
-    ShowNote(link.note);
     const bool white = link.viewId == kZwitterionView && engine.State().WhiteBackground == 1;
     if (link.opens == LinkOpens::Peptide) {
         get<forms::ImageBox>("IMG_PEPTIDE").SetPicture(QImage());
@@ -345,7 +346,6 @@ void Viewers::showIllustration(Illustration picture, bool stretch, int panelTopT
 }
 
 void Viewers::openPicture(const LinkSpec& link) {
-    ShowNote(link.note);
     showIllustration(link.picture, link.picture != Illustration::M_fibril, link.panelTopTwips);
 }
 
@@ -353,7 +353,6 @@ void Viewers::openPhotograph(const LinkSpec& link) {
     Hide_AA_Page();
     hidePageControls();
     control("Image7").show();
-    ShowNote(link.note);
     showIllustration(link.picture, false, link.panelTopTwips);
 }
 
@@ -363,7 +362,6 @@ void Viewers::openEnantiomers() {
     control("Image9").hide();
     control("Image11").hide();
     control("Page_Counter").hide();
-    ShowNote(NoteRoutine::Caption_Enantiomers);
     Layout_Stereo_Large();
     control("Sterio").show();
     control("Mirror").show();
@@ -422,9 +420,8 @@ void Viewers::Image6_Click(int) {
         auto& note = get<forms::Label>("ALPHA", 6);
         PlaceTwips(note, {30, kLargeNoteTop, 2100, 1000});
         window_.SetNoteFace(6, 11);
-        note.SetCaption(QString());
-        note.SetCaption(QStringLiteral("\n") + name);
-        note_.reset();
+        window_.SetNoteText(QString());
+        window_.SetNoteText(QStringLiteral("\n") + name);
         note.raise();
         note.show();
     } else {
@@ -626,24 +623,36 @@ void Viewers::Close_Stereo_View() {
 // --- notes ----------------------------------------------------------------------
 
 void Viewers::ShowNote(NoteRoutine routine) {
-    const NoteSpec& entry = NoteOf(routine);
-    auto& note = get<forms::Label>("ALPHA", 6);
-    window_.SetNoteFace(6, entry.points, entry.family);
-    const QFont font = NoteFont(entry);
-    PlaceTwips(note, NotePlace(entry, kMainWindow.clientHeightTwips));
-    note.SetCaption(QString());
-    note.SetCaption(ToQString(entry.text));
-    note_ = routine;
-    note.raise();
-    note.show();
-    for (const GreekOverlay& greek : entry.greek) {
-        placeGreek(greek, note, LayOutNote(entry.text, font, TextArea(note).width()));
-    }
-    if (routine == NoteRoutine::Caption_AlphaHelix) {
-        QWidget& side = control("Helix_LB");
+    // One layout of the note and its side note, kept for painting.
+    shownNote_ = LayOutNote(NoteOf(routine), kMainWindow.clientHeightTwips);
+    window_.ShowViewerNote(shownNote_);
+    auto& side = get<forms::Label>("Helix_LB");
+    const bool hasSide = !shownNote_.side.empty();
+    if (hasSide) {
+        sideNote_ = shownNote_.side.front();
+        side.setGeometry(sideNote_.placePx);
+        side.SetCaption(sideNote_.caption);
         side.show();
-        const NoteLines sideLines = LayOutNote(kHelixSideNote, side.font(), TextArea(side).width());
-        placeGreek(kHelixSideGreek, side, sideLines);
+    }
+    // Each Greek letter on its anchor, in front of its note.
+    const std::pair<const QWidget*, const NoteLayout*> notes[] = {
+        {&control("ALPHA", 6), &shownNote_}, {&side, hasSide ? &sideNote_ : nullptr}};
+    for (const auto& [label, laid] : notes) {
+        if (laid == nullptr) {
+            continue;
+        }
+        const QPoint origin = label->pos() + TextArea(*label).topLeft();
+        for (std::size_t k = 0; k < laid->greek.size(); ++k) {
+            const LaidLetter& shown = laid->greek[k];
+            auto& letter = get<forms::Label>("ALPHA", laid->note->greek[k].index);
+            letter.setFont(shown.font);
+            letter.SetCaption(shown.text);
+            letter.setGeometry(QRect(origin + shown.box.topLeft().toPoint(),
+                                     QSize(static_cast<int>(std::ceil(shown.box.width())) + 2,
+                                           static_cast<int>(shown.box.height()))));
+            letter.show();
+            letter.raise();
+        }
     }
     if (routine == NoteRoutine::Caption_Microfibril ||
         routine == NoteRoutine::Caption_Microfibril_Silkworm ||
@@ -652,39 +661,20 @@ void Viewers::ShowNote(NoteRoutine routine) {
     }
 }
 
-void Viewers::placeGreek(const GreekOverlay& greek, const QWidget& label, const NoteLines& lines) {
-    auto& letter = get<forms::Label>("ALPHA", greek.index);
-    const QFont font = GreekFont(greek);
-    letter.setFont(font);
-    letter.SetCaption(forms::SymbolText(greek.caption));
-    const std::optional<QPointF> place = GreekPlace(lines, font, greek);
-    const QPoint origin = label.pos() + TextArea(label).topLeft();
-    const QPoint at = place ? origin + place->toPoint() : origin;
-    const QFontMetrics metrics(font);
-    letter.setGeometry(at.x(), at.y(), metrics.horizontalAdvance(letter.Caption()) + 2,
-                       metrics.height());
-    letter.show();
-    letter.raise();
-}
-
 bool Viewers::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::Paint) {
         return QObject::eventFilter(watched, event);
     }
-    auto* label = qobject_cast<forms::Label*>(watched);
-    if (label == nullptr) {
-        return false;
-    }
-    std::string_view text;
+    auto* label = qobject_cast<QWidget*>(watched);
     if (label == &control("Helix_LB")) {
-        text = kHelixSideNote;
-    } else if (const std::optional<NoteRoutine> shown = ShownNote()) {
-        text = NoteOf(*shown).text;
-    } else {
-        return false;
+        paintNote(*label, sideNote_.lines);
+        return true;
     }
-    paintNote(*label, LayOutNote(text, label->font(), TextArea(*label).width()));
-    return true;
+    if (ShownNote()) {
+        paintNote(*label, shownNote_.lines);
+        return true;
+    }
+    return false;
 }
 
 void Viewers::paintNote(QWidget& label, const NoteLines& lines) {
@@ -701,10 +691,7 @@ void Viewers::paintNote(QWidget& label, const NoteLines& lines) {
     p.setClipRect(area);
     p.setFont(lines.font);
     p.setPen(label.palette().color(QPalette::WindowText));
-    const double ascent = QFontMetricsF(lines.font).ascent();
-    for (const BodyLine& line : lines.lines) {
-        p.drawText(QPointF(area.left(), area.top() + line.topPx + ascent), line.text);
-    }
+    DrawBodyLines(p, lines.lines, area.topLeft());
 }
 
 } // namespace tutorial

@@ -23,6 +23,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tutorial {
 
@@ -47,11 +48,14 @@ public:
         std::int16_t ViewerOpen = 0;
     };
     // The hover notes ALPHA(5) and ALPHA(6): the design text and size of
-    // ALPHA(6), kept at load, and the point size each note has now.
+    // ALPHA(6), kept at load, the point size each note has now, and the
+    // viewer's note ALPHA(6) shows, if any (none while it shows a hover note,
+    // the enlarged card's name or its design text).
     struct NoteState {
         QString SavedNoteText;
         double SavedNoteFontSize = 0.0;
         std::array<double, 2> points{9.75, 9.75};
+        std::optional<NoteRoutine> ViewerNote;
     };
     explicit QV_main(Quarvel& program);
 
@@ -77,6 +81,10 @@ public:
     void SetViewerOpen(bool open) { pages_.ViewerOpen = open ? 1 : 0; }
     // The point size of note ALPHA(5) or ALPHA(6).
     double NoteFontSize(int index) const;
+    // ALPHA(6) shows a viewer's note as laid out, in front of the viewer.
+    void ShowViewerNote(const NoteLayout& laid);
+    // ALPHA(6) shows a caption of its own; it holds no viewer's note then.
+    void SetNoteText(const QString& caption);
 
     void Form_Load();
     void Show_Page();
