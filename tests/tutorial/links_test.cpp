@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <utility>
@@ -34,32 +35,26 @@ struct Tutorial {
     Quarvel quarvel{beeps, [] {}};
     Tutorial() {
         quarvel.Start();
-        QTest::mouseClick(&quarvel.Front->Controls().Widget("Get_in"), Qt::LeftButton);
-        QTest::mouseClick(&quarvel.Contents().Cell("Panel3D3"), Qt::LeftButton);
+        QTest::mouseClick(quarvel.Front->Controls().Get_in, Qt::LeftButton);
+        QTest::mouseClick(quarvel.Contents().Controls().Panel3D3.caption, Qt::LeftButton);
     }
     QV_main& main() { return quarvel.Main(); }
     const AnimationState& animation() { return main().Animation(); }
-    QWidget& control(std::string_view name, int index = -1) {
-        return main().Controls().Widget(name, index);
-    }
-    template <typename T>
-    T& get(std::string_view name, int index = -1) {
-        return main().Controls().Get<T>(name, index);
-    }
-    bool shown(std::string_view name, int index = -1) { return !control(name, index).isHidden(); }
+    const MainControls& c() { return main().Controls(); }
+    static bool shown(const QWidget& control) { return !control.isHidden(); }
     void goToPage(int page) {
         quarvel.State.CurrentPage = static_cast<std::int16_t>(page - 1);
         main().Show_Page();
     }
-    void click(std::string_view name, int index = -1) {
-        QTest::mouseClick(&control(name, index), Qt::LeftButton, {}, QPoint(2, 2));
+    static void click(QWidget& control) {
+        QTest::mouseClick(&control, Qt::LeftButton, {}, QPoint(2, 2));
     }
     void open(const LinkSpec& link) {
         goToPage(link.page);
-        click(ArrayName(link.array), link.index);
+        click(c().Overlays.Of(link.array, link.index));
     }
-    void back() { click("Go_Back"); }
-    QString note() { return get<lvx::forms::Label>("ALPHA", 6).Caption(); }
+    void back() { click(*c().Go_Back); }
+    QString note() { return c().ALPHA[6].Caption(); }
 };
 
 QString Q(std::string_view text) {
@@ -236,10 +231,10 @@ TEST(ViewerNotes, AnAnchorHoldsToItsWord) {
 // What a link leaves open, checked against its row of the table.
 void ExpectViewOpen(Tutorial& t, const LinkSpec& link) {
     EXPECT_EQ(t.note(), Reading(NoteOf(link.note)));
-    EXPECT_TRUE(t.shown("ALPHA", 6));
-    EXPECT_FALSE(t.shown("Frame1", link.page - 1));
-    EXPECT_FALSE(t.shown("Image9"));
-    EXPECT_FALSE(t.shown("Page_Counter"));
+    EXPECT_TRUE(t.shown(t.c().ALPHA[6]));
+    EXPECT_FALSE(t.shown(t.c().Frame1[link.page - 1]));
+    EXPECT_FALSE(t.shown(*t.c().Image9));
+    EXPECT_FALSE(t.shown(*t.c().Page_Counter));
     EXPECT_TRUE(t.main().Viewer().ViewerShown());
     switch (link.opens) {
     case LinkOpens::Structure:
@@ -248,61 +243,64 @@ void ExpectViewOpen(Tutorial& t, const LinkSpec& link) {
         EXPECT_EQ(t.main().Timer1Interval(), 400);
         EXPECT_EQ(t.animation().ViewId, link.viewId);
         EXPECT_EQ(t.animation().FrameNo, 0);
-        EXPECT_TRUE(t.shown(link.opens == LinkOpens::Peptide ? "IMG_PEPTIDE" : "IMG_TET"));
-        EXPECT_TRUE(t.shown("P_Img_Hldr"));
-        EXPECT_TRUE(t.shown("Image10"));
-        EXPECT_TRUE(t.shown("Image4", 3));
-        EXPECT_EQ(t.shown("C_Key"), link.extra != LinkExtra::NoKey);
-        EXPECT_EQ(t.shown("P_Waals"), link.extra == LinkExtra::Partner);
+        EXPECT_TRUE(
+            t.shown(link.opens == LinkOpens::Peptide ? *t.c().IMG_PEPTIDE : *t.c().IMG_TET));
+        EXPECT_TRUE(t.shown(*t.c().P_Img_Hldr));
+        EXPECT_TRUE(t.shown(*t.c().Image10));
+        EXPECT_TRUE(t.shown(t.c().Image4[3]));
+        EXPECT_EQ(t.shown(*t.c().C_Key), link.extra != LinkExtra::NoKey);
+        EXPECT_EQ(t.shown(*t.c().P_Waals), link.extra == LinkExtra::Partner);
         if (link.extra == LinkExtra::Partner) {
-            EXPECT_EQ(t.get<lvx::forms::ThreedPanel>("P_Waals").Caption(), Q(link.partnerCaption));
+            EXPECT_EQ(t.c().P_Waals->Caption(), Q(link.partnerCaption));
         }
         for (const GreekOverlay& greek : NoteOf(link.note).greek) {
-            EXPECT_TRUE(t.shown("ALPHA", greek.index)) << greek.index;
+            EXPECT_TRUE(t.shown(t.c().ALPHA[greek.index])) << greek.index;
         }
         break;
     case LinkOpens::Drawing:
     case LinkOpens::Photograph:
         EXPECT_EQ(t.main().Pages().ViewerOpen, link.opens == LinkOpens::Drawing ? 1 : 0);
-        EXPECT_TRUE(t.shown("P_Pf_Mf"));
-        EXPECT_FALSE(t.shown("P_Img_Hldr"));
-        EXPECT_FALSE(t.shown("C_Key"));
+        EXPECT_TRUE(t.shown(*t.c().P_Pf_Mf));
+        EXPECT_FALSE(t.shown(*t.c().P_Img_Hldr));
+        EXPECT_FALSE(t.shown(*t.c().C_Key));
         EXPECT_EQ(t.animation().WhiteBackground, 1);
-        EXPECT_EQ(t.control("P_Pf_Mf").y(), TwipsToPixels(link.panelTopTwips));
-        EXPECT_FALSE(t.get<lvx::forms::ImageBox>("Pf_Mf_img").Picture().isNull());
+        EXPECT_EQ(t.c().P_Pf_Mf->y(), TwipsToPixels(link.panelTopTwips));
+        EXPECT_FALSE(t.c().Pf_Mf_img->Picture().isNull());
         break;
     case LinkOpens::Enantiomers:
         EXPECT_EQ(t.main().Pages().ViewerOpen, 1);
-        EXPECT_TRUE(t.shown("Sterio"));
-        EXPECT_TRUE(t.shown("Mirror"));
-        EXPECT_TRUE(t.shown("C_Key"));
+        EXPECT_TRUE(t.shown(*t.c().Sterio));
+        EXPECT_TRUE(t.shown(*t.c().Mirror));
+        EXPECT_TRUE(t.shown(*t.c().C_Key));
         EXPECT_EQ(t.main().Viewer().State().PairIsStatic, 1);
-        EXPECT_EQ(t.get<lvx::forms::ThreedFrame>("Sterio").Caption(), Q(kSterioCaption));
-        EXPECT_EQ(t.control("C_Key").x(), TwipsToPixels(8020));
+        EXPECT_EQ(t.c().Sterio->Caption(), Q(kSterioCaption));
+        EXPECT_EQ(t.c().C_Key->x(), TwipsToPixels(8020));
         break;
     }
 }
 
 void ExpectPageBack(Tutorial& t, const LinkSpec& link) {
-    EXPECT_TRUE(t.shown("Frame1", link.page - 1));
-    EXPECT_TRUE(t.shown("Frame3D1", 0));
-    EXPECT_TRUE(t.shown("Image9"));
-    EXPECT_TRUE(t.shown("Image11"));
-    EXPECT_TRUE(t.shown("Page_Counter"));
+    EXPECT_TRUE(t.shown(t.c().Frame1[link.page - 1]));
+    EXPECT_TRUE(t.shown(t.c().Frame3D1[0]));
+    EXPECT_TRUE(t.shown(*t.c().Image9));
+    EXPECT_TRUE(t.shown(*t.c().Image11));
+    EXPECT_TRUE(t.shown(*t.c().Page_Counter));
     EXPECT_EQ(t.main().Pages().ViewerOpen, 0);
     EXPECT_EQ(t.animation().WhiteBackground, 0);
     EXPECT_EQ(t.animation().Direction, 1);
     EXPECT_EQ(t.animation().ButtonSense, 1);
     EXPECT_EQ(t.main().Timer1Interval(), 200);
     EXPECT_FALSE(t.main().Viewer().ViewerShown());
-    for (const char* name : {"P_Img_Hldr", "P_Waals", "C_Key", "Image10", "Image7", "Helix_LB",
-                             "Reset_Zwitterion", "Reset_Alpha", "Reset_Peptide", "Mirror"}) {
-        EXPECT_FALSE(t.shown(name)) << name;
+    const MainControls& c = t.c();
+    for (const QWidget* viewer : std::initializer_list<const QWidget*>{
+             c.P_Img_Hldr, c.P_Waals, c.C_Key, c.Image10, c.Image7, c.Helix_LB, c.Reset_Zwitterion,
+             c.Reset_Alpha, c.Reset_Peptide, c.Mirror}) {
+        EXPECT_FALSE(t.shown(*viewer)) << viewer->objectName().toStdString();
     }
     for (const int index : {7, 12, 14, 18, 19}) {
-        EXPECT_FALSE(t.shown("ALPHA", index)) << index;
+        EXPECT_FALSE(t.shown(t.c().ALPHA[index])) << index;
     }
-    EXPECT_EQ(t.control("C_Key").x(), TwipsToPixels(8280));
+    EXPECT_EQ(t.c().C_Key->x(), TwipsToPixels(8280));
     EXPECT_EQ(t.main().Viewer().State().PairIsStatic, 0);
 }
 
@@ -329,11 +327,11 @@ TEST(ViewerNotes, EachShownGreekLetterStandsOnItsAnchor) {
         ExpectReadsAsOrdinaryText(t.note());
         ASSERT_EQ(t.main().Viewer().ShownNote(), link.note);
         const NoteLayout laid = LayOutNote(entry, 7080);
-        std::vector<std::pair<QWidget*, const NoteLayout*>> notes{{&t.control("ALPHA", 6), &laid}};
+        std::vector<std::pair<QWidget*, const NoteLayout*>> notes{{&t.c().ALPHA[6], &laid}};
         if (!laid.side.empty()) {
-            notes.emplace_back(&t.control("Helix_LB"), &laid.side.front());
-            EXPECT_EQ(t.get<lvx::forms::Label>("Helix_LB").Caption(), laid.side.front().caption);
-            ExpectReadsAsOrdinaryText(t.get<lvx::forms::Label>("Helix_LB").Caption());
+            notes.emplace_back(t.c().Helix_LB, &laid.side.front());
+            EXPECT_EQ(t.c().Helix_LB->Caption(), laid.side.front().caption);
+            ExpectReadsAsOrdinaryText(t.c().Helix_LB->Caption());
         }
         for (const auto& [label, note] : notes) {
             EXPECT_EQ(label->geometry(), note->placePx);
@@ -342,7 +340,7 @@ TEST(ViewerNotes, EachShownGreekLetterStandsOnItsAnchor) {
             const double ascent = QFontMetricsF(note->lines.font).ascent();
             for (std::size_t k = 0; k < note->note->greek.size(); ++k) {
                 SCOPED_TRACE(k);
-                auto& letter = t.get<lvx::forms::Label>("ALPHA", note->note->greek[k].index);
+                auto& letter = t.c().ALPHA[note->note->greek[k].index];
                 EXPECT_TRUE(letter.isVisible());
                 const BodyLine& line = note->lines.lines[marks[k].line];
                 const double cell =
@@ -367,7 +365,7 @@ TEST(ViewerNotes, TheHelixNoteIsDrawnAsItIsLaidOut) {
     t.open(*FindLink(OverlayArray::Label3, 3));
     const QImage shot = t.main().Client().grab().toImage();
     const NoteLayout laid = LayOutNote(NoteOf(NoteRoutine::Caption_AlphaHelix), 7080);
-    const QWidget& note = t.control("ALPHA", 6);
+    const QWidget& note = t.c().ALPHA[6];
     const QPointF origin = note.pos() + note.contentsRect().topLeft();
     const BodyLine& line = laid.lines.lines.front();
     ASSERT_TRUE(line.text.startsWith(QStringLiteral("Right-handed ") + QChar(kAnchorMark)));
@@ -410,11 +408,11 @@ TEST(ViewerNotes, AHoverNoteOrTheCardNameTakesTheLabelFromTheViewersNote) {
     t.open(*FindLink(OverlayArray::Label3, 26));
     ASSERT_EQ(t.main().Viewer().ShownNote(), NoteRoutine::Caption_Protofibril);
     t.back();
-    QTest::mouseMove(&t.control("TX_A_A", 3), QPoint(10, 10));
-    EXPECT_FALSE(t.shown("ALPHA", 6));
+    QTest::mouseMove(&t.c().TX_A_A[3], QPoint(10, 10));
+    EXPECT_FALSE(t.shown(t.c().ALPHA[6]));
     t.goToPage(1);
-    QTest::mouseMove(&t.control("ALPHA", 17), QPoint(2, 2));
-    ASSERT_TRUE(t.shown("ALPHA", 6));
+    QTest::mouseMove(&t.c().Overlays.ALPHA[17], QPoint(2, 2));
+    ASSERT_TRUE(t.shown(t.c().ALPHA[6]));
     EXPECT_TRUE(t.note().startsWith(u"when a carbon atom"));
     EXPECT_FALSE(t.main().Viewer().ShownNote().has_value());
 
@@ -424,7 +422,7 @@ TEST(ViewerNotes, AHoverNoteOrTheCardNameTakesTheLabelFromTheViewersNote) {
     t.main().Engine().SetViewId(3);
     t.main().Engine().SetRunFlag(3, 1);
     t.main().Viewer().Image6_Click(4);
-    ASSERT_TRUE(t.shown("Image5"));
+    ASSERT_TRUE(t.shown(*t.c().Image5));
     EXPECT_TRUE(t.note().startsWith(u'\n'));
     EXPECT_FALSE(t.main().Viewer().ShownNote().has_value());
 }
@@ -432,22 +430,22 @@ TEST(ViewerNotes, AHoverNoteOrTheCardNameTakesTheLabelFromTheViewersNote) {
 TEST(Links, AHighlightedWordOpensNothing) {
     Tutorial t;
     t.goToPage(4);
-    t.click("Label3", 9);
-    t.click("Label3", 8);
+    t.click(t.c().Overlays.Label3[9]);
+    t.click(t.c().Overlays.Label3[8]);
     EXPECT_EQ(t.main().Pages().ViewerOpen, 0);
     EXPECT_FALSE(t.main().Viewer().ViewerShown());
-    EXPECT_TRUE(t.shown("Frame1", 3));
+    EXPECT_TRUE(t.shown(t.c().Frame1[3]));
 }
 
 TEST(Links, ContentsOnlyBeepsWhileAViewerIsOpen) {
     Tutorial t;
     t.open(*FindLink(OverlayArray::Label3, 15));
-    t.click("P_content");
+    t.click(*t.c().P_content);
     EXPECT_EQ(t.beeps.beeps, 1);
-    EXPECT_TRUE(t.shown("IMG_TET"));
+    EXPECT_TRUE(t.shown(*t.c().IMG_TET));
     t.main().Show_Key_Panels();
-    EXPECT_TRUE(t.shown("P_Go_Back"));
-    EXPECT_EQ(t.control("P_Key").width(), TwipsToPixels(975));
+    EXPECT_TRUE(t.shown(*t.c().P_Go_Back));
+    EXPECT_EQ(t.c().P_Key->width(), TwipsToPixels(975));
 }
 
 TEST(Links, PartnerSwitchAtFrameZeroShowsThePartnersFirstFrame) {
@@ -458,21 +456,21 @@ TEST(Links, PartnerSwitchAtFrameZeroShowsThePartnersFirstFrame) {
     auto& stores = t.main().Stores();
     const QImage cartoon = stores.ImageA(lvx::assets::StoreId::Para_P_B_Strand_IMGs, 10);
     const QImage sheet = stores.ImageA(lvx::assets::StoreId::Para_P_B_Strand_IMGs, 0);
-    EXPECT_EQ(t.get<lvx::forms::ImageBox>("IMG_TET").Picture(), sheet);
-    t.click("P_Waals");
+    EXPECT_EQ(t.c().IMG_TET->Picture(), sheet);
+    t.click(*t.c().P_Waals);
     EXPECT_EQ(t.animation().ViewId, 43);
-    EXPECT_EQ(t.get<lvx::forms::ImageBox>("IMG_TET").Picture(), cartoon);
-    t.click("P_Waals");
+    EXPECT_EQ(t.c().IMG_TET->Picture(), cartoon);
+    t.click(*t.c().P_Waals);
     EXPECT_EQ(t.animation().ViewId, 26);
-    EXPECT_EQ(t.get<lvx::forms::ImageBox>("IMG_TET").Picture(), sheet);
+    EXPECT_EQ(t.c().IMG_TET->Picture(), sheet);
 }
 
 TEST(Links, PartnerSwitchCarriesTheTurningOver) {
     Tutorial t;
     t.open(*FindLink(OverlayArray::Label3, 30));
-    t.click("IMG_TET");
+    t.click(*t.c().IMG_TET);
     ASSERT_EQ(t.animation().RunFlag[33], 1);
-    t.click("P_Waals");
+    t.click(*t.c().P_Waals);
     EXPECT_EQ(t.animation().ViewId, 35);
     EXPECT_EQ(t.animation().RunFlag[35], 1);
     // The old view's flag is left as it was.
@@ -486,11 +484,11 @@ TEST(Links, ZwitterionAndTertiaryOpenCountingDownWithTheButtonsSwapped) {
         t.open(*FindLink(OverlayArray::Label3, index));
         EXPECT_EQ(t.animation().Direction, 0);
         EXPECT_EQ(t.animation().ButtonSense, 0);
-        t.click("IMG_TET");
+        t.click(*t.c().IMG_TET);
         ASSERT_EQ(t.animation().RunFlag[static_cast<std::size_t>(t.animation().ViewId)], 1);
-        t.click("Image3", 3);
+        t.click(t.c().Image3[3]);
         EXPECT_EQ(t.animation().Direction, 1);
-        t.click("Image4", 3);
+        t.click(t.c().Image4[3]);
         EXPECT_EQ(t.animation().Direction, 0);
         t.back();
         EXPECT_EQ(t.animation().Direction, 1);
@@ -499,10 +497,10 @@ TEST(Links, ZwitterionAndTertiaryOpenCountingDownWithTheButtonsSwapped) {
     // Elsewhere Image4 counts up.
     t.open(*FindLink(OverlayArray::Label3, 4));
     EXPECT_EQ(t.animation().ButtonSense, 1);
-    t.click("IMG_TET");
-    t.click("Image3", 3);
+    t.click(*t.c().IMG_TET);
+    t.click(t.c().Image3[3]);
     EXPECT_EQ(t.animation().Direction, 0);
-    t.click("Image4", 3);
+    t.click(t.c().Image4[3]);
     EXPECT_EQ(t.animation().Direction, 1);
 }
 
@@ -511,28 +509,28 @@ TEST(EnlargedCard, OpensOnlyWhileACardTurns) {
     t.main().Engine().SetViewId(3);
     t.main().Viewer().Image6_Click(4);
     EXPECT_EQ(t.beeps.beeps, 1);
-    EXPECT_FALSE(t.shown("Image5"));
+    EXPECT_FALSE(t.shown(*t.c().Image5));
     EXPECT_EQ(t.main().Pages().ViewerOpen, 0);
 
     t.main().Engine().SetRunFlag(3, 1);
     t.main().Viewer().Image6_Click(4);
     EXPECT_EQ(t.beeps.beeps, 1);
-    EXPECT_TRUE(t.shown("Image5"));
-    EXPECT_TRUE(t.shown("C_Key"));
-    EXPECT_TRUE(t.shown("P_Img_Hldr"));
+    EXPECT_TRUE(t.shown(*t.c().Image5));
+    EXPECT_TRUE(t.shown(*t.c().C_Key));
+    EXPECT_TRUE(t.shown(*t.c().P_Img_Hldr));
     EXPECT_EQ(t.main().Pages().ViewerOpen, 1);
     EXPECT_EQ(t.main().Timer1Interval(), 400);
-    EXPECT_TRUE(t.shown("ALPHA", 6));
+    EXPECT_TRUE(t.shown(t.c().ALPHA[6]));
     EXPECT_TRUE(t.note().startsWith(u'\n'));
-    EXPECT_FALSE(t.shown("Frame3D1", 0));
+    EXPECT_FALSE(t.shown(t.c().Frame3D1[0]));
 
     t.back();
-    EXPECT_FALSE(t.shown("Image5"));
+    EXPECT_FALSE(t.shown(*t.c().Image5));
     EXPECT_EQ(t.animation().RunFlag[3], 0);
     EXPECT_EQ(t.main().Timer1Interval(), 200);
     EXPECT_EQ(t.main().Pages().ViewerOpen, 0);
-    EXPECT_TRUE(t.shown("Frame3D1", 0));
-    EXPECT_TRUE(t.shown("Frame1", 0));
+    EXPECT_TRUE(t.shown(t.c().Frame3D1[0]));
+    EXPECT_TRUE(t.shown(t.c().Frame1[0]));
 }
 
 TEST(EnlargedCard, AStructureViewHasNone) {
@@ -541,28 +539,28 @@ TEST(EnlargedCard, AStructureViewHasNone) {
     t.main().Engine().SetRunFlag(24, 1);
     t.main().Viewer().Image6_Click(4);
     EXPECT_EQ(t.beeps.beeps, 1);
-    EXPECT_FALSE(t.shown("Image5"));
+    EXPECT_FALSE(t.shown(*t.c().Image5));
 }
 
 TEST(Links, TheAlphaHelixShowsItsSideNote) {
     Tutorial t;
     t.open(*FindLink(OverlayArray::Label3, 3));
-    EXPECT_TRUE(t.shown("Helix_LB"));
-    EXPECT_TRUE(t.shown("ALPHA", 12));
-    EXPECT_TRUE(t.shown("Reset_Alpha"));
+    EXPECT_TRUE(t.shown(*t.c().Helix_LB));
+    EXPECT_TRUE(t.shown(t.c().ALPHA[12]));
+    EXPECT_TRUE(t.shown(*t.c().Reset_Alpha));
     EXPECT_EQ(t.animation().AlphaResetPending, 1);
     // The alpha lies inside the side note.
-    EXPECT_TRUE(t.control("Helix_LB").geometry().contains(t.control("ALPHA", 12).geometry()));
+    EXPECT_TRUE(t.c().Helix_LB->geometry().contains(t.c().ALPHA[12].geometry()));
 }
 
 TEST(Links, APhotographLeavesViewerOpenAsItWas) {
     Tutorial t;
     t.open(*FindLink(OverlayArray::Label5, 6));
     EXPECT_EQ(t.main().Pages().ViewerOpen, 0);
-    EXPECT_TRUE(t.shown("P_Pf_Mf"));
-    EXPECT_EQ(t.control("Image7").pos(), QPoint(TwipsToPixels(2400), TwipsToPixels(1320)));
+    EXPECT_TRUE(t.shown(*t.c().P_Pf_Mf));
+    EXPECT_EQ(t.c().Image7->pos(), QPoint(TwipsToPixels(2400), TwipsToPixels(1320)));
     t.main().Show_Key_Panels();
-    EXPECT_TRUE(t.shown("P_Go_Back"));
+    EXPECT_TRUE(t.shown(*t.c().P_Go_Back));
 }
 
 // Nothing a viewer shows is cut off by the window or by another control of
@@ -581,16 +579,17 @@ TEST(ViewerLayout, EveryViewerControlLiesInsideTheWindow) {
             }
         }
         // The picture panel holds its whole picture.
-        if (t.shown("P_Pf_Mf")) {
-            EXPECT_TRUE(t.control("P_Pf_Mf").rect().contains(t.control("Pf_Mf_img").geometry()));
-            EXPECT_FALSE(
-                t.control("P_Pf_Mf").geometry().intersects(t.control("ALPHA", 6).geometry()));
+        if (t.shown(*t.c().P_Pf_Mf)) {
+            EXPECT_TRUE(t.c().P_Pf_Mf->rect().contains(t.c().Pf_Mf_img->geometry()));
+            EXPECT_FALSE(t.c().P_Pf_Mf->geometry().intersects(t.c().ALPHA[6].geometry()));
         }
-        for (const char* name : {"P_Waals", "P_Img_Hldr", "Reset_Zwitterion", "Reset_Alpha",
-                                 "Reset_Peptide", "C_Key", "Image3(3)"}) {
-            QWidget& other = *t.main().Client().findChild<QWidget*>(name);
-            if (!other.isHidden()) {
-                EXPECT_FALSE(other.geometry().intersects(t.control("ALPHA", 6).geometry())) << name;
+        const MainControls& c = t.c();
+        for (const QWidget* other : std::initializer_list<const QWidget*>{
+                 c.P_Waals, c.P_Img_Hldr, c.Reset_Zwitterion, c.Reset_Alpha, c.Reset_Peptide,
+                 c.C_Key, &c.Image3[3]}) {
+            if (!other->isHidden()) {
+                EXPECT_FALSE(other->geometry().intersects(c.ALPHA[6].geometry()))
+                    << other->objectName().toStdString();
             }
         }
         t.back();
@@ -599,13 +598,14 @@ TEST(ViewerLayout, EveryViewerControlLiesInsideTheWindow) {
 
 TEST(ViewerLayout, SmallButtonCaptionsFitTheirPanels) {
     Tutorial t;
-    const char* panels[] = {"Reset_Zwitterion", "Reset_Peptide", "Reset_Alpha", "P_Waals"};
+    const MainControls& c = t.c();
     const QString captions[] = {"Display cartoon", "van der  Waals", "van der   Waals"};
-    for (const char* name : panels) {
-        SCOPED_TRACE(name);
-        auto& panel = t.get<lvx::forms::ThreedPanel>(name);
+    for (lvx::forms::ThreedPanel* button :
+         {c.Reset_Zwitterion, c.Reset_Peptide, c.Reset_Alpha, c.P_Waals}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        const lvx::forms::ThreedPanel& panel = *button;
         std::vector<QString> shown{panel.Caption()};
-        if (std::string_view(name) == "P_Waals") {
+        if (button == c.P_Waals) {
             shown.assign(std::begin(captions), std::end(captions));
         }
         const QFontMetrics metrics(panel.font());

@@ -32,7 +32,7 @@ struct Browsing {
     }
     Content& contents() { return quarvel.Contents(); }
     MusicBrowser& browser() { return contents().Browser(); }
-    QWidget& holder() { return contents().Controls().Widget("P_Dir_Holder"); }
+    QWidget& holder() { return *contents().Controls().P_Dir_Holder; }
     void write(const QString& name, const QByteArray& bytes) {
         ASSERT_TRUE(lvx::testing::WriteBytes(folder.filePath(name), bytes));
     }
@@ -47,18 +47,17 @@ struct Browsing {
 
 TEST(MusicBrowserTest, TheMusicEntryOpensAndClosesTheBrowser) {
     Browsing t;
-    EXPECT_EQ(t.contents().Cell("Music").Caption(), QStringLiteral(" Play background music"));
+    EXPECT_EQ(t.contents().Controls().Music->Caption(), QStringLiteral(" Play background music"));
     EXPECT_TRUE(t.holder().isHidden());
-    QTest::mouseClick(&t.contents().Cell("Music"), Qt::LeftButton);
+    QTest::mouseClick(t.contents().Controls().Music, Qt::LeftButton);
     EXPECT_FALSE(t.holder().isHidden());
-    QTest::mouseClick(&t.contents().Cell("Music"), Qt::LeftButton);
+    QTest::mouseClick(t.contents().Controls().Music, Qt::LeftButton);
     EXPECT_TRUE(t.holder().isHidden());
-    QTest::mouseClick(&t.contents().Cell("Music"), Qt::LeftButton);
-    QTest::mouseClick(&t.contents().Controls().Widget("Hide_bt"), Qt::LeftButton);
+    QTest::mouseClick(t.contents().Controls().Music, Qt::LeftButton);
+    QTest::mouseClick(t.contents().Controls().Hide_bt, Qt::LeftButton);
     EXPECT_TRUE(t.holder().isHidden());
-    QTest::mouseClick(&t.contents().Cell("Music"), Qt::LeftButton);
-    QTest::mouseClick(&t.contents().Controls().Widget("Panel3D1", 0), Qt::LeftButton, {},
-                      QPoint(3, 3));
+    QTest::mouseClick(t.contents().Controls().Music, Qt::LeftButton);
+    QTest::mouseClick(&t.contents().Controls().Panel3D1[0], Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_TRUE(t.holder().isHidden());
     EXPECT_TRUE(t.dialogs.boxes.empty());
 }
@@ -121,7 +120,7 @@ TEST(MusicBrowserTest, ADoubleClickOnAFilePlaysItAndClosesTheBrowser) {
     Browsing t;
     t.write("tune.wav", lvx::testing::ToneWave(2.0));
     t.browser().Dir1_Change(t.folder.path());
-    QTest::mouseClick(&t.contents().Cell("Music"), Qt::LeftButton);
+    QTest::mouseClick(t.contents().Controls().Music, Qt::LeftButton);
     ASSERT_EQ(t.files(), QStringList{"tune.wav"});
     QListWidget& list = t.browser().File1();
     const QRect cell = list.visualItemRect(list.item(0));
@@ -131,7 +130,7 @@ TEST(MusicBrowserTest, ADoubleClickOnAFilePlaysItAndClosesTheBrowser) {
     EXPECT_TRUE(t.quarvel.Music->IsPlaying());
     EXPECT_TRUE(t.holder().isHidden());
     // The entry stops the music.
-    QTest::mouseClick(&t.contents().Cell("Music"), Qt::LeftButton);
+    QTest::mouseClick(t.contents().Controls().Music, Qt::LeftButton);
     EXPECT_FALSE(t.quarvel.Music->IsPlaying());
 }
 
@@ -139,13 +138,13 @@ TEST(MusicBrowserTest, ABadFileGivesTheErrorBoxAndTheProgramGoesOn) {
     Browsing t;
     t.write("bad.wav", "no sound here");
     t.browser().Dir1_Change(t.folder.path());
-    QTest::mouseClick(&t.contents().Cell("Music"), Qt::LeftButton);
+    QTest::mouseClick(t.contents().Controls().Music, Qt::LeftButton);
     t.browser().File1_DblClick(QStringLiteral("bad.wav"));
     ASSERT_EQ(t.dialogs.boxes.size(), 1u);
     EXPECT_TRUE(t.dialogs.boxes[0].text.startsWith(QStringLiteral("Unknown error (")));
     EXPECT_TRUE(t.holder().isHidden());
     EXPECT_FALSE(t.quarvel.Music->IsPlaying());
-    QTest::mouseClick(&t.contents().Cell("Music"), Qt::LeftButton);
+    QTest::mouseClick(t.contents().Controls().Music, Qt::LeftButton);
     EXPECT_FALSE(t.holder().isHidden());
 }
 

@@ -6,6 +6,7 @@
 
 #include <QImage>
 
+#include <array>
 #include <vector>
 
 namespace tutorial {
@@ -26,16 +27,10 @@ bool PrintClient(Quarvel& program, QWidget& window) {
 }
 
 // The controls that stay off the paper of a viewer print.
-struct HiddenControl {
-    const char* name;
-    int index;
-};
-constexpr HiddenControl kViewerPrintHidden[] = {
-    {"Image3", 3},       {"Image4", 3},         {"Image3", 4},
-    {"Image4", 4},       {"Image7", -1},        {"Image10", -1},
-    {"P_Waals", -1},     {"Reset_Peptide", -1}, {"Reset_Zwitterion", -1},
-    {"Reset_Alpha", -1},
-};
+std::array<QWidget*, 10> ViewerPrintHidden(const MainControls& c) {
+    return {&c.Image3[3], &c.Image4[3], &c.Image3[4],    &c.Image4[4],       c.Image7,
+            c.Image10,    c.P_Waals,    c.Reset_Peptide, c.Reset_Zwitterion, c.Reset_Alpha};
+}
 
 // The peptide's one picture for the print: the shipped file, or, when it is
 // missing or unreadable, the same frame from the store, so that a print that
@@ -66,11 +61,11 @@ void Print_Doc_Click(Quarvel& program, QWidget& window, QWidget& button) {
 
 void Main_Print_Doc_Click(Quarvel& program) {
     QV_main& main = program.Main();
-    const forms::Controls& c = main.Controls();
-    c.Widget("P_Key").hide();
-    c.Widget("P_Go_Back").hide();
+    const MainControls& c = main.Controls();
+    c.P_Key->hide();
+    c.P_Go_Back->hide();
     main.Stop_Timer1();
-    QWidget& button = c.Widget("Print_Doc");
+    QWidget& button = *c.Print_Doc;
     button.hide();
     if (Print_Window(program, main)) {
         button.show();
@@ -86,17 +81,16 @@ void Image7_Click(Quarvel& program) {
         return;
     }
     main.Stop_Timer1();
-    const forms::Controls& c = main.Controls();
+    const MainControls& c = main.Controls();
     std::vector<QWidget*> hidden;
-    for (const HiddenControl& entry : kViewerPrintHidden) {
-        QWidget& control = c.Widget(entry.name, entry.index);
-        if (!control.isHidden()) {
-            hidden.push_back(&control);
-            control.hide();
+    for (QWidget* control : ViewerPrintHidden(c)) {
+        if (!control->isHidden()) {
+            hidden.push_back(control);
+            control->hide();
         }
     }
     const AnimationState& state = main.Animation();
-    auto& peptide = c.Get<forms::ImageBox>("IMG_PEPTIDE");
+    auto& peptide = *c.IMG_PEPTIDE;
     if (state.StillFlag[static_cast<std::size_t>(kPeptideView)] && !peptide.isHidden()) {
         peptide.SetPicture(PeptideStill(program));
     }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "lvxplatform/forms.h"
+#include "tutorial/controls.h"
 #include "tutorial/links.h"
 #include "tutorial/note_layout.h"
 #include "tutorial/program_state.h"
@@ -72,11 +73,9 @@ private:
     void showViewerButtons();
     void hidePageControls();
     void paintNote(QWidget& label, const NoteLines& lines);
-    QWidget& control(std::string_view name, int index = -1) const;
-    template <typename T>
-    T& get(std::string_view name, int index = -1) const;
 
     QV_main& window_;
+    const MainControls& c_;
     ProgramState& program_;
     forms::Dialogs& dialogs_;
     ViewerState state_;

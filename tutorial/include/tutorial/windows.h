@@ -1,8 +1,9 @@
 // The tutorial's windows: the main window QV_main with its thirteen pages,
 // the front window QV_Front, the contents window Content and the author
 // window Author_frm, and the program object that owns them all. Each window
-// builds its controls from its layout table (tutorial/layouts.h); other code
-// and tests reach them by name through Controls().
+// builds its controls from its layout table (tutorial/layouts.h) and binds
+// them once to its typed struct (tutorial/controls.h), which other code and
+// tests reach through Controls().
 #pragma once
 
 #include "assets/molecule_frames.h"
@@ -12,6 +13,7 @@
 #include "lvxplatform/printing.h"
 #include "tutorial/animation.h"
 #include "tutorial/cards.h"
+#include "tutorial/controls.h"
 #include "tutorial/music.h"
 #include "tutorial/music_browser.h"
 #include "tutorial/page_widgets.h"
@@ -59,7 +61,7 @@ public:
     };
     explicit QV_main(Quarvel& program);
 
-    const forms::Controls& Controls() const { return controls_; }
+    const MainControls& Controls() const { return controls_; }
     const PageState& Pages() const { return pages_; }
     const NoteState& Notes() const { return notes_; }
     // The animation engine of the cards and structure views, and the picture
@@ -129,9 +131,7 @@ private:
     void connectHandlers();
     void guardHoverPanelFocus();
     void setNoteFont(int index, double points);
-    forms::Label& note(int index) const;
-    QWidget& page(int k) const { return controls_.Widget("Frame1", k); }
-    QWidget& control(std::string_view name) const { return controls_.Widget(name); }
+    forms::Label& note(int index) const { return controls_.ALPHA[index]; }
 
     // AnimationSink: the engine's pictures go into the window's boxes.
     void ShowCardFrame(int cardId, const QImage& picture) override;
@@ -148,11 +148,9 @@ private:
     int TimerInterval() const override { return timer1_.interval(); }
     void SetTimerInterval(int milliseconds) override { timer1_.setInterval(milliseconds); }
     void Beep() override;
-    void setBoxPicture(std::string_view name, int index, const QImage& picture);
-    bool boxShown(std::string_view name, int index = -1) const;
 
     Quarvel& program_;
-    forms::Controls controls_;
+    MainControls controls_;
     PageState pages_;
     NoteState notes_;
     lvx::assets::PictureStores stores_;
@@ -175,7 +173,7 @@ public:
 
     explicit QV_Front(Quarvel& program);
 
-    const forms::Controls& Controls() const { return controls_; }
+    const FrontControls& Controls() const { return controls_; }
     const SlideState& Slides() const { return slides_; }
     // Slide `index` of each show is drawn the first time a tick shows it, so
     // the window is on screen before any slide is drawn.
@@ -192,7 +190,7 @@ public:
 
 private:
     Quarvel& program_;
-    forms::Controls controls_;
+    FrontControls controls_;
     SlideState slides_;
     lvx::assets::MoleculeFrames proFrames_;
     lvx::assets::MoleculeFrames dnaFrames_;
@@ -204,14 +202,11 @@ class Content : public forms::FormWindow {
 public:
     explicit Content(Quarvel& program);
 
-    const forms::Controls& Controls() const { return controls_; }
-    // The caption cell of an entry and, for an entry that opens a page, its
-    // page cell.
-    forms::ThreedPanel& Cell(std::string_view name) const;
-    forms::ThreedPanel& PageCell(std::string_view name) const;
+    const ContentControls& Controls() const { return controls_; }
 
     void Form_Load();
-    void Entry_Click(std::string_view name);
+    // An entry that opens a page: the main window on that page.
+    void Entry_Click(const ContentEntry& entry);
     void Panel3D2_Click();
     void P3D_AP_Click();
     void FrontPage_Click();
@@ -226,11 +221,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showPageOf(std::string_view name);
+    void showPageOf(const ContentEntry& entry);
     void buildMusicBrowser();
 
     Quarvel& program_;
-    forms::Controls controls_;
+    ContentControls controls_;
     std::unique_ptr<MusicBrowser> browser_;
 };
 
@@ -239,14 +234,14 @@ class Author_frm : public forms::FormWindow {
 public:
     explicit Author_frm(Quarvel& program);
 
-    const forms::Controls& Controls() const { return controls_; }
+    const AuthorControls& Controls() const { return controls_; }
 
     void Form_Load();
     void Get_in_Click();
 
 private:
     Quarvel& program_;
-    forms::Controls controls_;
+    AuthorControls controls_;
 };
 
 // The program: its shared variables and its four windows. Ending the program
