@@ -11,18 +11,27 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace tutorial;
 
-// The program on its contents window, started in a folder of its own.
+// The program on its contents window, started in a folder of its own, with
+// a program folder of its own; files written before the contents window is
+// built are there when its browser opens.
 struct Browsing {
     lvx::testing::RecordingDialogs dialogs;
     QTemporaryDir folder;
+    QTemporaryDir programFolder;
     QString savedFolder = QDir::currentPath();
     bool entered = QDir::setCurrent(folder.path());
     Quarvel quarvel{dialogs, [] {}};
-    Browsing() {
+    explicit Browsing(const std::function<void(Browsing&)>& before = {}) {
+        quarvel.Files = lvx::DataFiles(programFolder.path());
+        if (before) {
+            before(*this);
+        }
         quarvel.Start();
         quarvel.Contents().show();
     }
@@ -60,6 +69,50 @@ TEST(MusicBrowserTest, TheMusicEntryOpensAndClosesTheBrowser) {
     QTest::mouseClick(&t.contents().Controls().Panel3D1[0], Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_TRUE(t.holder().isHidden());
     EXPECT_TRUE(t.dialogs.boxes.empty());
+}
+
+// The browser opens where a sound file is: the working folder when it holds
+// one, else beside the program where the shipped tune lies (a start from the
+// desktop menu has a working folder of its own), listing the tune.
+TEST(MusicBrowserTest, OpensOnTheThemeTuneWhenTheWorkingFolderHoldsNoSound) {
+    struct Case {
+        const char* what;
+        bool soundInWorkingFolder;
+        bool tuneBesideProgram;
+        bool opensBesideProgram;
+    };
+    constexpr Case kCases[] = {
+        {"a sound in the working folder", true, true, false},
+        {"no sound in the working folder", false, true, true},
+        {"no sound anywhere", false, false, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        Browsing t([&c](Browsing& b) {
+            if (c.soundInWorkingFolder) {
+                b.write("own.wav", lvx::testing::ToneWave(0.5));
+            }
+            if (c.tuneBesideProgram) {
+                ASSERT_TRUE(lvx::testing::WriteBytes(
+                    QDir(b.programFolder.path()).filePath("quarvel-theme.wav"),
+                    lvx::testing::ToneWave(2.0)));
+            }
+        });
+        const QString program = QDir(t.programFolder.path()).absolutePath();
+        const QString working = QDir(t.folder.path()).absolutePath();
+        EXPECT_EQ(t.browser().DirPath(), c.opensBesideProgram ? program : working);
+        if (!c.opensBesideProgram) {
+            // The file list starts as it always has.
+            EXPECT_EQ(t.browser().Pattern(), QStringLiteral("*.ent"));
+            continue;
+        }
+        ASSERT_EQ(t.files(), QStringList{"quarvel-theme.wav"});
+        QTest::mouseClick(t.contents().Controls().Music, Qt::LeftButton);
+        t.browser().File1_DblClick(QStringLiteral("quarvel-theme.wav"));
+        EXPECT_EQ(t.quarvel.State.MusicFile, QDir(program).filePath("quarvel-theme.wav"));
+        EXPECT_TRUE(t.quarvel.Music->IsPlaying());
+        EXPECT_TRUE(t.dialogs.boxes.empty());
+    }
 }
 
 TEST(MusicBrowserTest, DrivesAreTheMountedVolumes) {

@@ -129,7 +129,8 @@ Content::Content(Quarvel& program) : forms::FormWindow(kContentWindow), program_
 void Content::buildMusicBrowser() {
     const auto& c = controls_;
     QWidget& holder = *c.P_Dir_Holder;
-    browser_ = std::make_unique<MusicBrowser>(holder, *program_.Music);
+    browser_ =
+        std::make_unique<MusicBrowser>(holder, *program_.Music, MusicStartFolder(program_.Files));
     connect(c.Music, &forms::ThreedPanel::Click, this, [this] { Music_Click(); });
     auto& hide = *c.Hide_bt;
     connect(&hide, &forms::ThreedCommand::Click, this, [&holder] { holder.hide(); });
