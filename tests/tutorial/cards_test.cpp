@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <set>
 #include <vector>
 
@@ -25,22 +26,16 @@ struct Program {
     Program() { quarvel.Start(); }
     QV_main& main() { return quarvel.Main(); }
     AminoAcidCards& cards() { return main().Cards(); }
-    QWidget& control(std::string_view name, int index = -1) {
-        return main().Controls().Widget(name, index);
-    }
-    template <typename T>
-    T& get(std::string_view name, int index = -1) {
-        return main().Controls().Get<T>(name, index);
-    }
+    const MainControls& c() { return main().Controls(); }
     // Through the front and contents windows to the first tutorial page.
     void open() {
-        QTest::mouseClick(&quarvel.Front->Controls().Widget("Get_in"), Qt::LeftButton);
-        QTest::mouseClick(&quarvel.Contents().Cell("Panel3D3"), Qt::LeftButton);
+        QTest::mouseClick(quarvel.Front->Controls().Get_in, Qt::LeftButton);
+        QTest::mouseClick(quarvel.Contents().Controls().Panel3D3.caption, Qt::LeftButton);
     }
-    void clickArrow(int index) { QTest::mouseClick(&control("Image2", index), Qt::LeftButton); }
+    void clickArrow(int index) { QTest::mouseClick(&c().Image2[index], Qt::LeftButton); }
     void rightPressArrow(int index) {
-        QTest::mousePress(&control("Image2", index), Qt::RightButton);
-        QTest::mouseRelease(&control("Image2", index), Qt::RightButton);
+        QTest::mousePress(&c().Image2[index], Qt::RightButton);
+        QTest::mouseRelease(&c().Image2[index], Qt::RightButton);
     }
     void goToAAPage(int k) {
         while (quarvel.State.CurrentAAPage != k) {
@@ -50,13 +45,13 @@ struct Program {
     std::vector<int> shownAAPages() {
         std::vector<int> shown;
         for (int k = 0; k <= kLastAAPage; ++k) {
-            if (!control("Frame3D1", k).isHidden()) {
+            if (!c().Frame3D1[k].isHidden()) {
                 shown.push_back(k);
             }
         }
         return shown;
     }
-    bool filled(int id) { return !get<lvx::forms::Label>("Label1", id).Caption().isEmpty(); }
+    bool filled(int id) { return !c().Label1[id].Caption().isEmpty(); }
     std::set<int> filledCards() {
         std::set<int> ids;
         for (const CardText& card : CardTexts()) {
@@ -66,7 +61,7 @@ struct Program {
         }
         return ids;
     }
-    lvx::forms::TextArea& box(int id) { return get<lvx::forms::TextArea>("Text1", id); }
+    lvx::forms::TextArea& box(int id) { return c().Text1[id]; }
     QRect twips(int left, int top, int width, int height) {
         return TwipsRect(left, top, width, height);
     }
@@ -147,16 +142,14 @@ TEST(AminoAcidCards, AtStartUpOnlyTheAliphaticCardsAreFilled) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(p.cards().RestPicturePending(id));
         EXPECT_EQ(p.main().Stores().Store(RuleOf(id).store).MadeCount(), 0);
-        EXPECT_EQ(p.get<lvx::forms::Label>("Label2", id).Caption(),
-                  Q(FindCardText(id)->description));
+        EXPECT_EQ(p.c().Label2[id].Caption(), Q(FindCardText(id)->description));
     }
     // Shown, they take their first frame.
     p.open();
     for (int id : {6, 7, 9}) {
         SCOPED_TRACE(id);
         EXPECT_FALSE(p.cards().RestPicturePending(id));
-        EXPECT_EQ(p.get<lvx::forms::ImageBox>("Image1", id).Picture(),
-                  p.main().Stores().ImageA(RuleOf(id).store, 0));
+        EXPECT_EQ(p.c().Image1[id].Picture(), p.main().Stores().ImageA(RuleOf(id).store, 0));
     }
 }
 
@@ -178,11 +171,11 @@ TEST(AminoAcidCards, EachPageFillsItsOwnCardsAndEmptiesTheOthers) {
         for (int id : c.cards) {
             SCOPED_TRACE(id);
             const CardText& card = *FindCardText(id);
-            EXPECT_EQ(p.get<lvx::forms::Label>("Label1", id).Caption(), CardCaption(card));
+            EXPECT_EQ(p.c().Label1[id].Caption(), CardCaption(card));
             if (id != 8 && id != 10) {
                 EXPECT_TRUE(p.box(id).isVisible());
                 EXPECT_EQ(p.box(id).Text(), Q(card.description));
-                EXPECT_EQ(p.get<lvx::forms::ImageBox>("Image1", id).Picture(),
+                EXPECT_EQ(p.c().Image1[id].Picture(),
                           p.main().Stores().ImageA(RuleOf(id).store, 0));
             }
         }
@@ -195,8 +188,8 @@ TEST(AminoAcidCards, EmptiedCardKeepsItsBoxText) {
     p.goToAAPage(1);
     p.goToAAPage(2);
     EXPECT_FALSE(p.filled(0));
-    EXPECT_TRUE(p.get<lvx::forms::ImageBox>("Image1", 0).Picture().isNull());
-    EXPECT_TRUE(p.get<lvx::forms::Label>("Label2", 0).Caption().isEmpty());
+    EXPECT_TRUE(p.c().Image1[0].Picture().isNull());
+    EXPECT_TRUE(p.c().Label2[0].Caption().isEmpty());
     EXPECT_EQ(p.box(0).Text(), Q(FindCardText(0)->description));
 }
 
@@ -239,8 +232,8 @@ TEST(AminoAcidPages, RightButtonStepsBackAndBeepsOnTheSecondPage) {
             // One page at a time, with its cards.
             EXPECT_EQ(p.shownAAPages(), std::vector<int>{c.to});
             for (const CardText& card : CardTexts()) {
-                if (p.control("Image1", card.id).parentWidget() == &p.control("Frame3D1", c.to) &&
-                    card.id != 8 && card.id != 10) {
+                if (p.c().Image1[card.id].parentWidget() == &p.c().Frame3D1[c.to] && card.id != 8 &&
+                    card.id != 10) {
                     EXPECT_TRUE(p.filled(card.id)) << card.id;
                 }
             }
@@ -251,39 +244,39 @@ TEST(AminoAcidPages, RightButtonStepsBackAndBeepsOnTheSecondPage) {
 TEST(AminoAcidPages, EnlargeWidensTheFirstPageAndShortenNarrowsIt) {
     Program p;
     p.open();
-    auto& button = p.get<lvx::forms::ThreedPanel>("Enlarge");
+    auto& button = *p.c().Enlarge;
     EXPECT_EQ(button.Caption(), "Enlarge");
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_TRUE(p.cards().Page0Widened());
     EXPECT_EQ(button.Caption(), "Shorten");
-    EXPECT_EQ(p.control("Frame3D1", 0).geometry(), p.twips(3200, 840, 6375, 6135));
-    EXPECT_EQ(p.control("Key_Panel").x(), TwipsToPixels(2460));
+    EXPECT_EQ(p.c().Frame3D1[0].geometry(), p.twips(3200, 840, 6375, 6135));
+    EXPECT_EQ(p.c().Key_Panel->x(), TwipsToPixels(2460));
     for (int id : {8, 10}) {
         SCOPED_TRACE(id);
-        EXPECT_TRUE(p.control("Image1", id).isVisible());
-        EXPECT_TRUE(p.control("Label1", id).isVisible());
+        EXPECT_TRUE(p.c().Image1[id].isVisible());
+        EXPECT_TRUE(p.c().Label1[id].isVisible());
         EXPECT_TRUE(p.box(id).isVisible());
         EXPECT_TRUE(p.filled(id));
     }
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_FALSE(p.cards().Page0Widened());
     EXPECT_EQ(button.Caption(), "Enlarge");
-    EXPECT_EQ(p.control("Frame3D1", 0).geometry(), p.twips(5100, 840, 4455, 6135));
-    EXPECT_EQ(p.control("Key_Panel").x(), TwipsToPixels(4370));
+    EXPECT_EQ(p.c().Frame3D1[0].geometry(), p.twips(5100, 840, 4455, 6135));
+    EXPECT_EQ(p.c().Key_Panel->x(), TwipsToPixels(4370));
     for (int id : {8, 10}) {
-        EXPECT_FALSE(p.control("Image1", id).isVisible());
+        EXPECT_FALSE(p.c().Image1[id].isVisible());
         EXPECT_FALSE(p.box(id).isVisible());
     }
 }
 
 TEST(AminoAcidPages, TheShortenedPageShowsNoBoxOfItsLeftOutCards) {
     Program p;
-    QTest::mouseClick(&p.quarvel.Front->Controls().Widget("Get_in"), Qt::LeftButton);
-    QTest::mouseClick(&p.quarvel.Contents().Cell("Panel3D5"), Qt::LeftButton);
+    QTest::mouseClick(p.quarvel.Front->Controls().Get_in, Qt::LeftButton);
+    QTest::mouseClick(p.quarvel.Contents().Controls().Panel3D5.caption, Qt::LeftButton);
     ASSERT_FALSE(p.cards().Page0Widened());
     for (int id : {8, 10}) {
         SCOPED_TRACE(id);
-        EXPECT_TRUE(p.control("Image1", id).isHidden());
+        EXPECT_TRUE(p.c().Image1[id].isHidden());
         EXPECT_TRUE(p.box(id).isHidden());
     }
     EXPECT_FALSE(p.box(7).isHidden());
@@ -292,18 +285,18 @@ TEST(AminoAcidPages, TheShortenedPageShowsNoBoxOfItsLeftOutCards) {
 TEST(AminoAcidPages, TurningAwayFromTheWidenedPageMovesTheKeyPanel) {
     Program p;
     p.open();
-    QTest::mouseClick(&p.control("Enlarge"), Qt::LeftButton);
+    QTest::mouseClick(p.c().Enlarge, Qt::LeftButton);
     p.clickArrow(1);
     EXPECT_EQ(p.quarvel.State.CurrentAAPage, 5);
-    EXPECT_EQ(p.control("Key_Panel").x(), TwipsToPixels(4370));
+    EXPECT_EQ(p.c().Key_Panel->x(), TwipsToPixels(4370));
     p.clickArrow(0);
     EXPECT_EQ(p.quarvel.State.CurrentAAPage, 0);
     EXPECT_TRUE(p.cards().Page0Widened());
-    EXPECT_EQ(p.control("Key_Panel").x(), TwipsToPixels(2460));
+    EXPECT_EQ(p.c().Key_Panel->x(), TwipsToPixels(2460));
     for (int id : {8, 10}) {
         SCOPED_TRACE(id);
-        EXPECT_TRUE(p.control("Image1", id).isVisible());
-        EXPECT_FALSE(p.control("Label1", id).isVisible());
+        EXPECT_TRUE(p.c().Image1[id].isVisible());
+        EXPECT_FALSE(p.c().Label1[id].isVisible());
         EXPECT_FALSE(p.box(id).isVisible());
     }
 }
@@ -311,18 +304,18 @@ TEST(AminoAcidPages, TurningAwayFromTheWidenedPageMovesTheKeyPanel) {
 TEST(AminoAcidPages, NextTutorialPageAndThePageListNarrowTheFirstPagePreviousDoesNot) {
     Program p;
     p.open();
-    QTest::mouseClick(&p.control("Enlarge"), Qt::LeftButton);
-    QTest::mousePress(&p.control("Image11"), Qt::LeftButton);
+    QTest::mouseClick(p.c().Enlarge, Qt::LeftButton);
+    QTest::mousePress(p.c().Image11, Qt::LeftButton);
     EXPECT_TRUE(p.cards().Page0Widened());
-    QTest::mousePress(&p.control("Image9"), Qt::LeftButton);
+    QTest::mousePress(p.c().Image9, Qt::LeftButton);
     EXPECT_FALSE(p.cards().Page0Widened());
-    EXPECT_EQ(p.control("Key_Panel").x(), TwipsToPixels(4370));
-    QTest::mouseClick(&p.control("Enlarge"), Qt::LeftButton);
-    auto& list = p.get<lvx::forms::ComboBox>("Page_Scroll");
+    EXPECT_EQ(p.c().Key_Panel->x(), TwipsToPixels(4370));
+    QTest::mouseClick(p.c().Enlarge, Qt::LeftButton);
+    auto& list = *p.c().Page_Scroll;
     list.setCurrentIndex(4);
     p.main().Page_Scroll_Click();
     EXPECT_FALSE(p.cards().Page0Widened());
-    EXPECT_EQ(p.get<lvx::forms::ThreedPanel>("Enlarge").Caption(), "Enlarge");
+    EXPECT_EQ(p.c().Enlarge->Caption(), "Enlarge");
 }
 
 TEST(AminoAcidPages, EveryCardLiesInsideItsPage) {
@@ -330,21 +323,23 @@ TEST(AminoAcidPages, EveryCardLiesInsideItsPage) {
     p.open();
     for (const CardText& card : CardTexts()) {
         SCOPED_TRACE(card.id);
-        QWidget& page = *p.control("Image1", card.id).parentWidget();
+        QWidget& page = *p.c().Image1[card.id].parentWidget();
         const bool wide = card.id == 8 || card.id == 10;
         const QRect inside(0, 0, TwipsToPixels(wide ? kWidePageWidthTwips : kAAPageWidthTwips),
                            page.height());
-        for (const char* part : {"Image1", "Label1", "Text1"}) {
-            SCOPED_TRACE(part);
-            EXPECT_EQ(p.control(part, card.id).parentWidget(), &page);
-            EXPECT_TRUE(inside.contains(p.control(part, card.id).geometry())) << inside.width();
+        const MainControls& c = p.c();
+        for (const QWidget* part : std::initializer_list<const QWidget*>{
+                 &c.Image1[card.id], &c.Label1[card.id], &c.Text1[card.id]}) {
+            SCOPED_TRACE(part->objectName().toStdString());
+            EXPECT_EQ(part->parentWidget(), &page);
+            EXPECT_TRUE(inside.contains(part->geometry())) << inside.width();
         }
     }
-    EXPECT_EQ(p.control("Image1", 15).geometry(), p.twips(240, 960, 1815, 1575));
-    EXPECT_EQ(p.control("Label1", 17).geometry(), p.twips(1320, 5640, 1815, 375));
-    EXPECT_EQ(p.control("Text1", 14).geometry(), p.twips(2280, 3240, 2055, 615));
-    EXPECT_EQ(p.control("Image2", 0).geometry(), p.twips(440, 2280, 240, 240));
-    EXPECT_EQ(p.control("Image2", 1).parentWidget(), &p.control("Key_Panel"));
+    EXPECT_EQ(p.c().Image1[15].geometry(), p.twips(240, 960, 1815, 1575));
+    EXPECT_EQ(p.c().Label1[17].geometry(), p.twips(1320, 5640, 1815, 375));
+    EXPECT_EQ(p.c().Text1[14].geometry(), p.twips(2280, 3240, 2055, 615));
+    EXPECT_EQ(p.c().Image2[0].geometry(), p.twips(440, 2280, 240, 240));
+    EXPECT_EQ(p.c().Image2[1].parentWidget(), p.c().Key_Panel);
 }
 
 TEST(AminoAcidPages, TheBlankPatchLiesUnderThePages) {
@@ -353,7 +348,7 @@ TEST(AminoAcidPages, TheBlankPatchLiesUnderThePages) {
     const QObjectList& order = p.main().Client().children();
     const auto at = [&order](QWidget& w) { return order.indexOf(&w); };
     for (int k = 0; k <= kLastAAPage; ++k) {
-        EXPECT_LT(at(p.control("USENot")), at(p.control("Frame3D1", k))) << k;
+        EXPECT_LT(at(*p.c().USENot), at(p.c().Frame3D1[k])) << k;
     }
 }
 
@@ -364,15 +359,15 @@ TEST(DescriptionBoxes, NameShowsTheBoxAndAKeyHidesIt) {
     auto& box = p.box(14);
     QTest::keyClick(&box, Qt::Key_A);
     EXPECT_FALSE(box.isVisible());
-    QTest::mouseMove(&p.control("Label1", 14), QPoint(5, 5));
+    QTest::mouseMove(&p.c().Label1[14], QPoint(5, 5));
     EXPECT_TRUE(box.isVisible());
     EXPECT_EQ(box.Text(), Q(FindCardText(14)->description));
     EXPECT_TRUE(box.Text().contains(u"polar, neutral and"));
     QTest::keyClick(&box, Qt::Key_Space);
     EXPECT_FALSE(box.isVisible());
-    QTest::mouseMove(&p.control("Image1", 14), QPoint(5, 5));
+    QTest::mouseMove(&p.c().Image1[14], QPoint(5, 5));
     EXPECT_TRUE(box.isVisible());
-    EXPECT_FALSE(p.control("P_Key").isVisible());
+    EXPECT_FALSE(p.c().P_Key->isVisible());
 }
 
 TEST(DescriptionBoxes, AnEmptiedCardShowsNoBox) {
@@ -403,9 +398,9 @@ TEST(DescriptionBoxes, TheDisulfideReferenceOpensTheDisulfidePage) {
     EXPECT_EQ(p.quarvel.State.CurrentPage, 0);
     ClickAt(box, DisulfideReferenceStart(box.Text()) + 3);
     EXPECT_EQ(p.quarvel.State.CurrentPage, kDisulfidePage);
-    EXPECT_TRUE(p.control("Frame1", kDisulfidePage).isVisible());
-    EXPECT_FALSE(p.control("Frame1", 0).isVisible());
-    EXPECT_EQ(p.get<lvx::forms::Label>("Page_Counter").Caption(), "13");
+    EXPECT_TRUE(p.c().Frame1[kDisulfidePage].isVisible());
+    EXPECT_FALSE(p.c().Frame1[0].isVisible());
+    EXPECT_EQ(p.c().Page_Counter->Caption(), "13");
     // The amino-acid page stays as it was.
     EXPECT_EQ(p.shownAAPages(), std::vector<int>{4});
 }
@@ -428,7 +423,7 @@ TEST(DescriptionBoxes, ASelectionBeginningWithDisulfideOpensThePage) {
 TEST(CardTurning, AClickTurnsTheCardThroughTheEngine) {
     Program p;
     p.open();
-    auto& picture = p.get<lvx::forms::ImageBox>("Image1", 7);
+    auto& picture = p.c().Image1[7];
     p.main().Stop_Timer1();
     QTest::mouseClick(&picture, Qt::LeftButton);
     const AnimationState& s = p.main().Animation();
@@ -446,12 +441,12 @@ TEST(CardTurning, AClickTurnsTheCardThroughTheEngine) {
 TEST(CardTurning, DirectionButtonsOfTheKeyPanelBeepWhileTheCardStandsStill) {
     Program p;
     p.open();
-    QTest::mouseClick(&p.control("Image3", 6), Qt::LeftButton);
+    QTest::mouseClick(&p.c().Image3[6], Qt::LeftButton);
     EXPECT_EQ(p.dialogs.beeps, 1);
-    QTest::mouseClick(&p.control("Image1", 6), Qt::LeftButton);
-    QTest::mouseClick(&p.control("Image3", 6), Qt::LeftButton);
+    QTest::mouseClick(&p.c().Image1[6], Qt::LeftButton);
+    QTest::mouseClick(&p.c().Image3[6], Qt::LeftButton);
     EXPECT_EQ(p.main().Animation().Direction, 0);
-    QTest::mouseClick(&p.control("Image4", 6), Qt::LeftButton);
+    QTest::mouseClick(&p.c().Image4[6], Qt::LeftButton);
     EXPECT_EQ(p.main().Animation().Direction, 1);
     EXPECT_EQ(p.dialogs.beeps, 1);
 }
@@ -459,13 +454,13 @@ TEST(CardTurning, DirectionButtonsOfTheKeyPanelBeepWhileTheCardStandsStill) {
 TEST(CardTurning, TheEnlargedCardOpensOnlyWhileACardTurns) {
     Program p;
     p.open();
-    QTest::mouseClick(&p.control("Image6", 4), Qt::LeftButton);
+    QTest::mouseClick(&p.c().Image6[4], Qt::LeftButton);
     EXPECT_EQ(p.dialogs.beeps, 1);
-    EXPECT_FALSE(p.control("Image5").isVisible());
-    QTest::mouseClick(&p.control("Image1", 9), Qt::LeftButton);
-    QTest::mouseClick(&p.control("Image6", 4), Qt::LeftButton);
+    EXPECT_FALSE(p.c().Image5->isVisible());
+    QTest::mouseClick(&p.c().Image1[9], Qt::LeftButton);
+    QTest::mouseClick(&p.c().Image6[4], Qt::LeftButton);
     EXPECT_EQ(p.dialogs.beeps, 1);
-    EXPECT_TRUE(p.control("Image5").isVisible());
+    EXPECT_TRUE(p.c().Image5->isVisible());
     EXPECT_EQ(p.main().Pages().ViewerOpen, 1);
 }
 
@@ -481,7 +476,7 @@ TEST(CardTurning, ACardClickEndsTheStillPairState) {
     ASSERT_NE(pair, nullptr);
     p.quarvel.State.CurrentPage = static_cast<std::int16_t>(pair->page - 1);
     p.main().Show_Page();
-    QTest::mouseClick(&p.control(ArrayName(pair->array), pair->index), Qt::LeftButton, {},
+    QTest::mouseClick(&p.c().Overlays.Of(pair->array, pair->index), Qt::LeftButton, {},
                       QPoint(2, 2));
     ASSERT_EQ(p.main().Viewer().State().PairIsStatic, 1);
     p.cards().Image1_Click(9);
@@ -493,10 +488,10 @@ TEST(CardTurning, TheContentsRoundTripShowsTheAminoAcidPageFilled) {
     Program p;
     p.open();
     p.goToAAPage(1);
-    QTest::mouseClick(&p.control("P_content"), Qt::LeftButton);
-    QTest::mouseClick(&p.quarvel.Contents().Cell("Panel3D3"), Qt::LeftButton);
+    QTest::mouseClick(p.c().P_content, Qt::LeftButton);
+    QTest::mouseClick(p.quarvel.Contents().Controls().Panel3D3.caption, Qt::LeftButton);
     ASSERT_EQ(p.shownAAPages(), std::vector<int>{1});
-    for (auto* box : p.control("Frame3D1", 1).findChildren<lvx::forms::ImageBox*>()) {
+    for (auto* box : p.c().Frame3D1[1].findChildren<lvx::forms::ImageBox*>()) {
         if (box->isVisible()) {
             EXPECT_FALSE(box->Picture().isNull()) << box->objectName().toStdString();
         }
@@ -515,11 +510,11 @@ TEST(CardTurning, ContentsOnlyBeepsWhileAPhotographCoversThePage) {
     ASSERT_NE(photograph, nullptr);
     p.quarvel.State.CurrentPage = static_cast<std::int16_t>(photograph->page - 1);
     p.main().Show_Page();
-    QTest::mouseClick(&p.control(ArrayName(photograph->array), photograph->index), Qt::LeftButton,
-                      {}, QPoint(2, 2));
-    ASSERT_TRUE(p.control("P_Pf_Mf").isVisible());
+    QTest::mouseClick(&p.c().Overlays.Of(photograph->array, photograph->index), Qt::LeftButton, {},
+                      QPoint(2, 2));
+    ASSERT_TRUE(p.c().P_Pf_Mf->isVisible());
     const int beeps = p.dialogs.beeps;
-    QTest::mouseClick(&p.control("P_content"), Qt::LeftButton);
+    QTest::mouseClick(p.c().P_content, Qt::LeftButton);
     EXPECT_EQ(p.dialogs.beeps, beeps + 1);
     EXPECT_TRUE(p.main().isVisible());
     EXPECT_FALSE(p.quarvel.Contents().isVisible());

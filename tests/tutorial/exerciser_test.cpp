@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
@@ -35,9 +36,10 @@ unsigned long fromEnvironment(const char* name, unsigned long fallback) {
     return *end == '\0' ? value : fallback;
 }
 
-bool IsExit(const QWidget* w) {
+// Whether w is one of the exits or lies inside one.
+bool IsExit(const QWidget* w, std::initializer_list<const QWidget*> exits) {
     for (; w != nullptr; w = w->parentWidget()) {
-        if (w->objectName() == "P_Exit" || w->objectName() == "C_Exit") {
+        if (std::find(exits.begin(), exits.end(), w) != exits.end()) {
             return true;
         }
     }
@@ -75,7 +77,9 @@ struct Windows {
                 if (!w->isVisible() || !w->isEnabled()) {
                     continue;
                 }
-                (IsExit(w) ? exits : widgets).push_back(w);
+                const bool exit =
+                    IsExit(w, {main().Controls().P_Exit, quarvel.Contents().Controls().C_Exit});
+                (exit ? exits : widgets).push_back(w);
             }
         }
         return widgets;
@@ -83,7 +87,7 @@ struct Windows {
     int visiblePages() {
         int shown = 0;
         for (int k = 0; k < kPageCount; ++k) {
-            shown += main().Controls().Widget("Frame1", k).isVisible() ? 1 : 0;
+            shown += main().Controls().Frame1[k].isVisible() ? 1 : 0;
         }
         return shown;
     }
@@ -101,7 +105,7 @@ TEST(Exerciser, RandomActionsKeepTheTutorialWhole) {
     SCOPED_TRACE("LVX_EXERCISER_SEED=" + std::to_string(seed) +
                  " LVX_EXERCISER_ACTIONS=" + std::to_string(actionCount));
     Windows t;
-    QTest::mouseClick(&t.quarvel.Front->Controls().Widget("Get_in"), Qt::LeftButton);
+    QTest::mouseClick(t.quarvel.Front->Controls().Get_in, Qt::LeftButton);
     std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
     auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
 
@@ -184,7 +188,7 @@ TEST(Exerciser, RandomActionsKeepTheTutorialWhole) {
             // A photograph takes the page's place without the covering flag.
             const bool photograph = !viewerOpen && t.main().Viewer().ViewerShown();
             if (photograph) {
-                ASSERT_TRUE(t.main().Controls().Widget("P_Pf_Mf").isVisible());
+                ASSERT_TRUE(t.main().Controls().P_Pf_Mf->isVisible());
             }
             ASSERT_EQ(t.visiblePages(), viewerOpen || photograph ? 0 : 1);
             for (auto* box : t.main().Client().findChildren<lvx::forms::ImageBox*>()) {

@@ -5,12 +5,18 @@
 #include "tutorial/viewers.h"
 #include "tutorial/windows.h"
 
+#include <QFontMetricsF>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -29,32 +35,26 @@ struct Tutorial {
     Quarvel quarvel{beeps, [] {}};
     Tutorial() {
         quarvel.Start();
-        QTest::mouseClick(&quarvel.Front->Controls().Widget("Get_in"), Qt::LeftButton);
-        QTest::mouseClick(&quarvel.Contents().Cell("Panel3D3"), Qt::LeftButton);
+        QTest::mouseClick(quarvel.Front->Controls().Get_in, Qt::LeftButton);
+        QTest::mouseClick(quarvel.Contents().Controls().Panel3D3.caption, Qt::LeftButton);
     }
     QV_main& main() { return quarvel.Main(); }
     const AnimationState& animation() { return main().Animation(); }
-    QWidget& control(std::string_view name, int index = -1) {
-        return main().Controls().Widget(name, index);
-    }
-    template <typename T>
-    T& get(std::string_view name, int index = -1) {
-        return main().Controls().Get<T>(name, index);
-    }
-    bool shown(std::string_view name, int index = -1) { return !control(name, index).isHidden(); }
+    const MainControls& c() { return main().Controls(); }
+    static bool shown(const QWidget& control) { return !control.isHidden(); }
     void goToPage(int page) {
         quarvel.State.CurrentPage = static_cast<std::int16_t>(page - 1);
         main().Show_Page();
     }
-    void click(std::string_view name, int index = -1) {
-        QTest::mouseClick(&control(name, index), Qt::LeftButton, {}, QPoint(2, 2));
+    static void click(QWidget& control) {
+        QTest::mouseClick(&control, Qt::LeftButton, {}, QPoint(2, 2));
     }
     void open(const LinkSpec& link) {
         goToPage(link.page);
-        click(ArrayName(link.array), link.index);
+        click(c().Overlays.Of(link.array, link.index));
     }
-    void back() { click("Go_Back"); }
-    QString note() { return get<lvx::forms::Label>("ALPHA", 6).Caption(); }
+    void back() { click(*c().Go_Back); }
+    QString note() { return c().ALPHA[6].Caption(); }
 };
 
 QString Q(std::string_view text) {
@@ -122,27 +122,98 @@ TEST(LinkTable, TheSterioCaptionPlacesItsThreeNames) {
     EXPECT_EQ(kSterioCaption.find("D-amino acids"), 109u);
 }
 
-// Every Greek letter of every note lies on the gap left for it and covers no
-// letter of the note; every note fits its label and the window.
-TEST(ViewerNotes, GreekLettersLieOnTheirGapsAndCoverNoLetter) {
+// The notes of the viewers and the side note of the alpha helix.
+std::vector<const NoteSpec*> EveryNote() {
+    std::vector<const NoteSpec*> notes;
     for (const NoteSpec& entry : AllNotes()) {
-        SCOPED_TRACE(entry.text.substr(0, 30));
-        const NoteLines lines = LayOutNote(entry);
-        for (const BodyLine& line : lines.lines) {
-            EXPECT_LE(line.edgesPx.back(), TwipsToPixels(entry.place.widthTwips) - 2 + 0.01);
+        notes.push_back(&entry);
+    }
+    notes.push_back(&kHelixSideNote);
+    return notes;
+}
+
+// How a note reads: each "{n}" as the Greek letter of its n-th overlay
+// ("a" alpha, "b" beta), a carriage return as a line break.
+QString Reading(const NoteSpec& note) {
+    QString text = Q(note.text);
+    text.replace(u'\r', u'\n');
+    for (std::size_t n = 0; n < note.greek.size(); ++n) {
+        const QChar letter = note.greek[n].caption == "a" ? QChar(0x03B1) : QChar(0x03B2);
+        text.replace(QStringLiteral("{%1}").arg(n), QString(letter));
+    }
+    return text;
+}
+
+bool IsGreek(QChar c) {
+    return c.unicode() >= 0x0391 && c.unicode() <= 0x03C9;
+}
+
+// The spacing of ordinary text: no two blanks in a row, no blank before a
+// mark, no letter glued to a Greek letter where a blank belongs ("Cα" names
+// an atom and stays joined).
+void ExpectReadsAsOrdinaryText(const QString& text) {
+    SCOPED_TRACE(text.toStdString());
+    EXPECT_FALSE(text.contains(QStringLiteral("  "))) << "two blanks in a row";
+    for (const QChar mark : {u'.', u',', u';', u':', u')'}) {
+        EXPECT_FALSE(text.contains(QString(u' ') + mark))
+            << "a blank before " << char(mark.unicode());
+    }
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        const bool atomName =
+            text[i] == u'C' && text[i + 1] == QChar(0x03B1) && (i == 0 || !text[i - 1].isLetter());
+        const bool glued =
+            (text[i].isLetter() && !IsGreek(text[i]) && IsGreek(text[i + 1]) && !atomName) ||
+            (IsGreek(text[i]) && text[i + 1].isLetter());
+        EXPECT_FALSE(glued) << "a letter glued to a Greek letter at "
+                            << text.mid(std::max<qsizetype>(0, i - 8), 16).toStdString();
+    }
+}
+
+TEST(ViewerNotes, EveryNoteReadsAsOrdinaryText) {
+    for (const NoteSpec* note : EveryNote()) {
+        const QString reading = Reading(*note);
+        ExpectReadsAsOrdinaryText(reading);
+        // Every letter has its anchor, once.
+        for (std::size_t n = 0; n < note->greek.size(); ++n) {
+            EXPECT_EQ(Q(note->text).count(QStringLiteral("{%1}").arg(n)), 1) << n;
         }
-        const TwipsPlace at = NotePlace(entry, 7080);
-        EXPECT_GE(TwipsToPixels(at.heightTwips) - 2, NoteHeightPx(lines));
-        EXPECT_LE(at.topTwips + at.heightTwips, 7080);
-        EXPECT_GE(at.topTwips, 0);
+        EXPECT_FALSE(reading.contains(u'{')) << reading.toStdString();
+        EXPECT_EQ(LayOutNote(*note, 7080).caption, reading);
+    }
+}
+
+// Every Greek letter of every note stands on its own anchor, on the line's
+// baseline, and covers no letter of the note; every note fits its label and
+// the window.
+TEST(ViewerNotes, GreekLettersStandOnTheirAnchorsAndCoverNoLetter) {
+    for (const NoteSpec* entry : EveryNote()) {
+        SCOPED_TRACE(entry->text.substr(0, 30));
+        const NoteLayout laid = LayOutNote(*entry, 7080);
+        const NoteLines& lines = laid.lines;
+        for (const BodyLine& line : lines.lines) {
+            EXPECT_LE(line.edgesPx.back(), TwipsToPixels(entry->place.widthTwips) - 2 + 0.01);
+        }
+        EXPECT_GE(TwipsToPixels(laid.place.heightTwips) - 2, NoteHeightPx(lines));
+        EXPECT_LE(laid.place.topTwips + laid.place.heightTwips, 7080);
+        EXPECT_GE(laid.place.topTwips, 0);
+        const std::vector<MarkPlace> marks = AnchorMarkPlaces(lines.lines);
+        ASSERT_EQ(marks.size(), entry->greek.size());
         const std::vector<QRectF> letters = NoteLetterInks(lines);
-        for (const GreekOverlay& greek : entry.greek) {
-            SCOPED_TRACE(greek.index);
-            const QFont font = GreekFont(greek);
-            const auto place = GreekPlace(lines, font, greek);
-            ASSERT_TRUE(place.has_value());
-            const QRectF ink = GreekInk(font, greek, *place);
-            EXPECT_TRUE(GapRect(lines, greek.gap)->adjusted(-1, -1, 1, 1).contains(ink.center()));
+        const double ascent = QFontMetricsF(lines.font).ascent();
+        for (std::size_t k = 0; k < entry->greek.size(); ++k) {
+            SCOPED_TRACE(k);
+            // Anchors come in the order of the letters in these texts.
+            const BodyLine& line = lines.lines[marks[k].line];
+            const auto column = static_cast<std::size_t>(marks[k].column);
+            const double cellLeft = line.edgesPx[column];
+            const double cellRight = line.edgesPx[column + 1];
+            const QFont font = GreekFont(entry->greek[k]);
+            const QString shown = lvx::forms::SymbolText(entry->greek[k].caption);
+            const QRectF& box = laid.greek[k].box;
+            EXPECT_NEAR(cellRight - cellLeft, QFontMetricsF(font).horizontalAdvance(shown), 0.01);
+            EXPECT_NEAR(box.left(), cellLeft, 0.5);
+            EXPECT_NEAR(box.top() + QFontMetricsF(font).ascent(), line.topPx + ascent, 1.0);
+            const QRectF ink = GreekInk(laid, k);
             for (const QRectF& letter : letters) {
                 EXPECT_FALSE(letter.intersects(ink))
                     << "letter at " << letter.x() << "," << letter.y();
@@ -151,32 +222,19 @@ TEST(ViewerNotes, GreekLettersLieOnTheirGapsAndCoverNoLetter) {
     }
 }
 
-TEST(ViewerNotes, TheHelixSideNoteHasRoomForItsAlpha) {
-    const QFont face = lvx::forms::MakeFont({"Times New Roman", 8.25, true, false, false, false});
-    const NoteLines lines = LayOutNote(kHelixSideNote, face, TwipsToPixels(2040) - 2);
-    EXPECT_LE(NoteHeightPx(lines), TwipsToPixels(1605) - 2);
-    const QFont greek = GreekFont(kHelixSideGreek);
-    const auto place = GreekPlace(lines, greek, kHelixSideGreek);
-    ASSERT_TRUE(place.has_value());
-    for (const QRectF& letter : NoteLetterInks(lines)) {
-        EXPECT_FALSE(letter.intersects(GreekInk(greek, kHelixSideGreek, *place)));
-    }
-}
-
-TEST(ViewerNotes, AGapIsNeverSplitByALineBreak) {
-    // The gap holds to both its words, wherever the line breaks.
-    const QString laid = NoteLayoutText("an   -helix\rnext");
-    EXPECT_EQ(laid, QString("an") + QString(3, QChar(kFixedBlank)) + "-helix\nnext");
+TEST(ViewerNotes, AnAnchorHoldsToItsWord) {
+    const QString laid = NoteLayoutText("an {0}-helix\rnext");
+    EXPECT_EQ(laid, QString("an ") + QChar(kAnchorMark) + "-helix\nnext");
     EXPECT_EQ(NoteLayoutText("one two"), QString("one two"));
 }
 
 // What a link leaves open, checked against its row of the table.
 void ExpectViewOpen(Tutorial& t, const LinkSpec& link) {
-    EXPECT_EQ(t.note(), Q(NoteOf(link.note).text));
-    EXPECT_TRUE(t.shown("ALPHA", 6));
-    EXPECT_FALSE(t.shown("Frame1", link.page - 1));
-    EXPECT_FALSE(t.shown("Image9"));
-    EXPECT_FALSE(t.shown("Page_Counter"));
+    EXPECT_EQ(t.note(), Reading(NoteOf(link.note)));
+    EXPECT_TRUE(t.shown(t.c().ALPHA[6]));
+    EXPECT_FALSE(t.shown(t.c().Frame1[link.page - 1]));
+    EXPECT_FALSE(t.shown(*t.c().Image9));
+    EXPECT_FALSE(t.shown(*t.c().Page_Counter));
     EXPECT_TRUE(t.main().Viewer().ViewerShown());
     switch (link.opens) {
     case LinkOpens::Structure:
@@ -185,61 +243,64 @@ void ExpectViewOpen(Tutorial& t, const LinkSpec& link) {
         EXPECT_EQ(t.main().Timer1Interval(), 400);
         EXPECT_EQ(t.animation().ViewId, link.viewId);
         EXPECT_EQ(t.animation().FrameNo, 0);
-        EXPECT_TRUE(t.shown(link.opens == LinkOpens::Peptide ? "IMG_PEPTIDE" : "IMG_TET"));
-        EXPECT_TRUE(t.shown("P_Img_Hldr"));
-        EXPECT_TRUE(t.shown("Image10"));
-        EXPECT_TRUE(t.shown("Image4", 3));
-        EXPECT_EQ(t.shown("C_Key"), link.extra != LinkExtra::NoKey);
-        EXPECT_EQ(t.shown("P_Waals"), link.extra == LinkExtra::Partner);
+        EXPECT_TRUE(
+            t.shown(link.opens == LinkOpens::Peptide ? *t.c().IMG_PEPTIDE : *t.c().IMG_TET));
+        EXPECT_TRUE(t.shown(*t.c().P_Img_Hldr));
+        EXPECT_TRUE(t.shown(*t.c().Image10));
+        EXPECT_TRUE(t.shown(t.c().Image4[3]));
+        EXPECT_EQ(t.shown(*t.c().C_Key), link.extra != LinkExtra::NoKey);
+        EXPECT_EQ(t.shown(*t.c().P_Waals), link.extra == LinkExtra::Partner);
         if (link.extra == LinkExtra::Partner) {
-            EXPECT_EQ(t.get<lvx::forms::ThreedPanel>("P_Waals").Caption(), Q(link.partnerCaption));
+            EXPECT_EQ(t.c().P_Waals->Caption(), Q(link.partnerCaption));
         }
         for (const GreekOverlay& greek : NoteOf(link.note).greek) {
-            EXPECT_TRUE(t.shown("ALPHA", greek.index)) << greek.index;
+            EXPECT_TRUE(t.shown(t.c().ALPHA[greek.index])) << greek.index;
         }
         break;
     case LinkOpens::Drawing:
     case LinkOpens::Photograph:
         EXPECT_EQ(t.main().Pages().ViewerOpen, link.opens == LinkOpens::Drawing ? 1 : 0);
-        EXPECT_TRUE(t.shown("P_Pf_Mf"));
-        EXPECT_FALSE(t.shown("P_Img_Hldr"));
-        EXPECT_FALSE(t.shown("C_Key"));
+        EXPECT_TRUE(t.shown(*t.c().P_Pf_Mf));
+        EXPECT_FALSE(t.shown(*t.c().P_Img_Hldr));
+        EXPECT_FALSE(t.shown(*t.c().C_Key));
         EXPECT_EQ(t.animation().WhiteBackground, 1);
-        EXPECT_EQ(t.control("P_Pf_Mf").y(), TwipsToPixels(link.panelTopTwips));
-        EXPECT_FALSE(t.get<lvx::forms::ImageBox>("Pf_Mf_img").Picture().isNull());
+        EXPECT_EQ(t.c().P_Pf_Mf->y(), TwipsToPixels(link.panelTopTwips));
+        EXPECT_FALSE(t.c().Pf_Mf_img->Picture().isNull());
         break;
     case LinkOpens::Enantiomers:
         EXPECT_EQ(t.main().Pages().ViewerOpen, 1);
-        EXPECT_TRUE(t.shown("Sterio"));
-        EXPECT_TRUE(t.shown("Mirror"));
-        EXPECT_TRUE(t.shown("C_Key"));
+        EXPECT_TRUE(t.shown(*t.c().Sterio));
+        EXPECT_TRUE(t.shown(*t.c().Mirror));
+        EXPECT_TRUE(t.shown(*t.c().C_Key));
         EXPECT_EQ(t.main().Viewer().State().PairIsStatic, 1);
-        EXPECT_EQ(t.get<lvx::forms::ThreedFrame>("Sterio").Caption(), Q(kSterioCaption));
-        EXPECT_EQ(t.control("C_Key").x(), TwipsToPixels(8020));
+        EXPECT_EQ(t.c().Sterio->Caption(), Q(kSterioCaption));
+        EXPECT_EQ(t.c().C_Key->x(), TwipsToPixels(8020));
         break;
     }
 }
 
 void ExpectPageBack(Tutorial& t, const LinkSpec& link) {
-    EXPECT_TRUE(t.shown("Frame1", link.page - 1));
-    EXPECT_TRUE(t.shown("Frame3D1", 0));
-    EXPECT_TRUE(t.shown("Image9"));
-    EXPECT_TRUE(t.shown("Image11"));
-    EXPECT_TRUE(t.shown("Page_Counter"));
+    EXPECT_TRUE(t.shown(t.c().Frame1[link.page - 1]));
+    EXPECT_TRUE(t.shown(t.c().Frame3D1[0]));
+    EXPECT_TRUE(t.shown(*t.c().Image9));
+    EXPECT_TRUE(t.shown(*t.c().Image11));
+    EXPECT_TRUE(t.shown(*t.c().Page_Counter));
     EXPECT_EQ(t.main().Pages().ViewerOpen, 0);
     EXPECT_EQ(t.animation().WhiteBackground, 0);
     EXPECT_EQ(t.animation().Direction, 1);
     EXPECT_EQ(t.animation().ButtonSense, 1);
     EXPECT_EQ(t.main().Timer1Interval(), 200);
     EXPECT_FALSE(t.main().Viewer().ViewerShown());
-    for (const char* name : {"P_Img_Hldr", "P_Waals", "C_Key", "Image10", "Image7", "Helix_LB",
-                             "Reset_Zwitterion", "Reset_Alpha", "Reset_Peptide", "Mirror"}) {
-        EXPECT_FALSE(t.shown(name)) << name;
+    const MainControls& c = t.c();
+    for (const QWidget* viewer : std::initializer_list<const QWidget*>{
+             c.P_Img_Hldr, c.P_Waals, c.C_Key, c.Image10, c.Image7, c.Helix_LB, c.Reset_Zwitterion,
+             c.Reset_Alpha, c.Reset_Peptide, c.Mirror}) {
+        EXPECT_FALSE(t.shown(*viewer)) << viewer->objectName().toStdString();
     }
     for (const int index : {7, 12, 14, 18, 19}) {
-        EXPECT_FALSE(t.shown("ALPHA", index)) << index;
+        EXPECT_FALSE(t.shown(t.c().ALPHA[index])) << index;
     }
-    EXPECT_EQ(t.control("C_Key").x(), TwipsToPixels(8280));
+    EXPECT_EQ(t.c().C_Key->x(), TwipsToPixels(8280));
     EXPECT_EQ(t.main().Viewer().State().PairIsStatic, 0);
 }
 
@@ -255,25 +316,136 @@ TEST(Links, EveryLinkOpensItsViewAndBackRestoresThePage) {
     }
 }
 
+// The notes as the viewers show them: each reads as ordinary text, and each
+// Greek letter's label stands on its anchor in the lines its note paints.
+TEST(ViewerNotes, EachShownGreekLetterStandsOnItsAnchor) {
+    Tutorial t;
+    for (const LinkSpec& link : AllLinks()) {
+        const NoteSpec& entry = NoteOf(link.note);
+        SCOPED_TRACE(std::string(link.caption));
+        t.open(link);
+        ExpectReadsAsOrdinaryText(t.note());
+        ASSERT_EQ(t.main().Viewer().ShownNote(), link.note);
+        const NoteLayout laid = LayOutNote(entry, 7080);
+        std::vector<std::pair<QWidget*, const NoteLayout*>> notes{{&t.c().ALPHA[6], &laid}};
+        if (!laid.side.empty()) {
+            notes.emplace_back(t.c().Helix_LB, &laid.side.front());
+            EXPECT_EQ(t.c().Helix_LB->Caption(), laid.side.front().caption);
+            ExpectReadsAsOrdinaryText(t.c().Helix_LB->Caption());
+        }
+        for (const auto& [label, note] : notes) {
+            EXPECT_EQ(label->geometry(), note->placePx);
+            const QPointF origin = label->pos() + label->contentsRect().topLeft();
+            const std::vector<MarkPlace> marks = AnchorMarkPlaces(note->lines.lines);
+            const double ascent = QFontMetricsF(note->lines.font).ascent();
+            for (std::size_t k = 0; k < note->note->greek.size(); ++k) {
+                SCOPED_TRACE(k);
+                auto& letter = t.c().ALPHA[note->note->greek[k].index];
+                EXPECT_TRUE(letter.isVisible());
+                const BodyLine& line = note->lines.lines[marks[k].line];
+                const double cell =
+                    origin.x() + line.edgesPx[static_cast<std::size_t>(marks[k].column)];
+                EXPECT_NEAR(letter.x(), cell, 0.5);
+                const QFontMetricsF metrics(letter.font());
+                EXPECT_NEAR(letter.y() + metrics.ascent(), origin.y() + line.topPx + ascent, 1.0);
+                EXPECT_GE(letter.width(), metrics.horizontalAdvance(letter.Caption()));
+                EXPECT_EQ(letter.Caption(), note->greek[k].text);
+            }
+        }
+        t.back();
+    }
+}
+
+// What the student sees of the helix note's first line: ink only where the
+// layout puts a letter of the note or the alpha on its anchor, and ink in
+// each of those places.
+TEST(ViewerNotes, TheHelixNoteIsDrawnAsItIsLaidOut) {
+    Tutorial t;
+    t.main().show();
+    t.open(*FindLink(OverlayArray::Label3, 3));
+    const QImage shot = t.main().Client().grab().toImage();
+    const NoteLayout laid = LayOutNote(NoteOf(NoteRoutine::Caption_AlphaHelix), 7080);
+    const QWidget& note = t.c().ALPHA[6];
+    const QPointF origin = note.pos() + note.contentsRect().topLeft();
+    const BodyLine& line = laid.lines.lines.front();
+    ASSERT_TRUE(line.text.startsWith(QStringLiteral("Right-handed ") + QChar(kAnchorMark)));
+    std::vector<QRectF> inks;
+    for (const QRectF& ink : NoteLetterInks(laid.lines)) {
+        if (ink.top() < line.topPx + laid.lines.lineHeightPx) {
+            inks.push_back(ink.translated(origin));
+        }
+    }
+    inks.push_back(GreekInk(laid, 0).translated(origin));
+    const auto dark = [&shot](int x, int y) { return qGray(shot.pixel(x, y)) < 96; };
+    for (const QRectF& ink : inks) {
+        int inked = 0;
+        for (int x = static_cast<int>(ink.left()); x <= static_cast<int>(ink.right()); ++x) {
+            for (int y = static_cast<int>(ink.top()); y <= static_cast<int>(ink.bottom()); ++y) {
+                inked += dark(x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(inked, 0) << "nothing drawn at " << ink.x() << "," << ink.y();
+    }
+    const int top = static_cast<int>(origin.y()) + line.topPx;
+    for (int y = top; y < top + laid.lines.lineHeightPx; ++y) {
+        for (int x = static_cast<int>(origin.x());
+             x < static_cast<int>(origin.x() + line.edgesPx.back()); ++x) {
+            if (!dark(x, y)) {
+                continue;
+            }
+            const bool expected = std::any_of(inks.begin(), inks.end(), [&](const QRectF& ink) {
+                return ink.adjusted(-1.5, -1.5, 1.5, 1.5).contains(QPointF(x + 0.5, y + 0.5));
+            });
+            EXPECT_TRUE(expected) << "ink at " << x << "," << y << " where no letter is";
+        }
+    }
+}
+
+// The window holds which viewer's note ALPHA(6) shows; a hover note or the
+// enlarged card's name takes the label, and the viewer no longer paints it.
+TEST(ViewerNotes, AHoverNoteOrTheCardNameTakesTheLabelFromTheViewersNote) {
+    Tutorial t;
+    t.open(*FindLink(OverlayArray::Label3, 26));
+    ASSERT_EQ(t.main().Viewer().ShownNote(), NoteRoutine::Caption_Protofibril);
+    t.back();
+    QTest::mouseMove(&t.c().TX_A_A[3], QPoint(10, 10));
+    EXPECT_FALSE(t.shown(t.c().ALPHA[6]));
+    t.goToPage(1);
+    QTest::mouseMove(&t.c().Overlays.ALPHA[17], QPoint(2, 2));
+    ASSERT_TRUE(t.shown(t.c().ALPHA[6]));
+    EXPECT_TRUE(t.note().startsWith(u"when a carbon atom"));
+    EXPECT_FALSE(t.main().Viewer().ShownNote().has_value());
+
+    t.open(*FindLink(OverlayArray::Label3, 3));
+    ASSERT_EQ(t.main().Viewer().ShownNote(), NoteRoutine::Caption_AlphaHelix);
+    t.back();
+    t.main().Engine().SetViewId(3);
+    t.main().Engine().SetRunFlag(3, 1);
+    t.main().Viewer().Image6_Click(4);
+    ASSERT_TRUE(t.shown(*t.c().Image5));
+    EXPECT_TRUE(t.note().startsWith(u'\n'));
+    EXPECT_FALSE(t.main().Viewer().ShownNote().has_value());
+}
+
 TEST(Links, AHighlightedWordOpensNothing) {
     Tutorial t;
     t.goToPage(4);
-    t.click("Label3", 9);
-    t.click("Label3", 8);
+    t.click(t.c().Overlays.Label3[9]);
+    t.click(t.c().Overlays.Label3[8]);
     EXPECT_EQ(t.main().Pages().ViewerOpen, 0);
     EXPECT_FALSE(t.main().Viewer().ViewerShown());
-    EXPECT_TRUE(t.shown("Frame1", 3));
+    EXPECT_TRUE(t.shown(t.c().Frame1[3]));
 }
 
 TEST(Links, ContentsOnlyBeepsWhileAViewerIsOpen) {
     Tutorial t;
     t.open(*FindLink(OverlayArray::Label3, 15));
-    t.click("P_content");
+    t.click(*t.c().P_content);
     EXPECT_EQ(t.beeps.beeps, 1);
-    EXPECT_TRUE(t.shown("IMG_TET"));
+    EXPECT_TRUE(t.shown(*t.c().IMG_TET));
     t.main().Show_Key_Panels();
-    EXPECT_TRUE(t.shown("P_Go_Back"));
-    EXPECT_EQ(t.control("P_Key").width(), TwipsToPixels(975));
+    EXPECT_TRUE(t.shown(*t.c().P_Go_Back));
+    EXPECT_EQ(t.c().P_Key->width(), TwipsToPixels(975));
 }
 
 TEST(Links, PartnerSwitchAtFrameZeroShowsThePartnersFirstFrame) {
@@ -284,21 +456,21 @@ TEST(Links, PartnerSwitchAtFrameZeroShowsThePartnersFirstFrame) {
     auto& stores = t.main().Stores();
     const QImage cartoon = stores.ImageA(lvx::assets::StoreId::Para_P_B_Strand_IMGs, 10);
     const QImage sheet = stores.ImageA(lvx::assets::StoreId::Para_P_B_Strand_IMGs, 0);
-    EXPECT_EQ(t.get<lvx::forms::ImageBox>("IMG_TET").Picture(), sheet);
-    t.click("P_Waals");
+    EXPECT_EQ(t.c().IMG_TET->Picture(), sheet);
+    t.click(*t.c().P_Waals);
     EXPECT_EQ(t.animation().ViewId, 43);
-    EXPECT_EQ(t.get<lvx::forms::ImageBox>("IMG_TET").Picture(), cartoon);
-    t.click("P_Waals");
+    EXPECT_EQ(t.c().IMG_TET->Picture(), cartoon);
+    t.click(*t.c().P_Waals);
     EXPECT_EQ(t.animation().ViewId, 26);
-    EXPECT_EQ(t.get<lvx::forms::ImageBox>("IMG_TET").Picture(), sheet);
+    EXPECT_EQ(t.c().IMG_TET->Picture(), sheet);
 }
 
 TEST(Links, PartnerSwitchCarriesTheTurningOver) {
     Tutorial t;
     t.open(*FindLink(OverlayArray::Label3, 30));
-    t.click("IMG_TET");
+    t.click(*t.c().IMG_TET);
     ASSERT_EQ(t.animation().RunFlag[33], 1);
-    t.click("P_Waals");
+    t.click(*t.c().P_Waals);
     EXPECT_EQ(t.animation().ViewId, 35);
     EXPECT_EQ(t.animation().RunFlag[35], 1);
     // The old view's flag is left as it was.
@@ -312,11 +484,11 @@ TEST(Links, ZwitterionAndTertiaryOpenCountingDownWithTheButtonsSwapped) {
         t.open(*FindLink(OverlayArray::Label3, index));
         EXPECT_EQ(t.animation().Direction, 0);
         EXPECT_EQ(t.animation().ButtonSense, 0);
-        t.click("IMG_TET");
+        t.click(*t.c().IMG_TET);
         ASSERT_EQ(t.animation().RunFlag[static_cast<std::size_t>(t.animation().ViewId)], 1);
-        t.click("Image3", 3);
+        t.click(t.c().Image3[3]);
         EXPECT_EQ(t.animation().Direction, 1);
-        t.click("Image4", 3);
+        t.click(t.c().Image4[3]);
         EXPECT_EQ(t.animation().Direction, 0);
         t.back();
         EXPECT_EQ(t.animation().Direction, 1);
@@ -325,10 +497,10 @@ TEST(Links, ZwitterionAndTertiaryOpenCountingDownWithTheButtonsSwapped) {
     // Elsewhere Image4 counts up.
     t.open(*FindLink(OverlayArray::Label3, 4));
     EXPECT_EQ(t.animation().ButtonSense, 1);
-    t.click("IMG_TET");
-    t.click("Image3", 3);
+    t.click(*t.c().IMG_TET);
+    t.click(t.c().Image3[3]);
     EXPECT_EQ(t.animation().Direction, 0);
-    t.click("Image4", 3);
+    t.click(t.c().Image4[3]);
     EXPECT_EQ(t.animation().Direction, 1);
 }
 
@@ -337,28 +509,28 @@ TEST(EnlargedCard, OpensOnlyWhileACardTurns) {
     t.main().Engine().SetViewId(3);
     t.main().Viewer().Image6_Click(4);
     EXPECT_EQ(t.beeps.beeps, 1);
-    EXPECT_FALSE(t.shown("Image5"));
+    EXPECT_FALSE(t.shown(*t.c().Image5));
     EXPECT_EQ(t.main().Pages().ViewerOpen, 0);
 
     t.main().Engine().SetRunFlag(3, 1);
     t.main().Viewer().Image6_Click(4);
     EXPECT_EQ(t.beeps.beeps, 1);
-    EXPECT_TRUE(t.shown("Image5"));
-    EXPECT_TRUE(t.shown("C_Key"));
-    EXPECT_TRUE(t.shown("P_Img_Hldr"));
+    EXPECT_TRUE(t.shown(*t.c().Image5));
+    EXPECT_TRUE(t.shown(*t.c().C_Key));
+    EXPECT_TRUE(t.shown(*t.c().P_Img_Hldr));
     EXPECT_EQ(t.main().Pages().ViewerOpen, 1);
     EXPECT_EQ(t.main().Timer1Interval(), 400);
-    EXPECT_TRUE(t.shown("ALPHA", 6));
+    EXPECT_TRUE(t.shown(t.c().ALPHA[6]));
     EXPECT_TRUE(t.note().startsWith(u'\n'));
-    EXPECT_FALSE(t.shown("Frame3D1", 0));
+    EXPECT_FALSE(t.shown(t.c().Frame3D1[0]));
 
     t.back();
-    EXPECT_FALSE(t.shown("Image5"));
+    EXPECT_FALSE(t.shown(*t.c().Image5));
     EXPECT_EQ(t.animation().RunFlag[3], 0);
     EXPECT_EQ(t.main().Timer1Interval(), 200);
     EXPECT_EQ(t.main().Pages().ViewerOpen, 0);
-    EXPECT_TRUE(t.shown("Frame3D1", 0));
-    EXPECT_TRUE(t.shown("Frame1", 0));
+    EXPECT_TRUE(t.shown(t.c().Frame3D1[0]));
+    EXPECT_TRUE(t.shown(t.c().Frame1[0]));
 }
 
 TEST(EnlargedCard, AStructureViewHasNone) {
@@ -367,28 +539,28 @@ TEST(EnlargedCard, AStructureViewHasNone) {
     t.main().Engine().SetRunFlag(24, 1);
     t.main().Viewer().Image6_Click(4);
     EXPECT_EQ(t.beeps.beeps, 1);
-    EXPECT_FALSE(t.shown("Image5"));
+    EXPECT_FALSE(t.shown(*t.c().Image5));
 }
 
 TEST(Links, TheAlphaHelixShowsItsSideNote) {
     Tutorial t;
     t.open(*FindLink(OverlayArray::Label3, 3));
-    EXPECT_TRUE(t.shown("Helix_LB"));
-    EXPECT_TRUE(t.shown("ALPHA", 12));
-    EXPECT_TRUE(t.shown("Reset_Alpha"));
+    EXPECT_TRUE(t.shown(*t.c().Helix_LB));
+    EXPECT_TRUE(t.shown(t.c().ALPHA[12]));
+    EXPECT_TRUE(t.shown(*t.c().Reset_Alpha));
     EXPECT_EQ(t.animation().AlphaResetPending, 1);
     // The alpha lies inside the side note.
-    EXPECT_TRUE(t.control("Helix_LB").geometry().contains(t.control("ALPHA", 12).geometry()));
+    EXPECT_TRUE(t.c().Helix_LB->geometry().contains(t.c().ALPHA[12].geometry()));
 }
 
 TEST(Links, APhotographLeavesViewerOpenAsItWas) {
     Tutorial t;
     t.open(*FindLink(OverlayArray::Label5, 6));
     EXPECT_EQ(t.main().Pages().ViewerOpen, 0);
-    EXPECT_TRUE(t.shown("P_Pf_Mf"));
-    EXPECT_EQ(t.control("Image7").pos(), QPoint(TwipsToPixels(2400), TwipsToPixels(1320)));
+    EXPECT_TRUE(t.shown(*t.c().P_Pf_Mf));
+    EXPECT_EQ(t.c().Image7->pos(), QPoint(TwipsToPixels(2400), TwipsToPixels(1320)));
     t.main().Show_Key_Panels();
-    EXPECT_TRUE(t.shown("P_Go_Back"));
+    EXPECT_TRUE(t.shown(*t.c().P_Go_Back));
 }
 
 // Nothing a viewer shows is cut off by the window or by another control of
@@ -407,16 +579,17 @@ TEST(ViewerLayout, EveryViewerControlLiesInsideTheWindow) {
             }
         }
         // The picture panel holds its whole picture.
-        if (t.shown("P_Pf_Mf")) {
-            EXPECT_TRUE(t.control("P_Pf_Mf").rect().contains(t.control("Pf_Mf_img").geometry()));
-            EXPECT_FALSE(
-                t.control("P_Pf_Mf").geometry().intersects(t.control("ALPHA", 6).geometry()));
+        if (t.shown(*t.c().P_Pf_Mf)) {
+            EXPECT_TRUE(t.c().P_Pf_Mf->rect().contains(t.c().Pf_Mf_img->geometry()));
+            EXPECT_FALSE(t.c().P_Pf_Mf->geometry().intersects(t.c().ALPHA[6].geometry()));
         }
-        for (const char* name : {"P_Waals", "P_Img_Hldr", "Reset_Zwitterion", "Reset_Alpha",
-                                 "Reset_Peptide", "C_Key", "Image3(3)"}) {
-            QWidget& other = *t.main().Client().findChild<QWidget*>(name);
-            if (!other.isHidden()) {
-                EXPECT_FALSE(other.geometry().intersects(t.control("ALPHA", 6).geometry())) << name;
+        const MainControls& c = t.c();
+        for (const QWidget* other : std::initializer_list<const QWidget*>{
+                 c.P_Waals, c.P_Img_Hldr, c.Reset_Zwitterion, c.Reset_Alpha, c.Reset_Peptide,
+                 c.C_Key, &c.Image3[3]}) {
+            if (!other->isHidden()) {
+                EXPECT_FALSE(other->geometry().intersects(c.ALPHA[6].geometry()))
+                    << other->objectName().toStdString();
             }
         }
         t.back();
@@ -425,13 +598,14 @@ TEST(ViewerLayout, EveryViewerControlLiesInsideTheWindow) {
 
 TEST(ViewerLayout, SmallButtonCaptionsFitTheirPanels) {
     Tutorial t;
-    const char* panels[] = {"Reset_Zwitterion", "Reset_Peptide", "Reset_Alpha", "P_Waals"};
+    const MainControls& c = t.c();
     const QString captions[] = {"Display cartoon", "van der  Waals", "van der   Waals"};
-    for (const char* name : panels) {
-        SCOPED_TRACE(name);
-        auto& panel = t.get<lvx::forms::ThreedPanel>(name);
+    for (lvx::forms::ThreedPanel* button :
+         {c.Reset_Zwitterion, c.Reset_Peptide, c.Reset_Alpha, c.P_Waals}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        const lvx::forms::ThreedPanel& panel = *button;
         std::vector<QString> shown{panel.Caption()};
-        if (std::string_view(name) == "P_Waals") {
+        if (button == c.P_Waals) {
             shown.assign(std::begin(captions), std::end(captions));
         }
         const QFontMetrics metrics(panel.font());

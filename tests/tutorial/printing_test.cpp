@@ -31,19 +31,17 @@ struct Printing {
     }
     ~Printing() { QDir::setCurrent(savedFolder); }
     bool printed() const { return QFileInfo(quarvel.PrintTo.pdfPath).size() > 0; }
-    QWidget& control(std::string_view name, int index = -1) {
-        return quarvel.Main().Controls().Widget(name, index);
-    }
+    const MainControls& c() { return quarvel.Main().Controls(); }
     void click(QWidget& widget) { QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(2, 2)); }
     // The peptide view open at its page, as its link opens it.
     void openPeptide() {
-        QTest::mouseClick(&quarvel.Front->Controls().Widget("Get_in"), Qt::LeftButton);
-        QTest::mouseClick(&quarvel.Contents().Cell("Panel3D3"), Qt::LeftButton);
+        QTest::mouseClick(quarvel.Front->Controls().Get_in, Qt::LeftButton);
+        QTest::mouseClick(quarvel.Contents().Controls().Panel3D3.caption, Qt::LeftButton);
         for (const LinkSpec& link : AllLinks()) {
             if (link.opens == LinkOpens::Peptide) {
                 quarvel.State.CurrentPage = static_cast<std::int16_t>(link.page - 1);
                 quarvel.Main().Show_Page();
-                click(control(ArrayName(link.array), link.index));
+                click(c().Overlays.Of(link.array, link.index));
                 return;
             }
         }
@@ -55,7 +53,7 @@ TEST(PrintingTest, ContentButtonPrintsTheWindowAndHidesItself) {
     Printing t;
     Content& contents = t.quarvel.Contents();
     contents.show();
-    QWidget& button = contents.Controls().Widget("Print_Doc");
+    QWidget& button = *contents.Controls().Print_Doc;
     QTest::mouseDClick(&contents.Client(), Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_FALSE(button.isHidden());
     t.click(button);
@@ -89,7 +87,7 @@ TEST(PrintingTest, NoPrinterGivesTheMessageAndTheProgramGoesOn) {
     t.quarvel.PrintTo.pdfPath.clear();
     t.quarvel.PrintTo.printerName = QStringLiteral("lvx-no-such-printer");
     QV_Front& front = *t.quarvel.Front;
-    QWidget& button = front.Controls().Widget("Print_Doc");
+    QWidget& button = *front.Controls().Print_Doc;
     button.show();
     t.click(button);
     ASSERT_EQ(t.dialogs.boxes.size(), 1u);
@@ -100,7 +98,7 @@ TEST(PrintingTest, NoPrinterGivesTheMessageAndTheProgramGoesOn) {
     EXPECT_TRUE(button.isHidden());
 
     // The main window's button stays hidden and the animation stopped.
-    QWidget& mainButton = t.control("Print_Doc");
+    QWidget& mainButton = *t.c().Print_Doc;
     mainButton.show();
     t.click(mainButton);
     EXPECT_EQ(t.dialogs.boxes.size(), 2u);
@@ -110,68 +108,97 @@ TEST(PrintingTest, NoPrinterGivesTheMessageAndTheProgramGoesOn) {
 
 TEST(PrintingTest, MainButtonPrintsAndComesBack) {
     Printing t;
-    QWidget& button = t.control("Print_Doc");
+    QWidget& button = *t.c().Print_Doc;
     QTest::mouseDClick(&t.quarvel.Main().Client(), Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_FALSE(button.isHidden());
     t.click(button);
     EXPECT_TRUE(t.printed());
     EXPECT_FALSE(button.isHidden());
     EXPECT_TRUE(t.quarvel.Main().AnimationRunning());
-    EXPECT_TRUE(t.control("P_Key").isHidden());
+    EXPECT_TRUE(t.c().P_Key->isHidden());
 }
 
 TEST(PrintingTest, ViewerPrintOnBlackOnlyBeeps) {
     Printing t;
     t.openPeptide();
     ASSERT_EQ(t.quarvel.Main().Animation().WhiteBackground, 0);
-    t.click(t.control("Image7"));
+    t.click(*t.c().Image7);
     EXPECT_EQ(t.dialogs.beeps, 1);
     EXPECT_FALSE(t.printed());
     EXPECT_TRUE(t.dialogs.boxes.empty());
     EXPECT_TRUE(t.quarvel.Main().AnimationRunning());
 }
 
-TEST(PrintingTest, ViewerPrintWithoutStillPictureStillPrints) {
+// The peptide's still picture is found beside the program first, then in the
+// working folder, as a start from the desktop menu in another folder needs;
+// when neither has it the store's own frame is printed, and a print that was
+// made reports nothing.
+TEST(PrintingTest, ViewerPrintFindsTheStillBesideTheProgramAndNeverFailsAMadePrint) {
     struct Case {
-        const char* name;
-        bool pictureThere;
+        const char* what;
+        bool besideProgram;
+        bool inWorkingFolder;
+        QSize shown; // the still's size; empty: the store's frame
     };
-    constexpr Case kCases[] = {{"missing pp0c.bmp", false}, {"pp0c.bmp there", true}};
+    const Case kCases[] = {
+        {"beside the program only", true, false, QSize(40, 30)},
+        {"in the working folder only", false, true, QSize(24, 18)},
+        {"in both folders", true, true, QSize(40, 30)},
+        {"in neither folder", false, false, QSize()},
+    };
     for (const Case& c : kCases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.what);
         Printing t;
-        t.openPeptide();
-        const QImage still(40, 30, QImage::Format_RGB32);
-        if (c.pictureThere) {
-            QImage picture = still;
+        QTemporaryDir programFolder;
+        t.quarvel.Files = lvx::DataFiles(programFolder.path());
+        ASSERT_NE(QDir::currentPath(), QDir(programFolder.path()).absolutePath());
+        const auto write = [](const QString& path, QSize size) {
+            QImage picture(size, QImage::Format_RGB32);
             picture.fill(Qt::red);
-            ASSERT_TRUE(picture.save(QStringLiteral("pp0c.bmp")));
+            ASSERT_TRUE(picture.save(path, "BMP"));
+        };
+        if (c.besideProgram) {
+            write(QDir(programFolder.path()).filePath(QStringLiteral("pp0c.bmp")), QSize(40, 30));
         }
-        t.click(t.control("Image10"));
+        if (c.inWorkingFolder) {
+            write(QStringLiteral("pp0c.bmp"), QSize(24, 18));
+        }
+        t.openPeptide();
+        t.click(*t.c().Image10);
         ASSERT_EQ(t.quarvel.Main().Animation().WhiteBackground, 1);
         t.quarvel.Main().Engine().SetStill(kPeptideView, true);
-        ASSERT_FALSE(t.control("Image7").isHidden());
-        t.click(t.control("Image7"));
+        ASSERT_FALSE(t.c().Image7->isHidden());
+        t.click(*t.c().Image7);
         EXPECT_TRUE(t.printed());
-        if (c.pictureThere) {
-            EXPECT_TRUE(t.dialogs.boxes.empty());
-            EXPECT_EQ(t.quarvel.Main()
-                          .Controls()
-                          .Get<lvx::forms::ImageBox>("IMG_PEPTIDE")
-                          .Picture()
-                          .size(),
-                      still.size());
+        EXPECT_TRUE(t.dialogs.boxes.empty());
+        const QImage& shown = t.quarvel.Main().Controls().IMG_PEPTIDE->Picture();
+        if (c.shown.isEmpty()) {
+            EXPECT_EQ(shown, t.quarvel.Main().Stores().Image(
+                                 lvx::assets::StoreId::Peptide_Bond_IMGs, 0, true));
         } else {
-            ASSERT_EQ(t.dialogs.boxes.size(), 1u);
-            EXPECT_EQ(t.dialogs.boxes[0].text, QStringLiteral(" Printing could'nt be done "));
+            EXPECT_EQ(shown.size(), c.shown);
         }
-        EXPECT_FALSE(t.control("Image7").isHidden());
-        EXPECT_FALSE(t.control("Image10").isHidden());
-        EXPECT_FALSE(t.control("Image4", 3).isHidden());
+        EXPECT_FALSE(t.c().Image7->isHidden());
+        EXPECT_FALSE(t.c().Image10->isHidden());
+        EXPECT_FALSE(t.c().Image4[3].isHidden());
         const AnimationState& state = t.quarvel.Main().Animation();
         EXPECT_EQ(state.RunFlag[static_cast<std::size_t>(state.ViewId)], 0);
         EXPECT_TRUE(t.quarvel.Main().AnimationRunning());
     }
+}
+
+TEST(PrintingTest, AViewerPrintThatFailsSaysSoOnce) {
+    Printing t;
+    t.quarvel.PrintTo.pdfPath.clear();
+    t.quarvel.PrintTo.printerName = QStringLiteral("lvx-no-such-printer");
+    t.openPeptide();
+    t.click(*t.c().Image10);
+    t.quarvel.Main().Engine().SetStill(kPeptideView, true);
+    t.click(*t.c().Image7);
+    ASSERT_EQ(t.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(t.dialogs.boxes[0].text, QStringLiteral(" Printing could'nt be done "));
+    EXPECT_FALSE(t.c().Image7->isHidden());
+    EXPECT_TRUE(t.quarvel.Main().AnimationRunning());
 }
 
 } // namespace

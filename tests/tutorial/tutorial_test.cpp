@@ -15,6 +15,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -43,29 +44,24 @@ struct Program {
     QV_main& main() { return quarvel.Main(); }
     QV_Front& front() { return *quarvel.Front; }
     Content& contents() { return quarvel.Contents(); }
-    QWidget& control(std::string_view name, int index = -1) {
-        return main().Controls().Widget(name, index);
-    }
-    template <typename T>
-    T& get(std::string_view name, int index = -1) {
-        return main().Controls().Get<T>(name, index);
-    }
-    QString counter() { return get<lvx::forms::Label>("Page_Counter").Caption(); }
-    lvx::forms::Label& note(int index) { return get<lvx::forms::Label>("ALPHA", index); }
+    const MainControls& c() { return main().Controls(); }
+    QString counter() { return c().Page_Counter->Caption(); }
+    lvx::forms::Label& note(int index) { return c().ALPHA[index]; }
     std::int16_t page() const { return quarvel.State.CurrentPage; }
     int shownPage() {
         int shown = -1;
         for (int k = 0; k < kPageCount; ++k) {
-            if (control("Frame1", k).isVisibleTo(&main().Client())) {
+            if (c().Frame1[k].isVisibleTo(&main().Client())) {
                 EXPECT_EQ(shown, -1) << "two pages shown";
                 shown = k;
             }
         }
         return shown;
     }
-    void openFromContents(std::string_view entry) {
-        QTest::mouseClick(&front().Controls().Widget("Get_in"), Qt::LeftButton);
-        QTest::mouseClick(&contents().Cell(entry), Qt::LeftButton);
+    // The main window on the page of an entry of the contents.
+    void openFromContents(ContentEntry ContentControls::*entry) {
+        QTest::mouseClick(front().Controls().Get_in, Qt::LeftButton);
+        QTest::mouseClick((contents().Controls().*entry).caption, Qt::LeftButton);
     }
 };
 
@@ -265,8 +261,8 @@ TEST(PageLayout, EveryOverlayLabelStandsWhereItsPageLaysItOut) {
         for (std::size_t o = 0; o < page.overlays.size(); ++o) {
             const Overlay& overlay = page.overlays[o];
             SCOPED_TRACE(std::string(overlay.caption));
-            QWidget& label = p.control(ArrayName(overlay.array), overlay.index);
-            EXPECT_EQ(label.parentWidget(), &p.control("Frame1", k));
+            QWidget& label = p.c().Overlays.Of(overlay.array, overlay.index);
+            EXPECT_EQ(label.parentWidget(), &p.c().Frame1[k]);
             EXPECT_TRUE(label.geometry().contains(layout.overlays[o].toAlignedRect()));
             EXPECT_LE(label.width(), layout.overlays[o].toAlignedRect().width() + 2);
         }
@@ -283,15 +279,17 @@ TEST(PageLayout, SymbolLettersShowAsGreek) {
 }
 
 TEST(PageLayout, EveryOverlayHasAControlOfItsOwn) {
-    // The windows find overlays by array and index: two overlays with one
-    // name, or one named like a note label, would hide each other.
-    std::set<std::string> names{"ALPHA(5)", "ALPHA(6)"};
+    // The window binds overlays by array and index: two overlays with one
+    // index would hide each other, and an ALPHA overlay must not share its
+    // index with the window's own notes and Greek letters.
+    std::set<std::pair<OverlayArray, int>> taken;
+    for (const int own : {5, 6, 7, 12, 14, 18, 19}) {
+        taken.insert({OverlayArray::ALPHA, own});
+    }
     for (const PageContent& page : kPages) {
         for (const Overlay& overlay : page.overlays) {
-            const std::string key =
-                lvx::forms::Controls::Key(ArrayName(overlay.array), overlay.index);
-            SCOPED_TRACE(key);
-            EXPECT_TRUE(names.insert(key).second);
+            SCOPED_TRACE(std::string(ArrayName(overlay.array)) + std::to_string(overlay.index));
+            EXPECT_TRUE(taken.insert({overlay.array, overlay.index}).second);
         }
     }
 }
@@ -300,14 +298,14 @@ TEST(PageLayout, PagesSitWhereTheLayoutPutsThem) {
     Program p;
     for (int k = 0; k < kPageCount; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(p.control("Frame1", k).geometry(),
+        EXPECT_EQ(p.c().Frame1[k].geometry(),
                   TwipsRect(140, 840, kPageWidthTwips, kPageHeightTwips));
-        EXPECT_EQ(p.control("TX_A_A", k).parentWidget(), &p.control("Frame1", k));
-        EXPECT_EQ(p.control("Frame1", k).palette().color(QPalette::Window), kPageBackColour);
+        EXPECT_EQ(p.c().TX_A_A[k].parentWidget(), &p.c().Frame1[k]);
+        EXPECT_EQ(p.c().Frame1[k].palette().color(QPalette::Window), kPageBackColour);
     }
     for (int k = 0; k <= kLastAAPage; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(p.control("Frame3D1", k).geometry(), TwipsRect(5100, 840, 4455, 6135));
+        EXPECT_EQ(p.c().Frame3D1[k].geometry(), TwipsRect(5100, 840, 4455, 6135));
     }
 }
 
@@ -459,16 +457,16 @@ TEST(TutorialStart, MainWindowHiddenAndFrontShown) {
     EXPECT_TRUE(p.quarvel.Front->isVisible());
     EXPECT_TRUE(p.front().SlidesRunning());
     EXPECT_EQ(p.shownPage(), -1);
-    EXPECT_TRUE(p.front().Controls().Get<lvx::forms::ImageBox>("Image1", 0).Picture().isNull());
+    EXPECT_TRUE(p.front().Controls().Image1[0].Picture().isNull());
 }
 
 // A main window whose load has run: the page list is filled, the first page
 // is current and the pages carry their texts.
 void ExpectMainLoaded(Program& p) {
-    EXPECT_EQ(p.get<lvx::forms::ComboBox>("Page_Scroll").count(), kPageCount);
+    EXPECT_EQ(p.c().Page_Scroll->count(), kPageCount);
     EXPECT_EQ(p.counter(), QString("1"));
-    EXPECT_FALSE(p.get<PageBody>("TX_A_A", 0).Caption().isEmpty());
-    EXPECT_FALSE(p.get<PageBody>("TX_A_A", kPageCount - 1).Caption().isEmpty());
+    EXPECT_FALSE(p.c().TX_A_A[0].Caption().isEmpty());
+    EXPECT_FALSE(p.c().TX_A_A[kPageCount - 1].Caption().isEmpty());
 }
 
 TEST(TutorialStart, TheFrontWindowShowsBeforeTheMainWindowIsBuilt) {
@@ -492,7 +490,7 @@ TEST(TutorialStart, TheFrontWindowShowsBeforeTheMainWindowIsBuilt) {
 
 TEST(TutorialStart, AClickOnTheWayInStraightAfterTheStartReachesABuiltMainWindow) {
     Program p;
-    p.openFromContents("Panel3D3");
+    p.openFromContents(&ContentControls::Panel3D3);
     ASSERT_TRUE(p.quarvel.MainBuilt());
     QV_main* const main = &p.main();
     EXPECT_TRUE(main->isVisible());
@@ -508,7 +506,7 @@ TEST(TutorialStart, AClickOnTheWayInStraightAfterTheStartReachesABuiltMainWindow
 
 TEST(TutorialStart, FrontEnterLeadsToContents) {
     Program p;
-    QTest::mouseClick(&p.front().Controls().Widget("Get_in"), Qt::LeftButton);
+    QTest::mouseClick(p.front().Controls().Get_in, Qt::LeftButton);
     EXPECT_FALSE(p.front().isVisible());
     EXPECT_FALSE(p.front().SlidesRunning());
     EXPECT_TRUE(p.contents().isVisible());
@@ -525,17 +523,19 @@ TEST(FrontSlides, CounterStepsAndWraps) {
 }
 
 TEST(ContentsEntries, EachEntryOpensThePageItShows) {
+    using C = ContentControls;
     struct Case {
-        std::string_view entry;
+        ContentEntry ContentControls::*entry;
         int page;
     };
     constexpr Case kCases[] = {
-        {"Panel3D3", 0},  {"Panel3D4", 1},  {"Panel3D5", 2},   {"Panel3D6", 2},   {"Panel3D7", 2},
-        {"Panel3D8", 5},  {"Panel3D12", 6}, {"Panel3D13", 7},  {"Panel3D9", 7},   {"Panel3D10", 8},
-        {"Panel3D14", 9}, {"Panel3D11", 9}, {"Panel3D15", 10}, {"Panel3D16", 11}, {"Panel3D17", 12},
+        {&C::Panel3D3, 0},   {&C::Panel3D4, 1},   {&C::Panel3D5, 2},   {&C::Panel3D6, 2},
+        {&C::Panel3D7, 2},   {&C::Panel3D8, 5},   {&C::Panel3D12, 6},  {&C::Panel3D13, 7},
+        {&C::Panel3D9, 7},   {&C::Panel3D10, 8},  {&C::Panel3D14, 9},  {&C::Panel3D11, 9},
+        {&C::Panel3D15, 10}, {&C::Panel3D16, 11}, {&C::Panel3D17, 12},
     };
     for (const Case& c : kCases) {
-        SCOPED_TRACE(std::string(c.entry));
+        SCOPED_TRACE(c.page);
         Program p;
         p.openFromContents(c.entry);
         EXPECT_FALSE(p.contents().isVisible());
@@ -543,14 +543,14 @@ TEST(ContentsEntries, EachEntryOpensThePageItShows) {
         EXPECT_EQ(p.page(), c.page);
         EXPECT_EQ(p.shownPage(), c.page);
         EXPECT_EQ(p.counter(), QString::number(c.page + 1));
-        EXPECT_TRUE(p.control("Image9").isVisible());
+        EXPECT_TRUE(p.c().Image9->isVisible());
     }
 }
 
 TEST(ContentsEntries, PageCellActsAsItsCaptionCell) {
     Program p;
     p.front().Get_in_Click();
-    QTest::mouseClick(&p.contents().PageCell("Panel3D14"), Qt::LeftButton);
+    QTest::mouseClick(p.contents().Controls().Panel3D14.page, Qt::LeftButton);
     EXPECT_EQ(p.page(), 9);
     EXPECT_EQ(p.shownPage(), 9);
 }
@@ -558,7 +558,7 @@ TEST(ContentsEntries, PageCellActsAsItsCaptionCell) {
 TEST(ContentsEntries, EntriesTakeTheFrontPageHand) {
     Program p;
     p.front().Get_in_Click();
-    auto& cell = p.contents().Cell("Panel3D10");
+    auto& cell = *p.contents().Controls().Panel3D10.caption;
     EXPECT_NE(cell.cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseMove(&cell);
     EXPECT_EQ(cell.cursor().shape(), Qt::PointingHandCursor);
@@ -567,39 +567,39 @@ TEST(ContentsEntries, EntriesTakeTheFrontPageHand) {
 TEST(ChapterPanel, HidesColumnsAndOpensThFirstPage) {
     Program p;
     p.front().Get_in_Click();
-    const lvx::forms::Controls& c = p.contents().Controls();
-    QTest::mouseClick(&p.contents().Cell("Panel3D2"), Qt::LeftButton);
-    EXPECT_FALSE(c.Widget("Panel3D1", 0).isVisible());
-    EXPECT_FALSE(c.Widget("Panel3D1", 1).isVisible());
-    EXPECT_TRUE(c.Widget("P3D_AP").isVisible());
-    EXPECT_EQ(c.Widget("P3D_AP").x(), TwipsToPixels(2520));
-    QTest::mouseClick(&c.Widget("P3D_AP"), Qt::LeftButton);
+    const ContentControls& c = p.contents().Controls();
+    QTest::mouseClick(p.contents().Controls().Panel3D2, Qt::LeftButton);
+    EXPECT_FALSE(c.Panel3D1[0].isVisible());
+    EXPECT_FALSE(c.Panel3D1[1].isVisible());
+    EXPECT_TRUE(c.P3D_AP->isVisible());
+    EXPECT_EQ(c.P3D_AP->x(), TwipsToPixels(2520));
+    QTest::mouseClick(c.P3D_AP, Qt::LeftButton);
     EXPECT_EQ(p.page(), 0);
     EXPECT_EQ(p.shownPage(), 0);
-    EXPECT_FALSE(c.Widget("P3D_AP").isVisibleTo(&p.contents()));
-    EXPECT_TRUE(c.Widget("Panel3D1", 0).isVisibleTo(&p.contents()));
+    EXPECT_FALSE(c.P3D_AP->isVisibleTo(&p.contents()));
+    EXPECT_TRUE(c.Panel3D1[0].isVisibleTo(&p.contents()));
 }
 
 TEST(PageTurning, ArrowsWrapAndCounterFollows) {
     Program p;
-    p.openFromContents("Panel3D17");
+    p.openFromContents(&ContentControls::Panel3D17);
     ASSERT_EQ(p.page(), 12);
-    QTest::mousePress(&p.control("Image9"), Qt::LeftButton);
+    QTest::mousePress(p.c().Image9, Qt::LeftButton);
     EXPECT_EQ(p.page(), 0);
     EXPECT_EQ(p.shownPage(), 0);
     EXPECT_EQ(p.counter(), QStringLiteral("1"));
-    QTest::mousePress(&p.control("Image11"), Qt::RightButton);
+    QTest::mousePress(p.c().Image11, Qt::RightButton);
     EXPECT_EQ(p.page(), 12);
     EXPECT_EQ(p.counter(), QStringLiteral("13"));
 }
 
 TEST(PageList, ReplacesTheCounterAndChoosesAPage) {
     Program p;
-    p.openFromContents("Panel3D4");
-    QTest::mouseMove(&p.control("Page_Counter"), QPoint(5, 5));
-    auto& list = p.get<lvx::forms::ComboBox>("Page_Scroll");
+    p.openFromContents(&ContentControls::Panel3D4);
+    QTest::mouseMove(p.c().Page_Counter, QPoint(5, 5));
+    auto& list = *p.c().Page_Scroll;
     EXPECT_TRUE(list.isVisible());
-    EXPECT_FALSE(p.control("Page_Counter").isVisible());
+    EXPECT_FALSE(p.c().Page_Counter->isVisible());
     EXPECT_EQ(list.Text(), QStringLiteral("2"));
     QTest::keyClick(&list, Qt::Key_5);
     EXPECT_EQ(p.page(), 4);
@@ -610,24 +610,24 @@ TEST(PageList, ReplacesTheCounterAndChoosesAPage) {
 
 TEST(PageList, MovingOverAPagePutsTheCounterBack) {
     Program p;
-    p.openFromContents("Panel3D4");
-    QTest::mouseMove(&p.control("Page_Counter"), QPoint(5, 5));
-    QTest::mouseMove(&p.control("TX_A_A", 1), QPoint(10, 10));
-    EXPECT_FALSE(p.control("Page_Scroll").isVisible());
-    EXPECT_TRUE(p.control("Page_Counter").isVisible());
+    p.openFromContents(&ContentControls::Panel3D4);
+    QTest::mouseMove(p.c().Page_Counter, QPoint(5, 5));
+    QTest::mouseMove(&p.c().TX_A_A[1], QPoint(10, 10));
+    EXPECT_FALSE(p.c().Page_Scroll->isVisible());
+    EXPECT_TRUE(p.c().Page_Counter->isVisible());
 }
 
 TEST(AuthorWindow, ReturnsToWhereItWasOpened) {
     Program p;
-    QWidget& authorEnter = p.quarvel.Author().Controls().Widget("Get_in");
-    QTest::mouseClick(&p.front().Controls().Widget("Author_Lb"), Qt::LeftButton);
+    QWidget& authorEnter = *p.quarvel.Author().Controls().Get_in;
+    QTest::mouseClick(p.front().Controls().Author_Lb, Qt::LeftButton);
     EXPECT_TRUE(p.quarvel.Author().isVisible());
     EXPECT_TRUE(p.front().SlidesRunning());
     QTest::mouseClick(&authorEnter, Qt::LeftButton);
     EXPECT_TRUE(p.front().isVisible());
-    QTest::mouseClick(&p.front().Controls().Widget("Get_in"), Qt::LeftButton);
+    QTest::mouseClick(p.front().Controls().Get_in, Qt::LeftButton);
     EXPECT_TRUE(p.contents().isVisible());
-    QTest::mouseClick(&p.contents().Cell("P_A_Author"), Qt::LeftButton);
+    QTest::mouseClick(p.contents().Controls().P_A_Author, Qt::LeftButton);
     EXPECT_TRUE(p.quarvel.Author().isVisible());
     QTest::mouseClick(&authorEnter, Qt::LeftButton);
     EXPECT_TRUE(p.contents().isVisible());
@@ -638,82 +638,81 @@ TEST(AuthorWindow, EntriesAreStatementsAboutTheAuthors) {
     Program p;
     const auto& controls = p.quarvel.Author().Controls();
     for (int k = 1; k <= 10; ++k) {
-        const QString caption = controls.Get<lvx::forms::ThreedPanel>("Line", k).Caption();
+        const QString caption = controls.Line[k].Caption();
         SCOPED_TRACE(caption.toStdString());
         EXPECT_FALSE(caption.isEmpty());
         EXPECT_FALSE(caption.contains(u"placeholder"));
     }
-    EXPECT_TRUE(controls.Get<lvx::forms::ThreedPanel>("Line", 1).Caption().startsWith(
-        u"The Quarvel authors"));
+    EXPECT_TRUE(controls.Line[1].Caption().startsWith(u"The Quarvel authors"));
 }
 
 TEST(HoverPanels, BackgroundShowsExitAndContents) {
     Program p;
-    p.openFromContents("Panel3D3");
+    p.openFromContents(&ContentControls::Panel3D3);
     QTest::mouseMove(&p.main().Client(), QPoint(400, 20));
-    EXPECT_TRUE(p.control("P_Key").isVisible());
-    EXPECT_EQ(p.control("P_Key").geometry(), TwipsRect(7620, 100, 1935, 450));
-    EXPECT_FALSE(p.control("P_Go_Back").isVisible());
-    EXPECT_FALSE(p.control("USENot").isVisible());
+    EXPECT_TRUE(p.c().P_Key->isVisible());
+    EXPECT_EQ(p.c().P_Key->geometry(), TwipsRect(7620, 100, 1935, 450));
+    EXPECT_FALSE(p.c().P_Go_Back->isVisible());
+    EXPECT_FALSE(p.c().USENot->isVisible());
 }
 
 TEST(HoverPanels, AHiddenExitTakesNoKeyPress) {
     Program p;
-    p.openFromContents("Panel3D3");
+    p.openFromContents(&ContentControls::Panel3D3);
     QTest::mouseMove(&p.main().Client(), QPoint(400, 20));
-    ASSERT_TRUE(p.control("P_Key").isVisible());
-    p.control("P_Exit").setFocus();
-    QTest::mouseMove(&p.control("TX_A_A", 0), QPoint(10, 10));
-    ASSERT_FALSE(p.control("P_Key").isVisible());
+    ASSERT_TRUE(p.c().P_Key->isVisible());
+    p.c().P_Exit->setFocus();
+    QTest::mouseMove(&p.c().TX_A_A[0], QPoint(10, 10));
+    ASSERT_FALSE(p.c().P_Key->isVisible());
     QTest::keyClick(&p.main(), Qt::Key_Space);
     QTest::keyClick(&p.main(), Qt::Key_Return);
     EXPECT_EQ(p.ended, 0);
-    EXPECT_FALSE(p.control("P_Exit").hasFocus());
+    EXPECT_FALSE(p.c().P_Exit->hasFocus());
 }
 
 TEST(HoverPanels, ImageButtonsTakeNoFocus) {
     Program p;
-    for (auto* image : p.control("Key_Panel").findChildren<lvx::forms::ImageBox*>()) {
+    for (auto* image : p.c().Key_Panel->findChildren<lvx::forms::ImageBox*>()) {
         SCOPED_TRACE(image->objectName().toStdString());
         EXPECT_EQ(image->focusPolicy(), Qt::NoFocus);
     }
-    EXPECT_FALSE(p.control("Key_Panel").findChildren<lvx::forms::ImageBox*>().isEmpty());
+    EXPECT_FALSE(p.c().Key_Panel->findChildren<lvx::forms::ImageBox*>().isEmpty());
 }
 
 TEST(HoverPanels, PageHidesThemAndAminoAcidPageShowsItsPanel) {
     Program p;
-    p.openFromContents("Panel3D3");
-    QTest::mouseMove(&p.control("LVX_Icon"), QPoint(5, 5));
-    EXPECT_TRUE(p.control("P_Key").isVisible());
+    p.openFromContents(&ContentControls::Panel3D3);
+    QTest::mouseMove(p.c().LVX_Icon, QPoint(5, 5));
+    EXPECT_TRUE(p.c().P_Key->isVisible());
     // The page's margin, beside its cards.
-    QTest::mouseMove(&p.control("Frame3D1", 0), QPoint(5, 200));
-    EXPECT_FALSE(p.control("P_Key").isVisible());
-    EXPECT_TRUE(p.control("Key_Panel").isVisible());
-    QTest::mouseMove(&p.control("TX_A_A", 0), QPoint(10, 10));
-    EXPECT_FALSE(p.control("Key_Panel").isVisible());
+    QTest::mouseMove(&p.c().Frame3D1[0], QPoint(5, 200));
+    EXPECT_FALSE(p.c().P_Key->isVisible());
+    EXPECT_TRUE(p.c().Key_Panel->isVisible());
+    QTest::mouseMove(&p.c().TX_A_A[0], QPoint(10, 10));
+    EXPECT_FALSE(p.c().Key_Panel->isVisible());
 }
 
 TEST(HoverNotes, AminoAndCarboxylNotesSwap) {
     Program p;
-    p.openFromContents("Panel3D3");
+    p.openFromContents(&ContentControls::Panel3D3);
     QV_main& m = p.main();
-    QTest::mouseMove(&p.control("ALPHA", 4), QPoint(2, 2));
+    QTest::mouseMove(&p.c().Overlays.ALPHA[4], QPoint(2, 2));
     EXPECT_TRUE(p.note(6).isVisible());
     EXPECT_EQ(p.note(6).Caption(), m.Notes().SavedNoteText);
     EXPECT_EQ(p.note(6).geometry(), TwipsRect(1680, 110, 3135, 735));
-    QTest::mouseMove(&p.control("ALPHA", 3), QPoint(2, 2));
+    QTest::mouseMove(&p.c().Overlays.ALPHA[3], QPoint(2, 2));
     EXPECT_TRUE(p.note(5).isVisible());
     EXPECT_FALSE(p.note(6).isVisible());
     EXPECT_EQ(p.note(5).geometry(), TwipsRect(1880, 110, 3135, 735));
-    QTest::mouseMove(&p.control("ALPHA", 4), QPoint(3, 3));
+    QTest::mouseMove(&p.c().Overlays.ALPHA[4], QPoint(3, 3));
     EXPECT_FALSE(p.note(5).isVisible());
     EXPECT_TRUE(p.note(6).isVisible());
 }
 
 TEST(ClippedTexts, PageListCommandsAndSequenceNoteShowTheirWholeText) {
     Program p;
-    p.openFromContents("Panel3D4");
-    auto& list = p.get<QComboBox>("Page_Scroll");
+    p.openFromContents(&ContentControls::Panel3D4);
+    auto& list = *p.c().Page_Scroll;
     QStyleOptionComboBox option;
     option.initFrom(&list);
     option.editable = list.isEditable();
@@ -723,13 +722,14 @@ TEST(ClippedTexts, PageListCommandsAndSequenceNoteShowTheirWholeText) {
         SCOPED_TRACE(list.itemText(k).toStdString());
         EXPECT_LE(list.fontMetrics().horizontalAdvance(list.itemText(k)), field.width());
     }
-    for (const char* name : {"P_Exit", "P_content", "Go_Back"}) {
-        SCOPED_TRACE(name);
-        auto& button = p.get<lvx::forms::ThreedCommand>(name);
+    for (const lvx::forms::ThreedCommand* command :
+         {p.c().P_Exit, p.c().P_content, p.c().Go_Back}) {
+        SCOPED_TRACE(command->objectName().toStdString());
+        const lvx::forms::ThreedCommand& button = *command;
         // The caption is drawn 3 pixels in from each side.
         EXPECT_LE(button.fontMetrics().horizontalAdvance(button.Caption()), button.width() - 6);
     }
-    QTest::mouseMove(&p.control("ALPHA", 13), QPoint(2, 2));
+    QTest::mouseMove(&p.c().Overlays.ALPHA[13], QPoint(2, 2));
     lvx::forms::Label& note = p.note(6);
     ASSERT_TRUE(note.isVisible());
     const QRect needed = note.fontMetrics().boundingRect(
@@ -739,18 +739,18 @@ TEST(ClippedTexts, PageListCommandsAndSequenceNoteShowTheirWholeText) {
 
 TEST(HoverNotes, AShownNoteIsNotReplaced) {
     Program p;
-    p.openFromContents("Panel3D4");
+    p.openFromContents(&ContentControls::Panel3D4);
     QV_main& m = p.main();
-    QTest::mouseMove(&p.control("ALPHA", 13), QPoint(2, 2));
+    QTest::mouseMove(&p.c().Overlays.ALPHA[13], QPoint(2, 2));
     const QString sequence = p.note(6).Caption();
     EXPECT_TRUE(sequence.contains(QStringLiteral("ALA-GLY-TRP")));
     EXPECT_EQ(p.note(6).geometry(), TwipsRect(1800, 200, 5000, 500));
     EXPECT_EQ(m.NoteFontSize(6), 9.0);
-    QTest::mouseMove(&p.control("ALPHA", 9), QPoint(2, 2));
+    QTest::mouseMove(&p.c().Overlays.ALPHA[9], QPoint(2, 2));
     EXPECT_EQ(p.note(6).Caption(), sequence);
-    QTest::mouseMove(&p.control("TX_A_A", 1), QPoint(10, 10));
+    QTest::mouseMove(&p.c().TX_A_A[1], QPoint(10, 10));
     EXPECT_FALSE(p.note(6).isVisible());
-    QTest::mouseMove(&p.control("ALPHA", 9), QPoint(2, 2));
+    QTest::mouseMove(&p.c().Overlays.ALPHA[9], QPoint(2, 2));
     EXPECT_EQ(p.note(6).Caption(), QStringLiteral(" see Peptide bonds section"));
     EXPECT_EQ(p.note(6).geometry(), TwipsRect(1680, 200, 3135, 400));
     EXPECT_EQ(m.NoteFontSize(6), m.Notes().SavedNoteFontSize);
@@ -758,9 +758,9 @@ TEST(HoverNotes, AShownNoteIsNotReplaced) {
 
 TEST(HoverNotes, ResetPutsTheNoteBack) {
     Program p;
-    p.openFromContents("Panel3D3");
+    p.openFromContents(&ContentControls::Panel3D3);
     QV_main& m = p.main();
-    QTest::mouseMove(&p.control("ALPHA", 17), QPoint(2, 2));
+    QTest::mouseMove(&p.c().Overlays.ALPHA[17], QPoint(2, 2));
     EXPECT_TRUE(p.note(6).isVisible());
     EXPECT_EQ(p.note(6).geometry(), TwipsRect(1500, 200, 7000, 600));
     m.Reset_Note_Label();
@@ -770,8 +770,8 @@ TEST(HoverNotes, ResetPutsTheNoteBack) {
 
 TEST(ContentsCommand, ReturnsToContentsOrBeepsWhileAViewerIsOpen) {
     Program p;
-    p.openFromContents("Panel3D5");
-    QWidget& contentsButton = p.control("P_content");
+    p.openFromContents(&ContentControls::Panel3D5);
+    QWidget& contentsButton = *p.c().P_content;
     QTest::mouseMove(&p.main().Client(), QPoint(400, 20));
     p.main().SetViewerOpen(true);
     QTest::mouseClick(&contentsButton, Qt::LeftButton);
@@ -786,9 +786,9 @@ TEST(ContentsCommand, ReturnsToContentsOrBeepsWhileAViewerIsOpen) {
 
 TEST(ProgramEnd, ExitAndClosingEndTheProgram) {
     Program p;
-    p.openFromContents("Panel3D5");
+    p.openFromContents(&ContentControls::Panel3D5);
     QTest::mouseMove(&p.main().Client(), QPoint(400, 20));
-    QTest::mouseClick(&p.control("P_Exit"), Qt::LeftButton);
+    QTest::mouseClick(p.c().P_Exit, Qt::LeftButton);
     EXPECT_EQ(p.ended, 1);
     EXPECT_FALSE(p.main().AnimationRunning());
     p.contents().C_Exit_Click();
@@ -836,10 +836,8 @@ TEST(FrontSlides, FirstTickShowsSlideOne) {
     QV_Front& front = p.front();
     front.Timer1_Timer();
     const auto& slides = front.Slides();
-    EXPECT_EQ(front.Controls().Get<lvx::forms::ImageBox>("Image1", 0).Picture(),
-              slides.Pro_Image[1]);
-    EXPECT_EQ(front.Controls().Get<lvx::forms::ImageBox>("Image1", 1).Picture(),
-              slides.DNA_Image[1]);
+    EXPECT_EQ(front.Controls().Image1[0].Picture(), slides.Pro_Image[1]);
+    EXPECT_EQ(front.Controls().Image1[1].Picture(), slides.DNA_Image[1]);
     EXPECT_FALSE(slides.DNA_Image[1].isNull());
     EXPECT_NE(slides.DNA_Image[1], slides.Pro_Image[1]);
 }
@@ -850,11 +848,11 @@ namespace {
 
 TEST(PrintButton, DoubleClickShowsAndHidesIt) {
     Program p;
-    p.openFromContents("Panel3D3");
+    p.openFromContents(&ContentControls::Panel3D3);
     QTest::mouseDClick(&p.main().Client(), Qt::LeftButton, {}, QPoint(700, 20));
-    EXPECT_TRUE(p.control("Print_Doc").isVisible());
+    EXPECT_TRUE(p.c().Print_Doc->isVisible());
     QTest::mouseDClick(&p.main().Client(), Qt::LeftButton, {}, QPoint(700, 20));
-    EXPECT_FALSE(p.control("Print_Doc").isVisible());
+    EXPECT_FALSE(p.c().Print_Doc->isVisible());
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "tutorial/body_layout.h"
 
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QStringList>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tutorial {
 
@@ -136,6 +139,93 @@ std::vector<BodyLine> LayoutBody(const QString& text, const QFont& font, int wid
         firstAnchor += MarksIn(paragraph, 0, paragraph.size());
     }
     return lines;
+}
+
+void DrawBodyLines(QPainter& painter, std::span<const BodyLine> lines, QPointF origin) {
+    const double ascent = QFontMetricsF(painter.font()).ascent();
+    for (const BodyLine& line : lines) {
+        qsizetype start = 0;
+        while (start < line.text.size()) {
+            qsizetype end = line.text.indexOf(QChar(kAnchorMark), start);
+            if (end < 0) {
+                end = line.text.size();
+            }
+            if (end > start) {
+                painter.drawText(origin + QPointF(line.edgesPx[static_cast<std::size_t>(start)],
+                                                  line.topPx + ascent),
+                                 line.text.mid(start, end - start));
+            }
+            start = end + 1;
+        }
+    }
+}
+
+void AppendAnchoredText(std::string_view piece, QString& text, std::vector<std::size_t>& anchors) {
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        const char c = piece[i];
+        if (c == '~') {
+            text += QChar(kFixedBlank);
+            continue;
+        }
+        if (c == '\r') {
+            text += u'\n';
+            continue;
+        }
+        const std::size_t close = c == '{' ? piece.find('}', i) : std::string_view::npos;
+        if (close == std::string_view::npos) {
+            text += QChar(static_cast<unsigned char>(c));
+            continue;
+        }
+        std::size_t n = 0;
+        for (std::size_t k = i + 1; k < close; ++k) {
+            n = n * 10 + static_cast<std::size_t>(piece[k] - '0');
+        }
+        anchors.push_back(n);
+        text += QChar(kAnchorMark);
+        i = close;
+    }
+}
+
+std::vector<MarkPlace> AnchorMarkPlaces(std::span<const BodyLine> lines) {
+    std::vector<MarkPlace> places;
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        const QString& text = lines[l].text;
+        for (int c = 0; c < text.size(); ++c) {
+            if (text[c] == QChar(kAnchorMark)) {
+                places.push_back({l, c});
+            }
+        }
+    }
+    return places;
+}
+
+QRectF AnchoredWordBox(const BodyLine& line, int column, double textAscent, const QFont& wordFont,
+                       QSizeF size) {
+    const double left = line.edgesPx[static_cast<std::size_t>(column)];
+    const double drop = textAscent - QFontMetricsF(wordFont).ascent();
+    return {left, line.topPx + std::round(drop), size.width(), size.height()};
+}
+
+AnchoredLines LayOutAnchoredText(std::string_view text, const QFont& font, int widthPx,
+                                 int lineHeightPx, std::span<const AnchoredWord> words) {
+    AnchoredLines laid;
+    AppendAnchoredText(text, laid.text, laid.anchors);
+    std::vector<double> widths;
+    for (const std::size_t n : laid.anchors) {
+        widths.push_back(n < words.size() ? words[n].size.width() : 0.0);
+    }
+    laid.lines = LayoutBody(laid.text, font, widthPx, lineHeightPx, widths);
+    laid.marks = AnchorMarkPlaces(laid.lines);
+    laid.boxes.assign(words.size(), QRectF());
+    const double ascent = QFontMetricsF(font).ascent();
+    for (std::size_t m = 0; m < laid.marks.size() && m < laid.anchors.size(); ++m) {
+        const std::size_t n = laid.anchors[m];
+        if (n < words.size()) {
+            laid.boxes[n] = AnchoredWordBox(laid.lines[laid.marks[m].line], laid.marks[m].column,
+                                            ascent, words[n].font, words[n].size);
+        }
+    }
+    return laid;
 }
 
 } // namespace tutorial

@@ -38,31 +38,31 @@ AminoAcidCards::AminoAcidCards(Quarvel& program, QV_main& window)
     : program_(program), window_(window) {}
 
 void AminoAcidCards::Connect() {
-    const forms::Controls& c = window_.Controls();
-    c.Get<forms::ImageBox>("Image6", 4).SetPicture(EnlargeCardPicture(32));
-    c.Get<forms::ImageBox>("Image4", 6).SetPicture(ArrowPicture(24, 1));
-    c.Get<forms::ImageBox>("Image3", 6).SetPicture(ArrowPicture(24, -1));
-    c.Get<forms::ImageBox>("Image2", 0).SetPicture(ArrowPicture(16, 1));
-    c.Get<forms::ImageBox>("Image2", 1).SetPicture(ArrowPicture(16, -1));
-    auto& idle = c.Get<forms::ImageBox>("Image8");
+    const MainControls& c = window_.Controls();
+    c.Image6[4].SetPicture(EnlargeCardPicture(32));
+    c.Image4[6].SetPicture(ArrowPicture(24, 1));
+    c.Image3[6].SetPicture(ArrowPicture(24, -1));
+    c.Image2[0].SetPicture(ArrowPicture(16, 1));
+    c.Image2[1].SetPicture(ArrowPicture(16, -1));
+    auto& idle = *c.Image8;
     idle.SetPicture(IdleKeyPicture(32));
     idle.setEnabled(false);
     AnimationEngine& engine = window_.Engine();
-    QObject::connect(&c.Get<forms::ImageBox>("Image4", 6), &forms::ImageBox::Click, &window_,
+    QObject::connect(&c.Image4[6], &forms::ImageBox::Click, &window_,
                      [&engine] { engine.Image4_Click(6); });
-    QObject::connect(&c.Get<forms::ImageBox>("Image3", 6), &forms::ImageBox::Click, &window_,
+    QObject::connect(&c.Image3[6], &forms::ImageBox::Click, &window_,
                      [&engine] { engine.Image3_Click(6); });
     for (const CardText& card : CardTexts()) {
         const int id = card.id;
-        auto& picture = c.Get<forms::ImageBox>("Image1", id);
+        auto& picture = c.Image1[id];
         picture.installEventFilter(this);
         QObject::connect(&picture, &forms::ImageBox::Click, &window_,
                          [this, id] { Image1_Click(id); });
         QObject::connect(&picture, &forms::ImageBox::MouseMove, &window_,
                          [this, id] { Image1_MouseMove(id); });
-        QObject::connect(&c.Get<forms::Label>("Label1", id), &forms::Label::MouseMove, &window_,
+        QObject::connect(&c.Label1[id], &forms::Label::MouseMove, &window_,
                          [this, id] { Label1_MouseMove(id); });
-        auto& box = c.Get<forms::TextArea>("Text1", id);
+        auto& box = c.Text1[id];
         QObject::connect(&box, &forms::TextArea::KeyDown, &window_,
                          [this, id] { Text1_KeyDown(id); });
         QObject::connect(&box, &forms::TextArea::Click, &window_, [this, id] { Text1_Click(id); });
@@ -70,28 +70,26 @@ void AminoAcidCards::Connect() {
                          [this, id](int, int, float x, float y) { Text1_MouseMove(id, x, y); });
     }
     for (int index : {0, 1}) {
-        auto& arrow = c.Get<forms::ImageBox>("Image2", index);
+        auto& arrow = c.Image2[index];
         QObject::connect(&arrow, &forms::ImageBox::Click, &window_,
                          [this, index] { Image2_Click(index); });
         QObject::connect(&arrow, &forms::ImageBox::MouseDown, &window_,
                          [this, index](int button) { Image2_MouseDown(index, button); });
     }
-    QObject::connect(&c.Get<forms::ThreedPanel>("Enlarge"), &forms::ThreedPanel::Click, &window_,
-                     [this] { Enlarge_Click(); });
+    QObject::connect(c.Enlarge, &forms::ThreedPanel::Click, &window_, [this] { Enlarge_Click(); });
 }
 
 bool AminoAcidCards::aaPageShown(int k) const {
     // A page's own flag counts, whether or not the window is shown.
-    return !window_.Controls().Widget("Frame3D1", k).isHidden();
+    return !window_.Controls().Frame3D1[k].isHidden();
 }
 
 bool AminoAcidCards::Page0Widened() const {
-    return window_.Controls().Widget("Frame3D1", 0).width() ==
-           forms::TwipsToPixels(kWidePageWidthTwips);
+    return window_.Controls().Frame3D1[0].width() == forms::TwipsToPixels(kWidePageWidthTwips);
 }
 
 void AminoAcidCards::showDescription(int id, const QString& text) {
-    auto& box = window_.Controls().Get<forms::TextArea>("Text1", id);
+    auto& box = window_.Controls().Text1[id];
     if (text == box.Text()) {
         return;
     }
@@ -115,16 +113,13 @@ bool AminoAcidCards::RestPicturePending(int id) const {
 
 void AminoAcidCards::showRestPicture(int id) {
     restPending_[Slot(id)] = false;
-    window_.Controls()
-        .Get<forms::ImageBox>("Image1", id)
-        .SetPicture(window_.Stores().ImageA(RuleOf(id).store, 0));
+    window_.Controls().Image1[id].SetPicture(window_.Stores().ImageA(RuleOf(id).store, 0));
 }
 
 bool AminoAcidCards::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show) {
         for (const CardText& card : CardTexts()) {
-            if (restPending_[Slot(card.id)] &&
-                watched == &window_.Controls().Widget("Image1", card.id)) {
+            if (restPending_[Slot(card.id)] && watched == &window_.Controls().Image1[card.id]) {
                 showRestPicture(card.id);
             }
         }
@@ -137,20 +132,20 @@ void AminoAcidCards::fillCard(int id) {
     if (card == nullptr) {
         return;
     }
-    const forms::Controls& c = window_.Controls();
+    const MainControls& c = window_.Controls();
     const QString description = QString::fromUtf8(card->description.data(),
                                                   static_cast<qsizetype>(card->description.size()));
-    auto& picture = c.Get<forms::ImageBox>("Image1", id);
+    auto& picture = c.Image1[id];
     if (picture.isVisible()) {
         showRestPicture(id);
     } else {
         picture.SetPicture(QImage());
         restPending_[Slot(id)] = true;
     }
-    c.Get<forms::Label>("Label1", id).SetCaption(CardCaption(*card));
-    c.Get<forms::Label>("Label2", id).SetCaption(description);
+    c.Label1[id].SetCaption(CardCaption(*card));
+    c.Label2[id].SetCaption(description);
     // A card left out of a shortened page keeps its description box hidden too.
-    c.Widget("Text1", id).setVisible(!picture.isHidden());
+    c.Text1[id].setVisible(!picture.isHidden());
     showDescription(id, description);
 }
 
@@ -158,11 +153,11 @@ void AminoAcidCards::emptyCard(int id) {
     if (!IsCard(id)) {
         return;
     }
-    const forms::Controls& c = window_.Controls();
+    const MainControls& c = window_.Controls();
     restPending_[Slot(id)] = false;
-    c.Get<forms::ImageBox>("Image1", id).SetPicture(QImage());
-    c.Get<forms::Label>("Label1", id).SetCaption(QString());
-    c.Get<forms::Label>("Label2", id).SetCaption(QString());
+    c.Image1[id].SetPicture(QImage());
+    c.Label1[id].SetCaption(QString());
+    c.Label2[id].SetCaption(QString());
 }
 
 void AminoAcidCards::fillOrEmpty(std::span<const int> ids, bool fill) {
@@ -190,11 +185,11 @@ void AminoAcidCards::Load_AminoAcid_Cards() {
 }
 
 void AminoAcidCards::setWideCardsVisible(bool visible) {
-    const forms::Controls& c = window_.Controls();
+    const MainControls& c = window_.Controls();
     for (int id : kWideCards) {
-        c.Widget("Image1", id).setVisible(visible);
-        c.Widget("Label1", id).setVisible(visible);
-        c.Widget("Text1", id).setVisible(visible);
+        c.Image1[id].setVisible(visible);
+        c.Label1[id].setVisible(visible);
+        c.Text1[id].setVisible(visible);
     }
 }
 
@@ -202,21 +197,21 @@ void AminoAcidCards::Shorten_AA_Page0() {
     if (!Page0Widened()) {
         return;
     }
-    const forms::Controls& c = window_.Controls();
-    QWidget& page0 = c.Widget("Frame3D1", 0);
+    const MainControls& c = window_.Controls();
+    QWidget& page0 = c.Frame3D1[0];
     page0.setGeometry(forms::TwipsRect(kAAPageLeftTwips, 840, kAAPageWidthTwips, 6135));
-    QWidget& keys = c.Widget("Key_Panel");
+    QWidget& keys = *c.Key_Panel;
     keys.move(forms::TwipsToPixels(kKeyPanelLeftTwips), keys.y());
-    c.Get<forms::ThreedPanel>("Enlarge").SetCaption(QStringLiteral("Enlarge"));
+    c.Enlarge->SetCaption(QStringLiteral("Enlarge"));
     setWideCardsVisible(false);
 }
 
 void AminoAcidCards::Enlarge_Click() {
     Load_AminoAcid_Cards();
-    const forms::Controls& c = window_.Controls();
-    QWidget& page0 = c.Widget("Frame3D1", 0);
-    QWidget& keys = c.Widget("Key_Panel");
-    auto& button = c.Get<forms::ThreedPanel>("Enlarge");
+    const MainControls& c = window_.Controls();
+    QWidget& page0 = c.Frame3D1[0];
+    QWidget& keys = *c.Key_Panel;
+    auto& button = *c.Enlarge;
     if (!Page0Widened()) {
         button.SetCaption(QStringLiteral("Shorten"));
         page0.setGeometry(forms::TwipsRect(kWidePageLeftTwips, 840, kWidePageWidthTwips, 6135));
@@ -231,20 +226,20 @@ void AminoAcidCards::Enlarge_Click() {
 }
 
 void AminoAcidCards::showAAPage(std::int16_t page) {
-    const forms::Controls& c = window_.Controls();
+    const MainControls& c = window_.Controls();
     program_.State.CurrentAAPage = page;
     for (int k = 0; k <= kLastAAPage; ++k) {
-        c.Widget("Frame3D1", k).setVisible(k == page);
+        c.Frame3D1[k].setVisible(k == page);
     }
     if (Page0Widened()) {
-        QWidget& keys = c.Widget("Key_Panel");
+        QWidget& keys = *c.Key_Panel;
         const int left = page > 0 ? kKeyPanelLeftTwips : kKeyPanelWideLeftTwips;
         keys.move(forms::TwipsToPixels(left), keys.y());
     }
     Load_AminoAcid_Cards();
     for (int id : kWideCards) {
-        c.Widget("Label1", id).hide();
-        c.Widget("Text1", id).hide();
+        c.Label1[id].hide();
+        c.Text1[id].hide();
     }
 }
 
@@ -286,23 +281,23 @@ void AminoAcidCards::Image1_Click(int id) {
 }
 
 void AminoAcidCards::Image1_MouseMove(int id) {
-    window_.Controls().Widget("P_Go_Back").hide();
-    window_.Controls().Widget("P_Key").hide();
+    window_.Controls().P_Go_Back->hide();
+    window_.Controls().P_Key->hide();
     Label1_MouseMove(id);
 }
 
 void AminoAcidCards::Label1_MouseMove(int id) {
-    const forms::Controls& c = window_.Controls();
-    c.Widget("P_Key").hide();
-    const QString text = c.Get<forms::Label>("Label2", id).Caption();
+    const MainControls& c = window_.Controls();
+    c.P_Key->hide();
+    const QString text = c.Label2[id].Caption();
     showDescription(id, text);
     if (!text.isEmpty()) {
-        c.Widget("Text1", id).show();
+        c.Text1[id].show();
     }
 }
 
 void AminoAcidCards::Text1_KeyDown(int id) {
-    window_.Controls().Widget("Text1", id).hide();
+    window_.Controls().Text1[id].hide();
 }
 
 namespace {
@@ -317,7 +312,7 @@ bool OnReference(const QString& text, int position) {
 } // namespace
 
 void AminoAcidCards::Text1_Click(int id) {
-    const auto& box = window_.Controls().Get<forms::TextArea>("Text1", id);
+    const auto& box = window_.Controls().Text1[id];
     const QString selected = box.SelText();
     const bool reference = selected.isEmpty() ? OnReference(box.Text(), box.SelStart())
                                               : selected.startsWith(u"Disulfide");
@@ -327,7 +322,7 @@ void AminoAcidCards::Text1_Click(int id) {
 }
 
 void AminoAcidCards::Text1_MouseMove(int id, float x, float y) {
-    auto& box = window_.Controls().Get<forms::TextArea>("Text1", id);
+    auto& box = window_.Controls().Text1[id];
     const QTextCursor at = box.cursorForPosition(QPoint(static_cast<int>(x), static_cast<int>(y)));
     const bool over = OnReference(box.Text(), at.position());
     box.viewport()->setCursor(over ? Qt::PointingHandCursor : Qt::IBeamCursor);

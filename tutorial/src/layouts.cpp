@@ -3,11 +3,14 @@
 #include "tutorial/layouts.h"
 
 #include "tutorial/cards.h"
+#include "tutorial/controls.h"
 #include "tutorial/links.h"
 #include "tutorial/page_content.h"
 
 #include <array>
 #include <initializer_list>
+#include <stdexcept>
+#include <string_view>
 
 namespace tutorial {
 
@@ -387,13 +390,13 @@ constexpr ControlSpec kViewerLayout[] = {
     ViewerButton("Image3", 4, 3360),
     ViewerButton("Image4", 3, 3840),
     ViewerButton("Image3", 3, 4200),
+    // Its text is the alpha helix's side note, laid out when it is shown.
     {.kind = ControlKind::Label,
      .name = "Helix_LB",
      .leftTwips = 60,
      .topTwips = 5310,
      .widthTwips = 2040,
      .heightTwips = 1605,
-     .caption = kHelixSideNote,
      .backColour = kMainBack,
      .font = kHelixNoteFont,
      .visible = false,
@@ -925,7 +928,197 @@ constexpr ControlSpec kAuthorLayout[] = {
      .pointer = MousePointer::PointingHand},
 };
 
+// --- binding the tables' controls to the windows' structs ------------------
+
+using forms::ControlRow;
+using forms::RowOf;
+using forms::RowsOf;
+
+// Members of a control array at the given indices.
+template <typename T, std::size_t M>
+consteval std::array<ControlRow<T>, M> RowsAt(std::span<const ControlSpec> table,
+                                              std::string_view name, std::array<int, M> indices) {
+    std::array<ControlRow<T>, M> rows{};
+    for (std::size_t k = 0; k < M; ++k) {
+        rows[k] = RowOf<T>(table, name, indices[k]);
+    }
+    return rows;
+}
+
+template <typename T, std::size_t N, std::size_t M>
+void BindMembers(ControlArray<T, N>& array, const forms::Controls& built,
+                 const std::array<ControlRow<T>, M>& rows) {
+    for (const ControlRow<T>& row : rows) {
+        array.Set(row.index, built.Get(row));
+    }
+}
+
+constexpr std::array<int, std::size(kCardPlaces)> CardIds() {
+    std::array<int, std::size(kCardPlaces)> ids{};
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+        ids[k] = kCardPlaces[k].id;
+    }
+    return ids;
+}
+constexpr auto kCardIds = CardIds();
+
+ContentEntry Entry(const forms::Controls& built,
+                   const std::array<ControlRow<forms::ThreedPanel>, 2>& cells) {
+    return {&built.Get(cells[0]), &built.Get(cells[1])};
+}
+
+consteval TwipsPlace DesignPlace(std::span<const ControlSpec> table, std::string_view name) {
+    for (const ControlSpec& row : table) {
+        if (row.name == name) {
+            return {row.leftTwips, row.topTwips, row.widthTwips, row.heightTwips};
+        }
+    }
+    throw std::logic_error("the table has no control of that name");
+}
+
 } // namespace
+
+MainControls BindMainControls(const forms::Controls& main, const forms::Controls& viewers) {
+    using forms::ImageBox;
+    using forms::Label;
+    using forms::ThreedCommand;
+    using forms::ThreedFrame;
+    using forms::ThreedPanel;
+    constexpr std::span<const ControlSpec> kMain = kMainLayout;
+    constexpr std::span<const ControlSpec> kView = kViewerLayout;
+    MainControls c;
+    BindMembers(c.Line1, main, RowsOf<forms::LineShape, 4>(kMain, "Line1"));
+    c.LVX_Icon = &main.Get(RowOf<ImageBox>(kMain, "LVX_Icon"));
+    BindMembers(c.Frame1, main, RowsOf<QWidget, kPageCount>(kMain, "Frame1"));
+    BindMembers(c.Frame3D1, main, RowsOf<ThreedFrame, kAAPageCount>(kMain, "Frame3D1"));
+    c.Image11 = &main.Get(RowOf<ImageBox>(kMain, "Image11"));
+    c.Image9 = &main.Get(RowOf<ImageBox>(kMain, "Image9"));
+    c.Page_Counter = &main.Get(RowOf<Label>(kMain, "Page_Counter"));
+    c.Page_Scroll = &main.Get(RowOf<forms::ComboBox>(kMain, "Page_Scroll"));
+    c.P_Key = &main.Get(RowOf<ThreedPanel>(kMain, "P_Key"));
+    c.P_Exit = &main.Get(RowOf<ThreedCommand>(kMain, "P_Exit"));
+    c.P_content = &main.Get(RowOf<ThreedCommand>(kMain, "P_content"));
+    c.P_Go_Back = &main.Get(RowOf<ThreedPanel>(kMain, "P_Go_Back"));
+    c.Go_Back = &main.Get(RowOf<ThreedCommand>(kMain, "Go_Back"));
+    c.Key_Panel = &main.Get(RowOf<ThreedFrame>(kMain, "Key_Panel"));
+    c.USENot = &main.Get(RowOf<forms::TextBox>(kMain, "USENot"));
+    BindMembers(c.ALPHA, main, RowsAt<Label>(kMain, "ALPHA", std::array{5, 6}));
+    c.Print_Doc = &main.Get(RowOf<ThreedCommand>(kMain, "Print_Doc"));
+
+    BindMembers(c.Image1, main, RowsAt<ImageBox>(kMain, "Image1", kCardIds));
+    BindMembers(c.Label1, main, RowsAt<Label>(kMain, "Label1", kCardIds));
+    BindMembers(c.Label2, main, RowsAt<Label>(kMain, "Label2", kCardIds));
+    BindMembers(c.Text1, main, RowsAt<forms::TextArea>(kMain, "Text1", kCardIds));
+    BindMembers(c.Image6, main, RowsAt<ImageBox>(kMain, "Image6", std::array{4}));
+    BindMembers(c.Image4, main, RowsAt<ImageBox>(kMain, "Image4", std::array{6}));
+    BindMembers(c.Image3, main, RowsAt<ImageBox>(kMain, "Image3", std::array{6}));
+    c.Image8 = &main.Get(RowOf<ImageBox>(kMain, "Image8"));
+    BindMembers(c.Image2, main, RowsOf<ImageBox, 2>(kMain, "Image2"));
+    c.Enlarge = &main.Get(RowOf<ThreedPanel>(kMain, "Enlarge"));
+
+    c.SilkWorm = &viewers.Get(RowOf<ImageBox>(kView, "SilkWorm"));
+    c.LCasei = &viewers.Get(RowOf<ImageBox>(kView, "LCasei"));
+    c.P_fibril = &viewers.Get(RowOf<ImageBox>(kView, "P_fibril"));
+    c.M_fibril = &viewers.Get(RowOf<ImageBox>(kView, "M_fibril"));
+    c.P_Img_Hldr = &viewers.Get(RowOf<ThreedPanel>(kView, "P_Img_Hldr"));
+    c.IMG_TET = &viewers.Get(RowOf<ImageBox>(kView, "IMG_TET"));
+    c.IMG_PEPTIDE = &viewers.Get(RowOf<ImageBox>(kView, "IMG_PEPTIDE"));
+    c.Image5 = &viewers.Get(RowOf<ImageBox>(kView, "Image5"));
+    c.P_Pf_Mf = &viewers.Get(RowOf<ThreedPanel>(kView, "P_Pf_Mf"));
+    c.Pf_Mf_img = &viewers.Get(RowOf<ImageBox>(kView, "Pf_Mf_img"));
+    c.Sterio = &viewers.Get(RowOf<ThreedFrame>(kView, "Sterio"));
+    BindMembers(c.IMG_str, viewers, RowsOf<ImageBox, 2>(kView, "IMG_str"));
+    c.Mirror = &viewers.Get(RowOf<ImageBox>(kView, "Mirror"));
+    c.P_Waals = &viewers.Get(RowOf<ThreedPanel>(kView, "P_Waals"));
+    c.Reset_Zwitterion = &viewers.Get(RowOf<ThreedPanel>(kView, "Reset_Zwitterion"));
+    c.Reset_Peptide = &viewers.Get(RowOf<ThreedPanel>(kView, "Reset_Peptide"));
+    c.Reset_Alpha = &viewers.Get(RowOf<ThreedPanel>(kView, "Reset_Alpha"));
+    c.C_Key = &viewers.Get(RowOf<ImageBox>(kView, "C_Key"));
+    c.Image7 = &viewers.Get(RowOf<ImageBox>(kView, "Image7"));
+    c.Image10 = &viewers.Get(RowOf<ImageBox>(kView, "Image10"));
+    BindMembers(c.Image4, viewers, RowsAt<ImageBox>(kView, "Image4", std::array{3, 4}));
+    BindMembers(c.Image3, viewers, RowsAt<ImageBox>(kView, "Image3", std::array{3, 4}));
+    c.Helix_LB = &viewers.Get(RowOf<Label>(kView, "Helix_LB"));
+    BindMembers(c.ALPHA, viewers, RowsAt<Label>(kView, "ALPHA", std::array{7, 12, 14, 18, 19}));
+    return c;
+}
+
+FrontControls BindFrontControls(const forms::Controls& front) {
+    using forms::ThreedPanel;
+    constexpr std::span<const ControlSpec> kFront = kFrontLayout;
+    FrontControls c;
+    c.Panel3D1 = &front.Get(RowOf<ThreedPanel>(kFront, "Panel3D1"));
+    c.Panel3D3 = &front.Get(RowOf<ThreedPanel>(kFront, "Panel3D3"));
+    c.Panel3D2 = &front.Get(RowOf<ThreedPanel>(kFront, "Panel3D2"));
+    BindMembers(c.Image1, front, RowsOf<forms::ImageBox, 2>(kFront, "Image1"));
+    c.Title = &front.Get(RowOf<ThreedPanel>(kFront, "Title"));
+    c.Panel3D5 = &front.Get(RowOf<ThreedPanel>(kFront, "Panel3D5"));
+    c.QV_Icon = &front.Get(RowOf<forms::ImageBox>(kFront, "QV_Icon"));
+    c.By = &front.Get(RowOf<ThreedPanel>(kFront, "By"));
+    c.Author_Lb = &front.Get(RowOf<ThreedPanel>(kFront, "Author_Lb"));
+    c.Panel3D4 = &front.Get(RowOf<ThreedPanel>(kFront, "Panel3D4"));
+    c.Host = &front.Get(RowOf<ThreedPanel>(kFront, "Host"));
+    c.SSPanel1 = &front.Get(RowOf<ThreedPanel>(kFront, "SSPanel1"));
+    c.Get_in = &front.Get(RowOf<forms::ImageBox>(kFront, "Get_in"));
+    c.Print_Doc = &front.Get(RowOf<forms::ThreedCommand>(kFront, "Print_Doc"));
+    return c;
+}
+
+ContentControls BindContentControls(const forms::Controls& content) {
+    using forms::ThreedPanel;
+    constexpr std::span<const ControlSpec> kContent = kContentLayout;
+    ContentControls c;
+    c.LVX_Icon = &content.Get(RowOf<forms::ImageBox>(kContent, "LVX_Icon"));
+    c.P3D_AP = &content.Get(RowOf<ThreedPanel>(kContent, "P3D_AP"));
+    BindMembers(c.Panel3D1, content, RowsOf<ThreedPanel, 2>(kContent, "Panel3D1"));
+    c.FrontPage = &content.Get(RowOf<ThreedPanel>(kContent, "FrontPage"));
+    c.P_A_Author = &content.Get(RowOf<ThreedPanel>(kContent, "P_A_Author"));
+    c.P_HowTS = &content.Get(RowOf<ThreedPanel>(kContent, "P_HowTS"));
+    c.Panel3D2 = &content.Get(RowOf<ThreedPanel>(kContent, "Panel3D2"));
+    c.Panel3D3 = Entry(content, RowsOf<ThreedPanel, 2>(kContent, "Panel3D3"));
+    c.Panel3D4 = Entry(content, RowsOf<ThreedPanel, 2>(kContent, "Panel3D4"));
+    c.Panel3D5 = Entry(content, RowsOf<ThreedPanel, 2>(kContent, "Panel3D5"));
+    c.Panel3D6 = Entry(content, RowsOf<ThreedPanel, 2>(kContent, "Panel3D6"));
+    c.Panel3D7 = Entry(content, RowsOf<ThreedPanel, 2>(kContent, "Panel3D7"));
+    c.Panel3D8 = Entry(content, RowsOf<ThreedPanel, 2>(kContent, "Panel3D8"));
+    c.Panel3D12 = Entry(content, RowsOf<ThreedPanel, 2>(kContent, "Panel3D12"));
+    c.Panel3D13 = Entry(content, RowsOf<ThreedPanel, 2>(kContent, "Panel3D13"));
+    c.Panel3D9 = Entry(content, RowsOf<ThreedPanel, 2>(kContent, "Panel3D9"));
+    c.Panel3D10 = Entry(content, RowsOf<ThreedPanel, 2>(kContent, "Panel3D10"));
+    c.Panel3D14 = Entry(content, RowsOf<ThreedPanel, 2>(kContent, "Panel3D14"));
+    c.Panel3D11 = Entry(content, RowsOf<ThreedPanel, 2>(kContent, "Panel3D11"));
+    c.Panel3D15 = Entry(content, RowsOf<ThreedPanel, 2>(kContent, "Panel3D15"));
+    c.Panel3D16 = Entry(content, RowsOf<ThreedPanel, 2>(kContent, "Panel3D16"));
+    c.Panel3D17 = Entry(content, RowsOf<ThreedPanel, 2>(kContent, "Panel3D17"));
+    c.Music = &content.Get(RowOf<ThreedPanel>(kContent, "Music"));
+    c.C_Exit = &content.Get(RowOf<ThreedPanel>(kContent, "C_Exit"));
+    c.P_Dir_Holder = &content.Get(RowOf<ThreedPanel>(kContent, "P_Dir_Holder"));
+    c.Hide_bt = &content.Get(RowOf<forms::ThreedCommand>(kContent, "Hide_bt"));
+    c.Print_Doc = &content.Get(RowOf<forms::ThreedCommand>(kContent, "Print_Doc"));
+    return c;
+}
+
+AuthorControls BindAuthorControls(const forms::Controls& author) {
+    using forms::ThreedPanel;
+    constexpr std::span<const ControlSpec> kAuthor = kAuthorLayout;
+    AuthorControls c;
+    c.Panel3D1 = &author.Get(RowOf<ThreedPanel>(kAuthor, "Panel3D1"));
+    c.Title = &author.Get(RowOf<ThreedPanel>(kAuthor, "Title"));
+    c.Author = &author.Get(RowOf<ThreedPanel>(kAuthor, "Author"));
+    BindMembers(c.Image1, author, RowsOf<forms::ImageBox, 11>(kAuthor, "Image1"));
+    c.Panel3D8 = &author.Get(RowOf<ThreedPanel>(kAuthor, "Panel3D8"));
+    c.Panel3D7 = &author.Get(RowOf<ThreedPanel>(kAuthor, "Panel3D7"));
+    BindMembers(c.Line, author,
+                RowsAt<ThreedPanel>(kAuthor, "Line", std::array{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    c.QV_Icon = &author.Get(RowOf<forms::ImageBox>(kAuthor, "QV_Icon"));
+    c.Get_in = &author.Get(RowOf<forms::ImageBox>(kAuthor, "Get_in"));
+    return c;
+}
+
+TwipsPlace KeyPanelHome() {
+    constexpr TwipsPlace kHome = DesignPlace(kMainLayout, "P_Key");
+    return kHome;
+}
 
 std::span<const ControlSpec> MainLayout() {
     return kMainLayout;

@@ -10,24 +10,40 @@ namespace {
 using A = OverlayArray;
 using N = NoteRoutine;
 
-constexpr GreekOverlay kAlphaHelixGreek[] = {{7, "a", 8.5, 0}, {14, "a", 8.5, 1}};
-constexpr GreekOverlay kBetaStrandGreek[] = {{7, "b", 9, 0}, {14, "a", 9, 1}};
-constexpr GreekOverlay kParallelGreek[] = {{7, "b", 9, 0}, {14, "b", 9, 1}};
-constexpr GreekOverlay kAntiParallelGreek[] = {{7, "b", 9, 0}, {14, "b", 9, 1}};
-constexpr GreekOverlay kTertiaryGreek[] = {
-    {7, "a", 8, 0}, {18, "a", 8, 1}, {19, "b", 9, 2}, {14, "b", 9, 3}};
-constexpr GreekOverlay kDisulfideGreek[] = {{7, "a", 8, 0}};
-constexpr GreekOverlay kGluArgGreek[] = {{7, "a", 8, 0}};
-constexpr GreekOverlay kSerIleGreek[] = {{7, "b", 8, 0}, {14, "b", 8, 1}};
-constexpr GreekOverlay kDipoleHelixGreek[] = {{7, "a", 8, 0}};
-constexpr GreekOverlay kTyrPheGreek[] = {{7, "a", 8, 0}, {14, "b", 8, 1}};
-constexpr GreekOverlay kEnantiomersGreek[] = {{7, "a", 9.75, 0}};
-constexpr GreekOverlay kProtofibrilGreek[] = {{7, "a", 8.5, 0}};
+constexpr GreekOverlay kAlphaHelixGreek[] = {{7, "a", 8.5}, {14, "a", 8.5}};
+constexpr GreekOverlay kBetaStrandGreek[] = {{7, "b", 9}, {14, "a", 9}};
+constexpr GreekOverlay kParallelGreek[] = {{7, "b", 9}, {14, "b", 9}};
+constexpr GreekOverlay kAntiParallelGreek[] = {{7, "b", 9}, {14, "b", 9}};
+constexpr GreekOverlay kTertiaryGreek[] = {{7, "a", 8}, {18, "a", 8}, {19, "b", 9}, {14, "b", 9}};
+constexpr GreekOverlay kDisulfideGreek[] = {{7, "a", 8}};
+constexpr GreekOverlay kGluArgGreek[] = {{7, "a", 8}};
+constexpr GreekOverlay kSerIleGreek[] = {{7, "b", 8}, {14, "b", 8}};
+constexpr GreekOverlay kDipoleHelixGreek[] = {{7, "a", 8}};
+constexpr GreekOverlay kTyrPheGreek[] = {{7, "a", 8}, {14, "b", 8}};
+constexpr GreekOverlay kEnantiomersGreek[] = {{7, "a", 9.75}};
+constexpr GreekOverlay kProtofibrilGreek[] = {{7, "a", 8.5}};
 
 constexpr std::string_view kTimes = "Times New Roman";
 
-// Texts are the tutorial's own, kept as written (with their slips), since
-// the Greek letters and line breaks were laid out against them.
+constexpr GreekOverlay kHelixSideGreek[] = {{12, "a", 8.25}};
+
+} // namespace
+
+constexpr NoteSpec kHelixSideNote{
+    NoteRoutine::Caption_AlphaHelix,
+    {60, 5310, 2040, 1605},
+    8.25,
+    kTimes,
+    "Side view of a right-hand- ed {0}-helix. Every carbonyl oxygen (C=O) makes a hydrogen "
+    "bond to an ami- de (N-H) hydrogen three residues away. There are 3.6 amino acids residues "
+    "per trun.",
+    kHelixSideGreek};
+
+namespace {
+
+// Texts are the tutorial's own, kept as written (with their slips). Each
+// "{n}" anchors the n-th Greek letter of the note: the line layout leaves a
+// gap exactly as wide as the letter there, joined to the word it touches.
 constexpr NoteSpec kNotes[] = {
     {N::Caption_Zwitterion,
      {100, 850, 2000, 600},
@@ -46,39 +62,40 @@ constexpr NoteSpec kNotes[] = {
      {2160, 8, 6100, 810},
      8,
      {},
-     "Right-handed   -helix, by convention, is defined as the helix for which the polypeptide "
-     "chain turns, when starting from the N-terminus, go clo- ckwise. A left-handed   -helix "
+     "Right-handed {0}-helix, by convention, is defined as the helix for which the polypeptide "
+     "chain turns, when starting from the N-terminus, go clo- ckwise. A left-handed {1}-helix "
      "composed of L-amino acids is less stable. Thus, only right-handed helices has been found "
      "in protein structures.",
-     kAlphaHelixGreek},
+     kAlphaHelixGreek,
+     &kHelixSideNote},
     {N::Caption_BetaStrand,
      {60, 5420, 2000, 1500},
      9,
      {},
-     "A   -strand structure is alomst a fully extanded conformation which, in contrast to the   "
-     "-helix, does not allow intra- chain hydrogen bondi- ng to be formed.",
+     "A {0}-strand structure is alomst a fully extanded conformation which, in contrast to the "
+     "{1}-helix, does not allow intra- chain hydrogen bondi- ng to be formed.",
      kBetaStrandGreek},
     {N::Caption_ParallelSheet,
      {80, 5420, 2050, 1500},
      9,
      {},
-     "A parallel  -sheet froms when two or more adjacent and aligned N-teminus to C-terminus   "
-     "-strands form inter- chain hydrogen bonds. (click 'Diplay Cartoon')",
+     "A parallel {0}-sheet froms when two or more adjacent and aligned N-teminus to C-terminus "
+     "{1}-strands form inter- chain hydrogen bonds. (click 'Diplay Cartoon')",
      kParallelGreek},
     {N::Caption_AntiParallelSheet,
-     {80, 5310, 2000, 1600},
+     {80, 5310, 2050, 1600},
      9,
      {},
-     "An anti-parallel  -sheet froms when two or more adjacent and in reversed N-teminus to "
-     "C-terminus alignement\n   -strands form inter- chain hydrogen bonds. (click 'Diplay "
+     "An anti-parallel {0}-sheet froms when two or more adjacent and in reversed N-teminus to "
+     "C-terminus alignement\n{1}-strands form inter- chain hydrogen bonds. (click 'Diplay "
      "Cartoon')",
      kAntiParallelGreek},
     {N::Caption_Tertiary,
      {60, 4800, 2050, 2120},
      8.5,
      kTimes,
-     "Tertiary structure of the mouse dihydrofolate reductase, C  trace model.\n   -helices are "
-     "in red colo- ur and    -strands forming a    -sheet in yellow. Grey coloured parts are "
+     "Tertiary structure of the mouse dihydrofolate reductase, C{0} trace model.\n{1}-helices are "
+     "in red colo- ur and {2}-strands forming a {3}-sheet in yellow. Grey coloured parts are "
      "known as loops for they serve as links between seconday structure elements.",
      kTertiaryGreek},
     {N::Caption_Hemoglobin,
@@ -94,8 +111,8 @@ constexpr NoteSpec kNotes[] = {
      {10, 5190, 2130, 1730},
      8.5,
      kTimes,
-     "A disulfide bridge made from the side chains of two Cys residues each is part of an   "
-     "-helix.\n\nThis disolfide bond is seen in an ADP-ribozylating toxin protein.",
+     "A disulfide bridge made from the side chains of two Cys residues each is part of an "
+     "{0}-helix.\n\nThis disolfide bond is seen in an ADP-ribozylating toxin protein.",
      kDisulfideGreek},
     {N::Caption_GluArg,
      {60, 1700, 1500, 4500},
@@ -103,7 +120,7 @@ constexpr NoteSpec kNotes[] = {
      kTimes,
      "An exposed ionic pair composed of Glu and Arg seen in L.casei DHFR enzyme. This ionic pair "
      "plays a stabil- ising role in the DHFR structure; Glu belongs to a loop (an irregular "
-     "conformation) and Arg belongs to an     -helix. The ionic interaction betwe- en them helps "
+     "conformation) and Arg belongs to an {0}-helix. The ionic interaction betwe- en them helps "
      "in the maintaining of the 3D-structure. Click 'van der Waals' to see the van der Waals "
      "contacts between the Glu and Arg in the ionic pair.",
      kGluArgGreek},
@@ -112,8 +129,8 @@ constexpr NoteSpec kNotes[] = {
      8.5,
      kTimes,
      "OH group of Serin 6 (a permanent di- pole) induces a dip- ole in a the hydro- phobic side "
-     "chain of Ile 73 in chicken DHFR. Both resid- ues belong to diffe- rent   -strands whi- ch "
-     "are part of a\n  -sheet. This type of interactions tho- ugh they are week, they play an "
+     "chain of Ile 73 in chicken DHFR. Both resid- ues belong to diffe- rent {0}-strands whi- ch "
+     "are part of a\n{1}-sheet. This type of interactions tho- ugh they are week, they play an "
      "impo- rtent role in the stabilisation of proteins. Click 'van der Waals' to see the van "
      "der Waals contacts.",
      kSerIleGreek},
@@ -121,9 +138,9 @@ constexpr NoteSpec kNotes[] = {
      {10, 5180, 2130, 2000},
      8.5,
      kTimes,
-     "Permanent dipoles of carb- onyl groups (charged parts ), taking head-to-tail arra- "
+     "Permanent dipoles of carb- onyl groups (charged parts), taking head-to-tail arra- "
      "ngement, play an importe- nt role in the stabilisation of secendary structure ele- ments "
-     "structure such as the   -helix. Click 'van der Waals' to see the van der Waals contacts.",
+     "structure such as the {0}-helix. Click 'van der Waals' to see the van der Waals contacts.",
      kDipoleHelixGreek},
     {N::Caption_TyrPhe,
      {10, 2000, 1540, 3800},
@@ -131,7 +148,7 @@ constexpr NoteSpec kNotes[] = {
      kTimes,
      "The phenyl rings in Tyr 33 and F179 side chains meet at a close contact so by inducing "
      "dipoles in each other. This type of interactions contributes geatly in maintaning the "
-     "tertairy structure as this example sh- ows how an   -helix is clutched to a  -st- rand. "
+     "tertairy structure as this example sh- ows how an {0}-helix is clutched to a {1}-st- rand. "
      "Note that the OH group is a permanent dipole; it loses its proton only at heigh pH "
      "value (pH>10).",
      kTyrPheGreek},
@@ -141,14 +158,14 @@ constexpr NoteSpec kNotes[] = {
      {},
      "D-form is related to L-form by a mirror reflection symmetry, like left and right hands, "
      "but cannot be superimposed (enantiomers). To remember the L-form of an amino acid, look "
-     "down the hydrogen atom on the C    and, moving clockwise, the groups CO, R and N spell the "
+     "down the hydrogen atom on the C{0} and, moving clockwise, the groups CO, R and N spell the "
      "word CORN.",
      kEnantiomersGreek},
     {N::Caption_Protofibril,
      {6100, 5840, 2930, 1200},
      9,
      {},
-     "A protofibril is four coiled coils (dimers) of two right-handed\n    -helices. Each coiled "
+     "A protofibril is four coiled coils (dimers) of two right-handed\n{0}-helices. Each coiled "
      "coil is a left-handed supercoil.\nDrawing: The Quarvel authors",
      kProtofibrilGreek},
     {N::Caption_Microfibril,
@@ -335,8 +352,6 @@ struct Partners {
 constexpr Partners kPartners[] = {{33, 35}, {34, 36}, {38, 40}, {41, 42}, {26, 43}, {27, 44}};
 
 } // namespace
-
-const GreekOverlay kHelixSideGreek{12, "a", 8.25, 0};
 
 // 44 blanks, "L-amino acid", 20 blanks, "Mirro Plane", 22 blanks,
 // "D-amino acids", 26 blanks.

@@ -3,6 +3,7 @@
 #include "lvxplatform/forms.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSignalBlocker>
 #include <QStorageInfo>
 
@@ -40,7 +41,20 @@ QString DriveOf(const QString& folder) {
 
 } // namespace
 
-MusicBrowser::MusicBrowser(QWidget& holder, MusicPlayer& player)
+MusicStart MusicStartFolder(const lvx::DataFiles& files) {
+    const QString working = QDir::currentPath();
+    const QStringList sounds = QString::fromLatin1(kMusicPattern).split(QLatin1Char(';'));
+    if (!QDir(working).entryList(sounds, QDir::Files).isEmpty()) {
+        return {working, false};
+    }
+    const QString tune = files.Find(QString::fromLatin1(kThemeTune));
+    if (tune.isEmpty()) {
+        return {working, false};
+    }
+    return {QFileInfo(tune).absolutePath(), true};
+}
+
+MusicBrowser::MusicBrowser(QWidget& holder, MusicPlayer& player, const MusicStart& start)
     : holder_(holder), player_(player), drive1_(&holder), dir1_(&holder), file1_(&holder) {
     Place(drive1_, kDrivePlace);
     Place(dir1_, kDirPlace);
@@ -50,11 +64,13 @@ MusicBrowser::MusicBrowser(QWidget& holder, MusicPlayer& player)
             drive1_.addItem(volume.rootPath());
         }
     }
-    const QString start = QDir::currentPath();
-    showFolder(start);
-    filePath_ = start;
+    showFolder(start.folder);
+    filePath_ = start.folder;
+    if (start.onThemeTune) {
+        pattern_ = QString::fromLatin1(kMusicPattern);
+    }
     fillFiles();
-    selectDriveOf(start);
+    selectDriveOf(start.folder);
 
     connect(&drive1_, &QComboBox::textActivated, this,
             [this](const QString& drive) { Drive1_Change(drive); });

@@ -13,7 +13,7 @@ namespace tutorial {
 namespace {
 
 bool IsBlank(QChar c) {
-    return c == u' ' || c == QChar(kFixedBlank);
+    return c == u' ' || c == QChar(kFixedBlank) || c == QChar(kAnchorMark);
 }
 
 QRectF InkOf(const QFont& font, const QString& text) {
@@ -22,87 +22,73 @@ QRectF InkOf(const QFont& font, const QString& text) {
     return path.boundingRect();
 }
 
+QString GreekText(const GreekOverlay& greek) {
+    return lvx::forms::SymbolText(greek.caption);
+}
+
 // The label's face between notes.
 constexpr lvx::forms::FontSpec kNoteLabelFace{"MS Sans Serif", 9.75, true, false, false, false};
 
 } // namespace
 
 QString NoteLayoutText(std::string_view text) {
-    QString laid = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    laid.replace(u'\r', u'\n');
-    for (qsizetype i = 0; i < laid.size();) {
-        if (laid[i] != u' ') {
-            ++i;
-            continue;
-        }
-        qsizetype end = i;
-        while (end < laid.size() && laid[end] == u' ') {
-            ++end;
-        }
-        if (end - i >= 2) {
-            for (qsizetype k = i; k < end; ++k) {
-                laid[k] = QChar(kFixedBlank);
-            }
-        }
-        i = end;
-    }
+    QString laid;
+    std::vector<std::size_t> anchors;
+    AppendAnchoredText(text, laid, anchors);
     return laid;
 }
 
-NoteLines LayOutNote(std::string_view text, const QFont& font, int widthPx) {
-    NoteLines note;
-    note.font = font;
-    note.lineHeightPx = static_cast<int>(std::ceil(QFontMetricsF(font).height()));
-    note.lines = LayoutBody(NoteLayoutText(text), font, widthPx, note.lineHeightPx);
-    return note;
-}
+NoteLayout LayOutNote(const NoteSpec& note, int clientHeightTwips) {
+    constexpr int kTwips = lvx::forms::kTwipsPerPixel;
+    NoteLayout laid;
+    laid.note = &note;
+    if (note.side != nullptr) {
+        laid.side.push_back(LayOutNote(*note.side, clientHeightTwips));
+    }
+    NoteLines& lines = laid.lines;
+    lines.font = NoteFont(note);
+    lines.lineHeightPx = static_cast<int>(std::ceil(QFontMetricsF(lines.font).height()));
+    std::vector<AnchoredWord> letters;
+    for (const GreekOverlay& greek : note.greek) {
+        const QFont font = GreekFont(greek);
+        const QFontMetricsF metrics(font);
+        const QString text = GreekText(greek);
+        letters.push_back({font, {metrics.horizontalAdvance(text), std::ceil(metrics.height())}});
+        laid.greek.push_back({{}, font, text});
+    }
+    // One pixel of border on each side.
+    const int widthPx = lvx::forms::TwipsToPixels(note.place.widthTwips) - 2;
+    const AnchoredLines text =
+        LayOutAnchoredText(note.text, lines.font, widthPx, lines.lineHeightPx, letters);
+    lines.lines = text.lines;
 
-std::optional<QRectF> GapRect(const NoteLines& note, int gap) {
-    int seen = 0;
-    for (const BodyLine& line : note.lines) {
-        const auto size = line.text.size();
-        for (qsizetype i = 0; i < size;) {
-            if (!IsBlank(line.text[i])) {
-                ++i;
-                continue;
-            }
-            qsizetype end = i;
-            while (end < size && IsBlank(line.text[end])) {
-                ++end;
-            }
-            if (end - i >= 2) {
-                if (seen == gap) {
-                    const double left = line.edgesPx[static_cast<std::size_t>(i)];
-                    const double right = line.edgesPx[static_cast<std::size_t>(end)];
-                    return QRectF(left, line.topPx, right - left, note.lineHeightPx);
-                }
-                ++seen;
-            }
-            i = end;
+    laid.place = note.place;
+    const int neededTwips = (NoteHeightPx(lines) + 2) * kTwips;
+    laid.place.heightTwips = std::max(laid.place.heightTwips, neededTwips);
+    laid.place.topTwips =
+        std::min(laid.place.topTwips, clientHeightTwips - laid.place.heightTwips - kTwips);
+    laid.placePx = lvx::forms::TwipsRect(laid.place.leftTwips, laid.place.topTwips,
+                                         laid.place.widthTwips, laid.place.heightTwips);
+
+    for (std::size_t n = 0; n < laid.greek.size(); ++n) {
+        // A letter's label stands on whole pixels.
+        QRectF box = text.boxes[n];
+        box.moveLeft(std::round(box.left()));
+        laid.greek[n].box = box;
+    }
+    std::size_t next = 0;
+    for (const QChar c : text.text) {
+        if (c != QChar(kAnchorMark)) {
+            laid.caption += c == QChar(kFixedBlank) ? QChar(u' ') : c;
+            continue;
+        }
+        const std::size_t n = next < text.anchors.size() ? text.anchors[next] : laid.greek.size();
+        ++next;
+        if (n < laid.greek.size()) {
+            laid.caption += laid.greek[n].text;
         }
     }
-    return std::nullopt;
-}
-
-std::optional<QPointF> GreekPlace(const NoteLines& note, const QFont& greekFont,
-                                  const GreekOverlay& greek) {
-    const std::optional<QRectF> gap = GapRect(note, greek.gap);
-    if (!gap) {
-        return std::nullopt;
-    }
-    const QFontMetricsF greekMetrics(greekFont);
-    const QString shown = lvx::forms::SymbolText(greek.caption);
-    const QRectF ink = InkOf(greekFont, shown);
-    // The ink, not the advance, is centred: the gap is only a few blanks wide.
-    const double left = gap->center().x() - (ink.left() + ink.width() / 2.0);
-    const double baseline = gap->top() + QFontMetricsF(note.font).ascent();
-    return QPointF(std::round(left), std::round(baseline - greekMetrics.ascent()));
-}
-
-QRectF GreekInk(const QFont& greekFont, const GreekOverlay& greek, QPointF place) {
-    const QString shown = lvx::forms::SymbolText(greek.caption);
-    return InkOf(greekFont, shown)
-        .translated(place.x(), place.y() + QFontMetricsF(greekFont).ascent());
+    return laid;
 }
 
 std::vector<QRectF> NoteLetterInks(const NoteLines& note) {
@@ -121,6 +107,12 @@ std::vector<QRectF> NoteLetterInks(const NoteLines& note) {
     return inks;
 }
 
+QRectF GreekInk(const NoteLayout& layout, std::size_t k) {
+    const LaidLetter& letter = layout.greek[k];
+    return InkOf(letter.font, letter.text)
+        .translated(letter.box.left(), letter.box.top() + QFontMetricsF(letter.font).ascent());
+}
+
 QFont NoteFont(const NoteSpec& note) {
     lvx::forms::FontSpec face = kNoteLabelFace;
     if (!note.family.empty()) {
@@ -136,21 +128,6 @@ QFont GreekFont(const GreekOverlay& greek) {
 
 int NoteHeightPx(const NoteLines& note) {
     return static_cast<int>(note.lines.size()) * note.lineHeightPx;
-}
-
-NoteLines LayOutNote(const NoteSpec& note) {
-    // One pixel of border on each side.
-    return LayOutNote(note.text, NoteFont(note),
-                      lvx::forms::TwipsToPixels(note.place.widthTwips) - 2);
-}
-
-TwipsPlace NotePlace(const NoteSpec& note, int clientHeightTwips) {
-    constexpr int kTwips = lvx::forms::kTwipsPerPixel;
-    TwipsPlace place = note.place;
-    const int neededTwips = (NoteHeightPx(LayOutNote(note)) + 2) * kTwips;
-    place.heightTwips = std::max(place.heightTwips, neededTwips);
-    place.topTwips = std::min(place.topTwips, clientHeightTwips - place.heightTwips - kTwips);
-    return place;
 }
 
 } // namespace tutorial

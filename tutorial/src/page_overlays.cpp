@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <string>
 
 namespace tutorial {
 
@@ -94,38 +95,19 @@ QFont BodyFont() {
 
 namespace {
 
-// A body piece with '~' as fixed blanks and each "{n}" as an anchor mark;
-// the n's go to anchors in the order they come.
-QString PieceText(std::string_view piece, std::vector<std::size_t>& anchors) {
-    QString text;
-    for (std::size_t i = 0; i < piece.size(); ++i) {
-        const char c = piece[i];
-        if (c == '~') {
-            text += QChar(kFixedBlank);
-            continue;
-        }
-        const std::size_t close = c == '{' ? piece.find('}', i) : std::string_view::npos;
-        if (close == std::string_view::npos) {
-            text += QChar(static_cast<unsigned char>(c));
-            continue;
-        }
-        std::size_t n = 0;
-        for (std::size_t k = i + 1; k < close; ++k) {
-            n = n * 10 + static_cast<std::size_t>(piece[k] - '0');
-        }
-        anchors.push_back(n);
-        text += QChar(kAnchorMark);
-        i = close;
+// The body's pieces joined with their line feeds, anchors and all.
+std::string BodySource(const PageContent& page) {
+    std::string source;
+    for (const BodyPiece& piece : page.body) {
+        source += piece.text;
+        source.append(static_cast<std::size_t>(piece.lineFeedsAfter), '\n');
     }
-    return text;
+    return source;
 }
 
 QString BodyTextAndAnchors(const PageContent& page, std::vector<std::size_t>& anchors) {
     QString text;
-    for (const BodyPiece& piece : page.body) {
-        text += PieceText(piece.text, anchors);
-        text += QString(piece.lineFeedsAfter, u'\n');
-    }
+    AppendAnchoredText(BodySource(page), text, anchors);
     return text;
 }
 
@@ -174,7 +156,8 @@ QSizeF OverlaySizePx(const Overlay& overlay) {
 
 namespace {
 
-// The box of an overlay whose mark stands at column of line.
+// The box of a ring or a title whose mark stands at column of line; the words
+// stand on their marks as the line layout puts them.
 QRectF AnchoredBox(const PageContent& page, const Overlay& overlay, const BodyLine& line,
                    int column) {
     const QSizeF size = OverlaySizePx(overlay);
@@ -189,40 +172,47 @@ QRectF AnchoredBox(const PageContent& page, const Overlay& overlay, const BodyLi
         const double top = std::round(a.top() + kRingDipPx - ring.bottom());
         return {a.center().x() - ring.center().x(), top, size.width(), size.height()};
     }
+    // A title stands alone in two lines, its mark's and an empty one, at
+    // their foot: nearer the text it heads than the text before it.
     const double left = bodyLeft + line.edgesPx[static_cast<std::size_t>(column)];
-    if (IsTitle(overlay.kind)) {
-        // A title stands alone in two lines, its mark's and an empty one, at
-        // their foot: nearer the text it heads than the text before it.
-        const double top = lineTop + 2 * kBodyLinePx - size.height();
-        return {left, top, size.width(), size.height()};
-    }
-    // On the body's baseline, whatever the ascent of its own face.
-    const double drop = QFontMetricsF(BodyFont()).ascent() - QFontMetricsF(font).ascent();
-    return {left, lineTop + std::round(drop), size.width(), size.height()};
+    const double top = lineTop + 2 * kBodyLinePx - size.height();
+    return {left, top, size.width(), size.height()};
 }
 
 } // namespace
 
 PageLayout LayOutPage(const PageContent& page) {
+    // Every overlay's mark is as wide as its text, a ring's takes no room.
+    std::vector<AnchoredWord> words;
+    for (const Overlay& overlay : page.overlays) {
+        QSizeF size = OverlaySizePx(overlay);
+        if (overlay.kind == OverlayKind::Ring) {
+            size.setWidth(0.0);
+        }
+        words.push_back({FontOf(LookOf(overlay.kind)), size});
+    }
+    const AnchoredLines text =
+        LayOutAnchoredText(BodySource(page), BodyFont(), lvx::forms::TwipsToPixels(kBodyWidthTwips),
+                           kBodyLinePx, words);
     PageLayout layout;
-    layout.lines = LayoutPageBody(page);
+    layout.lines = text.lines;
     for (const Overlay& overlay : page.overlays) {
         layout.overlays.emplace_back(QPointF(lvx::forms::TwipsToPixels(overlay.leftTwips),
                                              lvx::forms::TwipsToPixels(overlay.topTwips)),
                                      OverlaySizePx(overlay));
     }
-    const std::vector<std::size_t> anchors = AnchorOrder(page);
-    std::size_t next = 0;
-    for (const BodyLine& line : layout.lines) {
-        for (int c = 0; c < line.text.size(); ++c) {
-            if (line.text[c] != QChar(kAnchorMark) || next >= anchors.size()) {
-                continue;
-            }
-            const std::size_t o = anchors[next++];
-            if (o < page.overlays.size()) {
-                layout.overlays[o] = AnchoredBox(page, page.overlays[o], line, c);
-            }
+    const QPointF body(lvx::forms::TwipsToPixels(kBodyLeftTwips),
+                       lvx::forms::TwipsToPixels(BodyTopTwips(page)));
+    for (std::size_t m = 0; m < text.marks.size() && m < text.anchors.size(); ++m) {
+        const std::size_t o = text.anchors[m];
+        if (o >= page.overlays.size()) {
+            continue;
         }
+        const Overlay& overlay = page.overlays[o];
+        const bool word = overlay.kind != OverlayKind::Ring && !IsTitle(overlay.kind);
+        layout.overlays[o] = word ? text.boxes[o].translated(body)
+                                  : AnchoredBox(page, overlay, layout.lines[text.marks[m].line],
+                                                text.marks[m].column);
     }
     return layout;
 }

@@ -29,24 +29,7 @@ void PageBody::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setFont(font());
     p.setPen(Qt::black);
-    const double ascent = QFontMetricsF(font()).ascent();
-    // Each run between anchors starts where the layout put it, so the gap an
-    // overlay stands in is as wide as the overlay.
-    for (const BodyLine& line : lines_) {
-        qsizetype start = 0;
-        while (start < line.text.size()) {
-            qsizetype end = line.text.indexOf(QChar(kAnchorMark), start);
-            if (end < 0) {
-                end = line.text.size();
-            }
-            if (end > start) {
-                p.drawText(
-                    QPointF(line.edgesPx[static_cast<std::size_t>(start)], line.topPx + ascent),
-                    line.text.mid(start, end - start));
-            }
-            start = end + 1;
-        }
-    }
+    DrawBodyLines(p, lines_, QPointF(0.0, 0.0));
 }
 
 void PageBody::mouseMoveEvent(QMouseEvent*) {

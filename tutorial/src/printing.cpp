@@ -4,9 +4,9 @@
 
 #include "lvxplatform/printing.h"
 
-#include <QDir>
 #include <QImage>
 
+#include <array>
 #include <vector>
 
 namespace tutorial {
@@ -27,16 +27,22 @@ bool PrintClient(Quarvel& program, QWidget& window) {
 }
 
 // The controls that stay off the paper of a viewer print.
-struct HiddenControl {
-    const char* name;
-    int index;
-};
-constexpr HiddenControl kViewerPrintHidden[] = {
-    {"Image3", 3},       {"Image4", 3},         {"Image3", 4},
-    {"Image4", 4},       {"Image7", -1},        {"Image10", -1},
-    {"P_Waals", -1},     {"Reset_Peptide", -1}, {"Reset_Zwitterion", -1},
-    {"Reset_Alpha", -1},
-};
+std::array<QWidget*, 10> ViewerPrintHidden(const MainControls& c) {
+    return {&c.Image3[3], &c.Image4[3], &c.Image3[4],    &c.Image4[4],       c.Image7,
+            c.Image10,    c.P_Waals,    c.Reset_Peptide, c.Reset_Zwitterion, c.Reset_Alpha};
+}
+
+// The peptide's one picture for the print: the shipped file, or, when it is
+// missing or unreadable, the same frame from the store, so that a print that
+// is made is never reported as failed.
+QImage PeptideStill(Quarvel& program) {
+    const QString path = program.Files.Find(QString::fromLatin1(kPeptidePrintPicture));
+    QImage still = path.isEmpty() ? QImage() : QImage(path);
+    if (still.isNull()) {
+        still = program.Main().Stores().Image(lvx::assets::StoreId::Peptide_Bond_IMGs, 0, true);
+    }
+    return still;
+}
 
 } // namespace
 
@@ -55,11 +61,11 @@ void Print_Doc_Click(Quarvel& program, QWidget& window, QWidget& button) {
 
 void Main_Print_Doc_Click(Quarvel& program) {
     QV_main& main = program.Main();
-    const forms::Controls& c = main.Controls();
-    c.Widget("P_Key").hide();
-    c.Widget("P_Go_Back").hide();
+    const MainControls& c = main.Controls();
+    c.P_Key->hide();
+    c.P_Go_Back->hide();
     main.Stop_Timer1();
-    QWidget& button = c.Widget("Print_Doc");
+    QWidget& button = *c.Print_Doc;
     button.hide();
     if (Print_Window(program, main)) {
         button.show();
@@ -75,24 +81,18 @@ void Image7_Click(Quarvel& program) {
         return;
     }
     main.Stop_Timer1();
-    const forms::Controls& c = main.Controls();
+    const MainControls& c = main.Controls();
     std::vector<QWidget*> hidden;
-    for (const HiddenControl& entry : kViewerPrintHidden) {
-        QWidget& control = c.Widget(entry.name, entry.index);
-        if (!control.isHidden()) {
-            hidden.push_back(&control);
-            control.hide();
+    for (QWidget* control : ViewerPrintHidden(c)) {
+        if (!control->isHidden()) {
+            hidden.push_back(control);
+            control->hide();
         }
     }
     const AnimationState& state = main.Animation();
-    auto& peptide = c.Get<forms::ImageBox>("IMG_PEPTIDE");
+    auto& peptide = *c.IMG_PEPTIDE;
     if (state.StillFlag[static_cast<std::size_t>(kPeptideView)] && !peptide.isHidden()) {
-        const QImage still(QDir::current().filePath(QString::fromLatin1(kPeptidePrintPicture)));
-        if (still.isNull()) {
-            Message(program, &main, kViewerPrintFailedText);
-        } else {
-            peptide.SetPicture(still);
-        }
+        peptide.SetPicture(PeptideStill(program));
     }
     main.Engine().SetRunFlag(state.ViewId, 0);
     if (!PrintClient(program, main)) {

@@ -6,6 +6,7 @@
 #include <QEvent>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace tutorial {
 
@@ -53,14 +54,6 @@ QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The place a control of the main window has in its layout table.
-TwipsPlace DesignPlace(std::string_view name) {
-    const auto table = MainLayout();
-    const auto row = std::find_if(table.begin(), table.end(),
-                                  [name](const forms::ControlSpec& r) { return r.name == name; });
-    return {row->leftTwips, row->topTwips, row->widthTwips, row->heightTwips};
-}
-
 } // namespace
 
 std::string_view ArrayName(OverlayArray array) {
@@ -84,19 +77,20 @@ void Center_Form(forms::FormWindow& form) {
 }
 
 QV_main::QV_main(Quarvel& program) : forms::FormWindow(kMainWindow), program_(program) {
-    controls_ = forms::BuildControls(Client(), MainLayout());
+    const forms::Controls main = forms::BuildControls(Client(), MainLayout());
+    const forms::Controls viewers = forms::BuildControls(Client(), ViewerLayout());
+    controls_ = BindMainControls(main, viewers);
     setWindowIcon(QIcon(QPixmap::fromImage(IconPicture(32))));
-    controls_.Get<forms::ImageBox>("LVX_Icon").SetPicture(IconPicture(64));
-    controls_.Get<forms::ImageBox>("Image11").SetPicture(ArrowPicture(32, -1));
-    controls_.Get<forms::ImageBox>("Image9").SetPicture(ArrowPicture(32, 1));
+    controls_.LVX_Icon->SetPicture(IconPicture(64));
+    controls_.Image11->SetPicture(ArrowPicture(32, -1));
+    controls_.Image9->SetPicture(ArrowPicture(32, 1));
     // The blank patch only covers; it takes no typing.
-    auto& usenot = controls_.Get<forms::TextBox>("USENot");
+    forms::TextBox& usenot = *controls_.USENot;
     usenot.setReadOnly(true);
     usenot.setFocusPolicy(Qt::NoFocus);
     // It lies under the amino-acid pages, so it never covers a card's box.
-    usenot.stackUnder(&controls_.Widget("Frame3D1", 0));
+    usenot.stackUnder(&controls_.Frame3D1[0]);
     buildPages();
-    controls_.Merge(forms::BuildControls(Client(), ViewerLayout()));
     guardHoverPanelFocus();
     timer1_.setInterval(200);
     connect(&timer1_, &QTimer::timeout, this, [this] { animation_.Timer1_Timer(); });
@@ -107,23 +101,27 @@ QV_main::QV_main(Quarvel& program) : forms::FormWindow(kMainWindow), program_(pr
 void QV_main::buildPages() {
     for (int k = 0; k < kPageCount; ++k) {
         const PageContent& content = kPages[static_cast<std::size_t>(k)];
-        QWidget& frame = page(k);
+        QWidget& frame = controls_.Frame1[k];
         frame.setMouseTracking(true);
         frame.installEventFilter(this);
         auto* body = new PageBody(content, &frame);
-        controls_.Add(forms::Controls::Key("TX_A_A", k), body);
+        body->setObjectName(QString::fromStdString(forms::Controls::Key("TX_A_A", k)));
+        controls_.TX_A_A.Set(k, *body);
         const PageLayout layout = LayOutPage(content);
         for (std::size_t o = 0; o < content.overlays.size(); ++o) {
             const Overlay& overlay = content.overlays[o];
             auto* label = new OverlayLabel(overlay, layout.overlays[o], &frame);
-            controls_.Add(forms::Controls::Key(ArrayName(overlay.array), overlay.index), label);
+            label->setObjectName(QString::fromStdString(
+                forms::Controls::Key(ArrayName(overlay.array), overlay.index)));
+            controls_.Overlays.Of(overlay.array).Set(overlay.index, *label);
         }
     }
 }
 
 void QV_main::guardHoverPanelFocus() {
-    for (const char* panel : {"P_Key", "P_Go_Back", "Key_Panel"}) {
-        QWidget& hover = control(panel);
+    for (QWidget* panel : std::initializer_list<QWidget*>{controls_.P_Key, controls_.P_Go_Back,
+                                                          controls_.Key_Panel}) {
+        QWidget& hover = *panel;
         // A hidden panel's button must not take a Space or Enter meant for
         // something else, least of all Exit.
         hover.installEventFilter(this);
@@ -134,41 +132,32 @@ void QV_main::guardHoverPanelFocus() {
 }
 
 void QV_main::connectHandlers() {
-    const auto& c = controls_;
-    connect(&c.Get<forms::ImageBox>("LVX_Icon"), &forms::ImageBox::MouseMove, this,
-            [this] { Show_Key_Panels(); });
+    const MainControls& c = controls_;
+    connect(c.LVX_Icon, &forms::ImageBox::MouseMove, this, [this] { Show_Key_Panels(); });
     for (int k = 0; k <= kLastAAPage; ++k) {
-        connect(&c.Get<forms::ThreedFrame>("Frame3D1", k), &forms::ThreedFrame::MouseMove, this,
+        connect(&c.Frame3D1[k], &forms::ThreedFrame::MouseMove, this,
                 [this] { Frame3D1_MouseMove(); });
     }
-    for (const char* arrow : {"Image9", "Image11"}) {
-        connect(&c.Get<forms::ImageBox>(arrow), &forms::ImageBox::MouseMove, this,
-                [this] { Arrow_MouseMove(); });
+    for (forms::ImageBox* arrow : {c.Image9, c.Image11}) {
+        connect(arrow, &forms::ImageBox::MouseMove, this, [this] { Arrow_MouseMove(); });
     }
-    connect(&c.Get<forms::ImageBox>("Image9"), &forms::ImageBox::MouseDown, this,
-            [this] { Image9_MouseDown(); });
-    connect(&c.Get<forms::ImageBox>("Image11"), &forms::ImageBox::MouseDown, this,
-            [this] { Image11_MouseDown(); });
-    connect(&c.Get<forms::Label>("Page_Counter"), &forms::Label::MouseMove, this,
-            [this] { Page_Counter_MouseMove(); });
-    connect(&c.Get<forms::ComboBox>("Page_Scroll"), &forms::ComboBox::Click, this,
-            [this] { Page_Scroll_Click(); });
-    connect(&c.Get<forms::ThreedCommand>("P_Exit"), &forms::ThreedCommand::Click, this,
-            [this] { P_Exit_Click(); });
-    connect(&c.Get<forms::ThreedCommand>("P_content"), &forms::ThreedCommand::Click, this,
-            [this] { P_content_Click(); });
-    connect(&c.Get<forms::ThreedCommand>("P_content"), &forms::ThreedCommand::MouseMove, this,
-            [this] { control("Key_Panel").hide(); });
-    connect(&c.Get<forms::ThreedFrame>("Key_Panel"), &forms::ThreedFrame::MouseMove, this, [this] {
-        control("P_Key").hide();
-        control("P_Go_Back").hide();
+    connect(c.Image9, &forms::ImageBox::MouseDown, this, [this] { Image9_MouseDown(); });
+    connect(c.Image11, &forms::ImageBox::MouseDown, this, [this] { Image11_MouseDown(); });
+    connect(c.Page_Counter, &forms::Label::MouseMove, this, [this] { Page_Counter_MouseMove(); });
+    connect(c.Page_Scroll, &forms::ComboBox::Click, this, [this] { Page_Scroll_Click(); });
+    connect(c.P_Exit, &forms::ThreedCommand::Click, this, [this] { P_Exit_Click(); });
+    connect(c.P_content, &forms::ThreedCommand::Click, this, [this] { P_content_Click(); });
+    connect(c.P_content, &forms::ThreedCommand::MouseMove, this,
+            [this] { controls_.Key_Panel->hide(); });
+    connect(c.Key_Panel, &forms::ThreedFrame::MouseMove, this, [this] {
+        controls_.P_Key->hide();
+        controls_.P_Go_Back->hide();
     });
     for (int k = 0; k < kPageCount; ++k) {
         const PageContent& content = kPages[static_cast<std::size_t>(k)];
-        connect(&c.Get<PageBody>("TX_A_A", k), &PageBody::MouseMove, this,
-                [this] { Frame1_MouseMove(); });
+        connect(&c.TX_A_A[k], &PageBody::MouseMove, this, [this] { Frame1_MouseMove(); });
         for (const Overlay& overlay : content.overlays) {
-            auto& label = c.Get<OverlayLabel>(ArrayName(overlay.array), overlay.index);
+            OverlayLabel& label = c.Overlays.Of(overlay.array, overlay.index);
             switch (overlay.array) {
             case OverlayArray::ALPHA:
                 connect(&label, &OverlayLabel::MouseMove, this,
@@ -179,7 +168,7 @@ void QV_main::connectHandlers() {
                 break;
             case OverlayArray::Label3:
                 connect(&label, &OverlayLabel::MouseMove, this,
-                        [this] { control("Key_Panel").hide(); });
+                        [this] { controls_.Key_Panel->hide(); });
                 break;
             case OverlayArray::Label5:
             case OverlayArray::Label6:
@@ -190,10 +179,9 @@ void QV_main::connectHandlers() {
     cards_.Connect();
     connect(this, &forms::FormWindow::MouseMove, this, [this] { Show_Key_Panels(); });
     connect(this, &forms::FormWindow::Unload, this, [this] { P_Exit_Click(); });
-    connect(&c.Get<forms::ThreedCommand>("Print_Doc"), &forms::ThreedCommand::Click, this,
+    connect(c.Print_Doc, &forms::ThreedCommand::Click, this,
             [this] { Main_Print_Doc_Click(program_); });
-    connect(&c.Get<forms::ImageBox>("Image7"), &forms::ImageBox::Click, this,
-            [this] { Image7_Click(program_); });
+    connect(c.Image7, &forms::ImageBox::Click, this, [this] { Image7_Click(program_); });
 }
 
 bool QV_main::eventFilter(QObject* watched, QEvent* event) {
@@ -205,22 +193,18 @@ bool QV_main::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     if (watched == &Client() && event->type() == QEvent::MouseButtonDblClick) {
-        QWidget& print = control("Print_Doc");
+        QWidget& print = *controls_.Print_Doc;
         print.setVisible(!print.isVisible());
     }
     if (event->type() == QEvent::MouseMove) {
         for (int k = 0; k < kPageCount; ++k) {
-            if (watched == &page(k)) {
+            if (watched == &controls_.Frame1[k]) {
                 Frame1_MouseMove();
                 return false;
             }
         }
     }
     return forms::FormWindow::eventFilter(watched, event);
-}
-
-forms::Label& QV_main::note(int index) const {
-    return controls_.Get<forms::Label>("ALPHA", index);
 }
 
 void QV_main::setNoteFont(int index, double points) {
@@ -244,6 +228,23 @@ double QV_main::NoteFontSize(int index) const {
     return notes_.points[index == 5 ? 0 : 1];
 }
 
+void QV_main::ShowViewerNote(const NoteLayout& laid) {
+    forms::Label& shown = note(6);
+    shown.setFont(laid.lines.font);
+    notes_.points[1] = laid.note->points;
+    shown.setGeometry(laid.placePx);
+    shown.SetCaption(QString());
+    shown.SetCaption(laid.caption);
+    notes_.ViewerNote = laid.note->routine;
+    shown.raise();
+    shown.show();
+}
+
+void QV_main::SetNoteText(const QString& caption) {
+    note(6).SetCaption(caption);
+    notes_.ViewerNote.reset();
+}
+
 void QV_main::Form_Load() {
     Center_Form(*this);
     hide();
@@ -252,13 +253,11 @@ void QV_main::Form_Load() {
     program_.State.CurrentPage = 0;
     animation_.SetWhiteBackground(0);
     pages_.ViewerOpen = 0;
-    auto& list = controls_.Get<forms::ComboBox>("Page_Scroll");
     for (int k = 0; k <= kLastPage; ++k) {
-        page(k).hide();
-        list.AddItem(QString::number(k + 1));
+        controls_.Frame1[k].hide();
+        controls_.Page_Scroll->AddItem(QString::number(k + 1));
     }
-    controls_.Get<forms::Label>("Page_Counter")
-        .SetCaption(QString::number(program_.State.CurrentPage + 1));
+    controls_.Page_Counter->SetCaption(QString::number(program_.State.CurrentPage + 1));
     notes_.SavedNoteText = note(6).Caption();
     notes_.SavedNoteFontSize = NoteFontSize(6);
     Init_Pages();
@@ -284,52 +283,48 @@ void QV_main::Load_AminoAcid_Cards() {
 
 void QV_main::Load_Page_Texts() {
     for (int k = 0; k < kPageCount; ++k) {
-        auto& body = controls_.Get<PageBody>("TX_A_A", k);
+        PageBody& body = controls_.TX_A_A[k];
         body.SetCaption(QString());
         body.SetCaption(BodyText(kPages[static_cast<std::size_t>(k)]));
     }
 }
 
 void QV_main::Show_Page() {
-    control("Image9").show();
-    control("Image11").show();
-    control("Page_Counter").show();
+    controls_.Image9->show();
+    controls_.Image11->show();
+    controls_.Page_Counter->show();
     for (int k = 0; k < kPageCount; ++k) {
-        page(k).hide();
+        controls_.Frame1[k].hide();
     }
-    page(program_.State.CurrentPage).show();
-    controls_.Widget("Frame3D1", program_.State.CurrentAAPage).show();
+    controls_.Frame1[program_.State.CurrentPage].show();
+    controls_.Frame3D1[program_.State.CurrentAAPage].show();
     // The contents command emptied the cards of the hidden amino-acid pages.
     Load_AminoAcid_Cards();
-    controls_.Get<forms::Label>("Page_Counter")
-        .SetCaption(QString::number(program_.State.CurrentPage + 1));
+    controls_.Page_Counter->SetCaption(QString::number(program_.State.CurrentPage + 1));
 }
 
 void QV_main::Next_Page() {
     std::int16_t& current = program_.State.CurrentPage;
-    page(current).hide();
+    controls_.Frame1[current].hide();
     current = NextPageIndex(current, pages_.LastPage);
-    page(current).show();
-    auto& counter = controls_.Get<forms::Label>("Page_Counter");
-    counter.SetCaption(QString());
-    counter.SetCaption(QString::number(current + 1));
+    controls_.Frame1[current].show();
+    controls_.Page_Counter->SetCaption(QString());
+    controls_.Page_Counter->SetCaption(QString::number(current + 1));
 }
 
 void QV_main::Previous_Page() {
     std::int16_t& current = program_.State.CurrentPage;
-    page(current).hide();
+    controls_.Frame1[current].hide();
     current = PreviousPageIndex(current, pages_.LastPage);
-    page(current).show();
-    auto& counter = controls_.Get<forms::Label>("Page_Counter");
-    counter.SetCaption(QString());
-    counter.SetCaption(QString::number(current + 1));
+    controls_.Frame1[current].show();
+    controls_.Page_Counter->SetCaption(QString());
+    controls_.Page_Counter->SetCaption(QString::number(current + 1));
 }
 
 void QV_main::Hide_Page_Combo() {
-    QWidget& list = control("Page_Scroll");
-    if (list.isVisible()) {
-        list.hide();
-        control("Page_Counter").show();
+    if (controls_.Page_Scroll->isVisible()) {
+        controls_.Page_Scroll->hide();
+        controls_.Page_Counter->show();
     }
 }
 
@@ -338,7 +333,7 @@ void QV_main::Shorten_AA_Page0() {
 }
 
 void QV_main::Hide_USENot() {
-    control("USENot").hide();
+    controls_.USENot->hide();
 }
 
 void QV_main::Stop_Timer1() {
@@ -352,31 +347,31 @@ void QV_main::Start_Timer1() {
 void QV_main::Go_To_Page(std::int16_t k) {
     std::int16_t& current = program_.State.CurrentPage;
     Hide_Page_Combo();
-    page(current).hide();
+    controls_.Frame1[current].hide();
     current = k;
-    page(current).show();
-    controls_.Get<forms::Label>("Page_Counter").SetCaption(QString::number(current + 1));
+    controls_.Frame1[current].show();
+    controls_.Page_Counter->SetCaption(QString::number(current + 1));
 }
 
 void QV_main::Show_Key_Panels() {
-    control("USENot").hide();
-    control("Key_Panel").hide();
+    controls_.USENot->hide();
+    controls_.Key_Panel->hide();
     note(5).hide();
-    QWidget& keys = control("P_Key");
+    QWidget& keys = *controls_.P_Key;
     keys.show();
     const bool viewerShown = viewers_->ViewerShown();
     if (!viewerShown) {
         note(6).hide();
-        PlaceTwips(keys, DesignPlace("P_Key"));
+        PlaceTwips(keys, KeyPanelHome());
     } else {
-        control("P_Go_Back").show();
+        controls_.P_Go_Back->show();
         PlaceTwips(keys, kKeyPanelOverViewer);
     }
     Hide_Page_Combo();
 }
 
 void QV_main::Image9_MouseDown() {
-    control("Page_Counter").show();
+    controls_.Page_Counter->show();
     Shorten_AA_Page0();
     Next_Page();
 }
@@ -386,46 +381,43 @@ void QV_main::Image11_MouseDown() {
 }
 
 void QV_main::Page_Counter_MouseMove() {
-    control("Key_Panel").hide();
+    controls_.Key_Panel->hide();
     note(5).hide();
     note(6).hide();
-    auto& list = controls_.Get<forms::ComboBox>("Page_Scroll");
+    forms::ComboBox& list = *controls_.Page_Scroll;
     if (!list.isVisible()) {
         list.show();
-        auto& counter = controls_.Get<forms::Label>("Page_Counter");
-        list.setCurrentIndex(list.findText(counter.Caption()));
-        counter.hide();
+        list.setCurrentIndex(list.findText(controls_.Page_Counter->Caption()));
+        controls_.Page_Counter->hide();
     }
 }
 
 void QV_main::Page_Scroll_Click() {
     Shorten_AA_Page0();
     std::int16_t& current = program_.State.CurrentPage;
-    auto& list = controls_.Get<forms::ComboBox>("Page_Scroll");
-    current = static_cast<std::int16_t>(list.Text().toInt() - 1);
-    list.hide();
-    auto& counter = controls_.Get<forms::Label>("Page_Counter");
-    counter.show();
+    current = static_cast<std::int16_t>(controls_.Page_Scroll->Text().toInt() - 1);
+    controls_.Page_Scroll->hide();
+    controls_.Page_Counter->show();
     for (int k = 0; k <= pages_.LastPage; ++k) {
-        page(k).hide();
+        controls_.Frame1[k].hide();
     }
-    page(current).show();
-    counter.SetCaption(QString::number(current + 1));
+    controls_.Frame1[current].show();
+    controls_.Page_Counter->SetCaption(QString::number(current + 1));
 }
 
 void QV_main::P_content_Click() {
     // A photograph leaves ViewerOpen as it was, yet covers the page as well.
     if (pages_.ViewerOpen == 0 && !viewers_->ViewerShown()) {
-        control("USENot").hide();
+        controls_.USENot->hide();
         for (int k = 0; k <= kLastAAPage; ++k) {
-            controls_.Widget("Frame3D1", k).hide();
+            controls_.Frame3D1[k].hide();
         }
         for (int k = 0; k < kPageCount; ++k) {
-            page(k).hide();
+            controls_.Frame1[k].hide();
         }
-        control("Image9").hide();
-        control("Image11").hide();
-        control("Page_Counter").hide();
+        controls_.Image9->hide();
+        controls_.Image11->hide();
+        controls_.Page_Counter->hide();
         hide();
         program_.Contents().show();
     } else {
@@ -446,9 +438,9 @@ void QV_main::Reset_Note_Label() {
 }
 
 void QV_main::ALPHA_MouseMove(int index) {
-    control("P_Key").hide();
-    control("P_Go_Back").hide();
-    control("Key_Panel").hide();
+    controls_.P_Key->hide();
+    controls_.P_Go_Back->hide();
+    controls_.Key_Panel->hide();
     const auto row = std::find_if(std::begin(kHoverNotes), std::end(kHoverNotes),
                                   [index](const HoverNote& n) { return n.word == index; });
     if (row == std::end(kHoverNotes) || !note(row->note).isHidden()) {
@@ -464,10 +456,10 @@ void QV_main::ALPHA_MouseMove(int index) {
     case NoteCaption::Keep:
         break;
     case NoteCaption::Saved:
-        shown.SetCaption(notes_.SavedNoteText);
+        SetNoteText(notes_.SavedNoteText);
         break;
     case NoteCaption::Own:
-        shown.SetCaption(ToQString(row->caption));
+        SetNoteText(ToQString(row->caption));
         break;
     }
     if (row->raise) {
@@ -477,31 +469,31 @@ void QV_main::ALPHA_MouseMove(int index) {
 }
 
 void QV_main::Frame1_MouseMove() {
-    control("Key_Panel").hide();
-    control("P_Key").hide();
-    control("P_Go_Back").hide();
+    controls_.Key_Panel->hide();
+    controls_.P_Key->hide();
+    controls_.P_Go_Back->hide();
     note(5).hide();
     note(6).hide();
     Hide_Page_Combo();
 }
 
 void QV_main::TL_A_A_MouseMove() {
-    control("Key_Panel").hide();
+    controls_.Key_Panel->hide();
     note(5).hide();
     note(6).hide();
 }
 
 void QV_main::Frame3D1_MouseMove() {
-    control("P_Key").hide();
-    control("P_Go_Back").hide();
+    controls_.P_Key->hide();
+    controls_.P_Go_Back->hide();
     note(5).hide();
     note(6).hide();
-    control("Key_Panel").show();
+    controls_.Key_Panel->show();
 }
 
 void QV_main::Arrow_MouseMove() {
     Hide_Page_Combo();
-    control("Key_Panel").hide();
+    controls_.Key_Panel->hide();
     note(5).hide();
     note(6).hide();
 }

@@ -25,34 +25,29 @@ lvx::assets::FrameSet frontSlideFrames(bool dna) {
 QV_Front::QV_Front(Quarvel& program)
     : forms::FormWindow(kFrontWindow), program_(program), proFrames_(frontSlideFrames(false)),
       dnaFrames_(frontSlideFrames(true)) {
-    controls_ = forms::BuildControls(Client(), FrontLayout());
+    controls_ = BindFrontControls(forms::BuildControls(Client(), FrontLayout()));
     const auto& c = controls_;
-    c.Get<forms::ImageBox>("QV_Icon").SetPicture(IconPicture(128));
-    c.Get<forms::ImageBox>("Get_in").SetPicture(EnterPicture(32));
+    c.QV_Icon->SetPicture(IconPicture(128));
+    c.Get_in->SetPicture(EnterPicture(32));
     setWindowIcon(QIcon(QPixmap::fromImage(IconPicture(32))));
     timer1_.setInterval(500);
 
     connect(&timer1_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
-    connect(&c.Get<forms::ThreedPanel>("Panel3D1"), &forms::ThreedPanel::DblClick, this, [this] {
-        QWidget& print = controls_.Widget("Print_Doc");
+    connect(c.Panel3D1, &forms::ThreedPanel::DblClick, this, [this] {
+        QWidget& print = *controls_.Print_Doc;
         print.setVisible(!print.isVisible());
     });
-    connect(&c.Get<forms::ThreedCommand>("Print_Doc"), &forms::ThreedCommand::Click, this,
-            [this] { Print_Doc_Click(program_, *this, controls_.Widget("Print_Doc")); });
-    connect(&c.Get<forms::ImageBox>("Get_in"), &forms::ImageBox::Click, this,
-            [this] { Get_in_Click(); });
-    connect(&c.Get<forms::ThreedPanel>("Title"), &forms::ThreedPanel::Click, this,
-            [this] { Get_in_Click(); });
-    connect(&c.Get<forms::ThreedPanel>("Panel3D5"), &forms::ThreedPanel::Click, this,
-            [this] { Get_in_Click(); });
-    connect(&c.Get<forms::ImageBox>("QV_Icon"), &forms::ImageBox::Click, this,
-            [this] { Get_in_Click(); });
-    connect(&c.Get<forms::ThreedPanel>("Author_Lb"), &forms::ThreedPanel::Click, this,
-            [this] { Author_Lb_Click(); });
+    connect(c.Print_Doc, &forms::ThreedCommand::Click, this,
+            [this] { Print_Doc_Click(program_, *this, *controls_.Print_Doc); });
+    connect(c.Get_in, &forms::ImageBox::Click, this, [this] { Get_in_Click(); });
+    connect(c.Title, &forms::ThreedPanel::Click, this, [this] { Get_in_Click(); });
+    connect(c.Panel3D5, &forms::ThreedPanel::Click, this, [this] { Get_in_Click(); });
+    connect(c.QV_Icon, &forms::ImageBox::Click, this, [this] { Get_in_Click(); });
+    connect(c.Author_Lb, &forms::ThreedPanel::Click, this, [this] { Author_Lb_Click(); });
 }
 
 const QImage& QV_Front::IconImage() const {
-    return controls_.Get<forms::ImageBox>("QV_Icon").Picture();
+    return controls_.QV_Icon->Picture();
 }
 
 void QV_Front::Form_Load() {
@@ -73,8 +68,8 @@ void QV_Front::Timer1_Timer() {
     counter = counter + 1 == 10 ? 0 : counter + 1;
     DrawSlide(counter);
     const auto slide = static_cast<std::size_t>(counter);
-    controls_.Get<forms::ImageBox>("Image1", 0).SetPicture(slides_.Pro_Image[slide]);
-    controls_.Get<forms::ImageBox>("Image1", 1).SetPicture(slides_.DNA_Image[slide]);
+    controls_.Image1[0].SetPicture(slides_.Pro_Image[slide]);
+    controls_.Image1[1].SetPicture(slides_.DNA_Image[slide]);
 }
 
 void QV_Front::DrawSlide(int index) {
@@ -101,102 +96,93 @@ void QV_Front::Author_Lb_Click() {
 }
 
 Content::Content(Quarvel& program) : forms::FormWindow(kContentWindow), program_(program) {
-    controls_ = forms::BuildControls(Client(), ContentLayout());
+    controls_ = BindContentControls(forms::BuildControls(Client(), ContentLayout()));
     const auto& c = controls_;
     setWindowIcon(QIcon(QPixmap::fromImage(IconPicture(32))));
-    c.Get<forms::ImageBox>("LVX_Icon").SetPicture(IconPicture(64));
+    c.LVX_Icon->SetPicture(IconPicture(64));
 
-    connect(&c.Get<forms::ThreedPanel>("P3D_AP"), &forms::ThreedPanel::Click, this,
-            [this] { P3D_AP_Click(); });
-    for (const forms::ControlSpec& row : ContentLayout()) {
-        if (row.container != "Panel3D1") {
-            continue;
-        }
-        auto& cell = c.Get<forms::ThreedPanel>(row.name, row.index);
-        // "How to use" leads nowhere and keeps the plain pointer.
-        if (row.name != "P_HowTS" && row.name != "P_Dir_Holder") {
-            connect(&cell, &forms::ThreedPanel::MouseMove, this,
-                    [this, &cell] { Set_Hand_Cursor(cell); });
-        }
-        if (row.index >= 0) {
-            connect(&cell, &forms::ThreedPanel::Click, this,
-                    [this, name = row.name] { Entry_Click(name); });
+    connect(c.P3D_AP, &forms::ThreedPanel::Click, this, [this] { P3D_AP_Click(); });
+    // Every cell of the columns takes the front page's hand but "How to use",
+    // which leads nowhere, and the music browser.
+    std::vector<forms::ThreedPanel*> cells{c.FrontPage, c.P_A_Author, c.Panel3D2, c.Music,
+                                           c.C_Exit};
+    for (const ContentEntry* entry : c.PageEntries()) {
+        for (forms::ThreedPanel* cell : {entry->caption, entry->page}) {
+            cells.push_back(cell);
+            connect(cell, &forms::ThreedPanel::Click, this, [this, entry] { Entry_Click(*entry); });
         }
     }
-    connect(&Cell("FrontPage"), &forms::ThreedPanel::Click, this, [this] { FrontPage_Click(); });
-    connect(&Cell("P_A_Author"), &forms::ThreedPanel::Click, this, [this] { P_A_Author_Click(); });
-    connect(&Cell("Panel3D2"), &forms::ThreedPanel::Click, this, [this] { Panel3D2_Click(); });
-    connect(&Cell("C_Exit"), &forms::ThreedPanel::Click, this, [this] { C_Exit_Click(); });
+    for (forms::ThreedPanel* cell : cells) {
+        connect(cell, &forms::ThreedPanel::MouseMove, this,
+                [this, cell] { Set_Hand_Cursor(*cell); });
+    }
+    connect(c.FrontPage, &forms::ThreedPanel::Click, this, [this] { FrontPage_Click(); });
+    connect(c.P_A_Author, &forms::ThreedPanel::Click, this, [this] { P_A_Author_Click(); });
+    connect(c.Panel3D2, &forms::ThreedPanel::Click, this, [this] { Panel3D2_Click(); });
+    connect(c.C_Exit, &forms::ThreedPanel::Click, this, [this] { C_Exit_Click(); });
     connect(this, &forms::FormWindow::Unload, this, [this] { C_Exit_Click(); });
-    connect(&c.Get<forms::ThreedCommand>("Print_Doc"), &forms::ThreedCommand::Click, this,
-            [this] { Print_Doc_Click(program_, *this, controls_.Widget("Print_Doc")); });
+    connect(c.Print_Doc, &forms::ThreedCommand::Click, this,
+            [this] { Print_Doc_Click(program_, *this, *controls_.Print_Doc); });
     buildMusicBrowser();
 }
 
 void Content::buildMusicBrowser() {
     const auto& c = controls_;
-    QWidget& holder = c.Widget("P_Dir_Holder");
-    browser_ = std::make_unique<MusicBrowser>(holder, *program_.Music);
-    connect(&Cell("Music"), &forms::ThreedPanel::Click, this, [this] { Music_Click(); });
-    auto& hide = c.Get<forms::ThreedCommand>("Hide_bt");
+    QWidget& holder = *c.P_Dir_Holder;
+    browser_ =
+        std::make_unique<MusicBrowser>(holder, *program_.Music, MusicStartFolder(program_.Files));
+    connect(c.Music, &forms::ThreedPanel::Click, this, [this] { Music_Click(); });
+    auto& hide = *c.Hide_bt;
     connect(&hide, &forms::ThreedCommand::Click, this, [&holder] { holder.hide(); });
     connect(&hide, &forms::ThreedCommand::MouseMove, this, [this, &hide] {
-        const QCursor hand = Cell("FrontPage").cursor();
+        const QCursor hand = controls_.FrontPage->cursor();
         if (hide.cursor().shape() != hand.shape()) {
             hide.setCursor(hand);
         }
     });
     for (int column = 0; column < 2; ++column) {
-        connect(&c.Get<forms::ThreedPanel>("Panel3D1", column), &forms::ThreedPanel::Click, this,
+        connect(&c.Panel3D1[column], &forms::ThreedPanel::Click, this,
                 [&holder] { holder.hide(); });
     }
 }
 
 void Content::Music_Click() {
     program_.Music->Stop();
-    QWidget& holder = controls_.Widget("P_Dir_Holder");
+    QWidget& holder = *controls_.P_Dir_Holder;
     holder.setVisible(holder.isHidden());
     holder.raise();
 }
 
 bool Content::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &Client() && event->type() == QEvent::MouseButtonDblClick) {
-        QWidget& print = controls_.Widget("Print_Doc");
+        QWidget& print = *controls_.Print_Doc;
         print.setVisible(!print.isVisible());
     }
     return forms::FormWindow::eventFilter(watched, event);
 }
 
-forms::ThreedPanel& Content::Cell(std::string_view name) const {
-    return controls_.Get<forms::ThreedPanel>(name, controls_.Has(name, 0) ? 0 : -1);
-}
-
-forms::ThreedPanel& Content::PageCell(std::string_view name) const {
-    return controls_.Get<forms::ThreedPanel>(name, 1);
-}
-
 void Content::Form_Load() {
     Center_Form(*this);
-    controls_.Widget("Panel3D1", 0).raise();
-    controls_.Widget("Panel3D1", 1).raise();
+    controls_.Panel3D1[0].raise();
+    controls_.Panel3D1[1].raise();
 }
 
-void Content::showPageOf(std::string_view name) {
-    program_.State.CurrentPage = static_cast<std::int16_t>(PageCell(name).Caption().toInt() - 1);
+void Content::showPageOf(const ContentEntry& entry) {
+    program_.State.CurrentPage = static_cast<std::int16_t>(entry.page->Caption().toInt() - 1);
     program_.Main().Show_Page();
 }
 
-void Content::Entry_Click(std::string_view name) {
+void Content::Entry_Click(const ContentEntry& entry) {
     hide();
     program_.Main().show();
-    showPageOf(name);
+    showPageOf(entry);
 }
 
 void Content::Panel3D2_Click() {
-    controls_.Widget("Panel3D1", 0).hide();
-    controls_.Widget("Panel3D1", 1).hide();
+    controls_.Panel3D1[0].hide();
+    controls_.Panel3D1[1].hide();
     program_.Main().Hide_USENot();
-    QWidget& chapter = controls_.Widget("P3D_AP");
+    QWidget& chapter = *controls_.P3D_AP;
     chapter.move(forms::TwipsToPixels(kChapterPanelOpenLeftTwips), chapter.y());
     chapter.show();
     chapter.raise();
@@ -204,13 +190,13 @@ void Content::Panel3D2_Click() {
 
 void Content::P3D_AP_Click() {
     hide();
-    controls_.Widget("Panel3D1", 0).show();
-    controls_.Widget("Panel3D1", 1).show();
-    QWidget& chapter = controls_.Widget("P3D_AP");
+    controls_.Panel3D1[0].show();
+    controls_.Panel3D1[1].show();
+    QWidget& chapter = *controls_.P3D_AP;
     chapter.hide();
     chapter.lower();
     program_.Main().show();
-    showPageOf("Panel3D3");
+    showPageOf(controls_.Panel3D3);
 }
 
 void Content::FrontPage_Click() {
@@ -229,28 +215,27 @@ void Content::C_Exit_Click() {
 }
 
 void Content::Set_Hand_Cursor(forms::ThreedPanel& panel) {
-    const QCursor hand = Cell("FrontPage").cursor();
+    const QCursor hand = controls_.FrontPage->cursor();
     if (panel.cursor().shape() != hand.shape()) {
         panel.setCursor(hand);
     }
 }
 
 Author_frm::Author_frm(Quarvel& program) : forms::FormWindow(kAuthorWindow), program_(program) {
-    controls_ = forms::BuildControls(Client(), AuthorLayout());
+    controls_ = BindAuthorControls(forms::BuildControls(Client(), AuthorLayout()));
     const auto& c = controls_;
-    auto& photo = c.Get<forms::ImageBox>("Image1", 0);
+    auto& photo = c.Image1[0];
     photo.SetPicture(PortraitPlaceholder(185, 265));
     for (int k = 1; k <= 10; ++k) {
-        c.Get<forms::ImageBox>("Image1", k).SetPicture(BulletPicture(20, 15));
+        c.Image1[k].SetPicture(BulletPicture(20, 15));
     }
-    c.Get<forms::ImageBox>("Get_in").SetPicture(EnterPicture(32));
-    connect(&c.Get<forms::ImageBox>("Get_in"), &forms::ImageBox::Click, this,
-            [this] { Get_in_Click(); });
+    c.Get_in->SetPicture(EnterPicture(32));
+    connect(c.Get_in, &forms::ImageBox::Click, this, [this] { Get_in_Click(); });
 }
 
 void Author_frm::Form_Load() {
     Center_Form(*this);
-    controls_.Get<forms::ImageBox>("QV_Icon").SetPicture(program_.Front->IconImage());
+    controls_.QV_Icon->SetPicture(program_.Front->IconImage());
     setWindowIcon(program_.Front->windowIcon());
 }
 

@@ -54,9 +54,9 @@ inline constexpr int kCysteineCard = 15;
 int DisulfideReferenceStart(const QString& description);
 
 // The cards of the amino-acid pages and the key panel's page buttons. Owned by
-// QV_main; the controls are the window's, reached by name. A filled card
-// whose picture is not on the screen gets it when it is first shown, so no
-// store is made for a card nobody sees.
+// QV_main; the controls are the window's MainControls. A filled card whose
+// picture is not on the screen gets it when it is first shown, so no store is
+// made for a card nobody sees.
 class AminoAcidCards : public QObject {
     Q_OBJECT
 public:

@@ -72,5 +72,7 @@ std::span<const forms::ControlSpec> ContentLayout();
 std::span<const forms::ControlSpec> AuthorLayout();
 
 void PlaceTwips(QWidget& widget, const TwipsPlace& place);
+// P_Key's place in the table: Exit and Contents side by side.
+TwipsPlace KeyPanelHome();
 
 } // namespace tutorial

@@ -34,17 +34,17 @@ enum class NoteRoutine {
     Caption_Microfibril_LCasei,
 };
 
-// A Greek letter laid over a gap of a note: the gap-th run of two or more
-// blanks of the note's text (counted from 0), as the note is laid out.
+// A Greek letter of a note: the label ALPHA(index) laid over its anchor, the
+// "{n}" of the note's text for the n-th letter of its table.
 struct GreekOverlay {
     int index; // ALPHA(index)
     std::string_view caption;
     double points;
-    int gap;
 };
 
 // What a note routine puts in ALPHA(6): place and size, font size, the face
-// ("" keeps the label's face), the text and the Greek letters over it.
+// ("" keeps the label's face), the text with an anchor for each Greek letter,
+// the letters, and the side note the routine also shows, if any.
 struct NoteSpec {
     NoteRoutine routine;
     TwipsPlace place;
@@ -52,17 +52,14 @@ struct NoteSpec {
     std::string_view family;
     std::string_view text;
     std::span<const GreekOverlay> greek;
+    const NoteSpec* side = nullptr;
 };
 
 const NoteSpec& NoteOf(NoteRoutine routine);
 std::span<const NoteSpec> AllNotes();
 
-// The side-view note of the alpha helix, Helix_LB, and its alpha.
-inline constexpr std::string_view kHelixSideNote =
-    "Side view of a right-hand- ed   -helix. Every carbonyl oxygen (C=O)  makes a hydrogen "
-    "bond to an ami- de (N-H) hydrogen three residues away. There are 3.6 amino acids residues "
-    "per trun.";
-extern const GreekOverlay kHelixSideGreek;
+// The side-view note of the alpha helix in Helix_LB, with its alpha.
+extern const NoteSpec kHelixSideNote;
 
 // What a link opens.
 enum class LinkOpens {

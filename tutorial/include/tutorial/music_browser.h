@@ -3,6 +3,7 @@
 // plays it as the background music until the music entry stops it.
 #pragma once
 
+#include "lvxplatform/data_files.h"
 #include "tutorial/music.h"
 
 #include <QComboBox>
@@ -14,12 +15,25 @@ namespace tutorial {
 
 inline constexpr const char* kMusicPatternAtStart = "*.ent";
 inline constexpr const char* kMusicPattern = "*.wav;*.aud";
+// The tune shipped beside the program.
+inline constexpr const char* kThemeTune = "quarvel-theme.wav";
+
+// Where the browser opens: the working folder when it holds a sound file;
+// else the folder of the shipped tune, found as the program finds its files,
+// so that a start from the desktop menu can still reach it; else the working
+// folder.
+struct MusicStart {
+    QString folder;
+    // Opened on the tune's folder: its sound files are listed at once.
+    bool onThemeTune = false;
+};
+MusicStart MusicStartFolder(const lvx::DataFiles& files);
 
 class MusicBrowser : public QObject {
     Q_OBJECT
 public:
-    // The lists go into holder; the file list starts on the current folder.
-    MusicBrowser(QWidget& holder, MusicPlayer& player);
+    // The lists go into holder and start on the folder given.
+    MusicBrowser(QWidget& holder, MusicPlayer& player, const MusicStart& start);
 
     QComboBox& Drive1() { return drive1_; }
     QListWidget& Dir1() { return dir1_; }

@@ -1,23 +1,25 @@
-// How a viewer's note is laid out in its label, and where its Greek letters
-// go. The note label paints exactly these lines, and the tests check the same
-// places, so no letter is drawn over a word.
+// How a viewer's note is laid out in its label: the page line layout, with
+// each Greek letter on its anchor as the pages place their overlays. The note
+// label paints exactly these lines and the letters' labels stand on these
+// boxes, and the tests check the same places, so no letter is drawn over a
+// word.
 #pragma once
 
 #include "tutorial/body_layout.h"
 #include "tutorial/links.h"
 
 #include <QFont>
+#include <QRect>
 #include <QRectF>
+#include <QString>
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
 namespace tutorial {
 
 // The note's text as laid out: a carriage return breaks the line like a line
-// feed, and every run of two or more blanks (a gap left for a Greek letter)
-// is held to the words on both sides, so it never falls at a line break.
+// feed, and each "{n}" is an anchor mark, joined to the word it touches.
 QString NoteLayoutText(std::string_view text);
 
 struct NoteLines {
@@ -26,37 +28,46 @@ struct NoteLines {
     int lineHeightPx = 0;
 };
 
-// The lines of a note in a font, for a text area widthPx wide.
-NoteLines LayOutNote(std::string_view text, const QFont& font, int widthPx);
+// A Greek letter as its label shows it: the box in pixels of the note's text
+// area (on whole pixels), its font and its text.
+struct LaidLetter {
+    QRectF box;
+    QFont font;
+    QString text;
+};
 
-// The gap-th run of two or more blanks, in pixels of the text area: from the
-// end of the word before to the start of the word after, one line high.
-std::optional<QRectF> GapRect(const NoteLines& note, int gap);
+// One note laid out for its label, once, for placing and painting.
+struct NoteLayout {
+    const NoteSpec* note = nullptr;
+    // Where the label goes: the note's own place, grown where the text needs
+    // more lines than it has room for, and raised where it would then pass
+    // the bottom of the window; in twips and in pixels of the window.
+    TwipsPlace place{};
+    QRect placePx;
+    // In the label's text area, inside its one-pixel border.
+    NoteLines lines;
+    // What the note reads: its text with each Greek letter in its place.
+    QString caption;
+    // The note's Greek letters, in the order of its table.
+    std::vector<LaidLetter> greek;
+    // The side note shown with it (none or one).
+    std::vector<NoteLayout> side;
+};
 
-// Where a Greek letter's label goes in the text area (its top left), given
-// its font: centred in its gap, on the line's baseline.
-std::optional<QPointF> GreekPlace(const NoteLines& note, const QFont& greekFont,
-                                  const GreekOverlay& greek);
+// A note and its side note, for a window clientHeightTwips high.
+NoteLayout LayOutNote(const NoteSpec& note, int clientHeightTwips);
 
-// The ink of a Greek letter placed at GreekPlace, in pixels of the text area.
-QRectF GreekInk(const QFont& greekFont, const GreekOverlay& greek, QPointF place);
-
-// Ink of each letter of the laid-out note, in pixels of the text area.
-std::vector<QRectF> NoteLetterInks(const NoteLines& note);
-
-// The font a note routine gives ALPHA(6): its face (or the note label's
-// face), bold like the label, at its size.
+// The font a note routine gives its label: its face (or the note label's
+// face), bold like the label, at its size; and a Greek letter's font.
 QFont NoteFont(const NoteSpec& note);
 QFont GreekFont(const GreekOverlay& greek);
 
-// Height in pixels the laid-out note needs.
+// Height in pixels the laid-out lines need.
 int NoteHeightPx(const NoteLines& note);
 
-// The lines of a note routine's text in its label, with the label's border.
-NoteLines LayOutNote(const NoteSpec& note);
-// Where a note routine puts ALPHA(6): its own place, grown where the text
-// needs more lines than it has room for, and raised where it would then pass
-// the bottom of a window clientHeightTwips high.
-TwipsPlace NotePlace(const NoteSpec& note, int clientHeightTwips);
+// Ink of each letter of the laid-out note, and of Greek letter k drawn at
+// the top left of its box, in pixels of the text area.
+std::vector<QRectF> NoteLetterInks(const NoteLines& note);
+QRectF GreekInk(const NoteLayout& layout, std::size_t k);
 
 } // namespace tutorial

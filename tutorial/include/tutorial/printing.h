@@ -15,7 +15,7 @@ class Quarvel;
 inline constexpr const char* kPrintFailedText =
     "Could'nt print.\nMake sure the printer is properly installed.";
 inline constexpr const char* kViewerPrintFailedText = " Printing could'nt be done ";
-// The peptide's fixed picture for printing, read from the current folder.
+// The peptide's fixed picture for printing, shipped beside the program.
 inline constexpr const char* kPeptidePrintPicture = "pp0c.bmp";
 
 // Prints the window's client area; false after showing the first message.

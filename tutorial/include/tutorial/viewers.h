@@ -6,6 +6,7 @@
 #pragma once
 
 #include "lvxplatform/forms.h"
+#include "tutorial/controls.h"
 #include "tutorial/links.h"
 #include "tutorial/note_layout.h"
 #include "tutorial/program_state.h"
@@ -39,8 +40,7 @@ public:
     // A viewer counts as shown while Sterio, Image5, IMG_TET, IMG_PEPTIDE or
     // P_Pf_Mf is visible.
     bool ViewerShown() const;
-    // The note now laid out in ALPHA(6) by a note routine, if ALPHA(6) still
-    // shows it.
+    // The viewer's note ALPHA(6) shows, if it shows one.
     std::optional<NoteRoutine> ShownNote() const;
 
     // Handlers.
@@ -69,20 +69,19 @@ private:
     void openPicture(const LinkSpec& link);
     void openPhotograph(const LinkSpec& link);
     void openEnantiomers();
-    void placeGreek(const GreekOverlay& greek, const QWidget& label, const NoteLines& lines);
     void showIllustration(Illustration picture, bool stretch, int panelTopTwips);
     void showViewerButtons();
     void hidePageControls();
     void paintNote(QWidget& label, const NoteLines& lines);
-    QWidget& control(std::string_view name, int index = -1) const;
-    template <typename T>
-    T& get(std::string_view name, int index = -1) const;
 
     QV_main& window_;
+    const MainControls& c_;
     ProgramState& program_;
     forms::Dialogs& dialogs_;
     ViewerState state_;
-    std::optional<NoteRoutine> note_;
+    // The last note and side note laid out, which their labels paint.
+    NoteLayout shownNote_;
+    NoteLayout sideNote_;
 };
 
 } // namespace tutorial

@@ -1,16 +1,19 @@
 // The tutorial's windows: the main window QV_main with its thirteen pages,
 // the front window QV_Front, the contents window Content and the author
 // window Author_frm, and the program object that owns them all. Each window
-// builds its controls from its layout table (tutorial/layouts.h); other code
-// and tests reach them by name through Controls().
+// builds its controls from its layout table (tutorial/layouts.h) and binds
+// them once to its typed struct (tutorial/controls.h), which other code and
+// tests reach through Controls().
 #pragma once
 
 #include "assets/molecule_frames.h"
 #include "assets/picture_stores.h"
+#include "lvxplatform/data_files.h"
 #include "lvxplatform/forms.h"
 #include "lvxplatform/printing.h"
 #include "tutorial/animation.h"
 #include "tutorial/cards.h"
+#include "tutorial/controls.h"
 #include "tutorial/music.h"
 #include "tutorial/music_browser.h"
 #include "tutorial/page_widgets.h"
@@ -22,6 +25,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tutorial {
 
@@ -46,15 +50,18 @@ public:
         std::int16_t ViewerOpen = 0;
     };
     // The hover notes ALPHA(5) and ALPHA(6): the design text and size of
-    // ALPHA(6), kept at load, and the point size each note has now.
+    // ALPHA(6), kept at load, the point size each note has now, and the
+    // viewer's note ALPHA(6) shows, if any (none while it shows a hover note,
+    // the enlarged card's name or its design text).
     struct NoteState {
         QString SavedNoteText;
         double SavedNoteFontSize = 0.0;
         std::array<double, 2> points{9.75, 9.75};
+        std::optional<NoteRoutine> ViewerNote;
     };
     explicit QV_main(Quarvel& program);
 
-    const forms::Controls& Controls() const { return controls_; }
+    const MainControls& Controls() const { return controls_; }
     const PageState& Pages() const { return pages_; }
     const NoteState& Notes() const { return notes_; }
     // The animation engine of the cards and structure views, and the picture
@@ -76,6 +83,10 @@ public:
     void SetViewerOpen(bool open) { pages_.ViewerOpen = open ? 1 : 0; }
     // The point size of note ALPHA(5) or ALPHA(6).
     double NoteFontSize(int index) const;
+    // ALPHA(6) shows a viewer's note as laid out, in front of the viewer.
+    void ShowViewerNote(const NoteLayout& laid);
+    // ALPHA(6) shows a caption of its own; it holds no viewer's note then.
+    void SetNoteText(const QString& caption);
 
     void Form_Load();
     void Show_Page();
@@ -120,9 +131,7 @@ private:
     void connectHandlers();
     void guardHoverPanelFocus();
     void setNoteFont(int index, double points);
-    forms::Label& note(int index) const;
-    QWidget& page(int k) const { return controls_.Widget("Frame1", k); }
-    QWidget& control(std::string_view name) const { return controls_.Widget(name); }
+    forms::Label& note(int index) const { return controls_.ALPHA[index]; }
 
     // AnimationSink: the engine's pictures go into the window's boxes.
     void ShowCardFrame(int cardId, const QImage& picture) override;
@@ -139,11 +148,9 @@ private:
     int TimerInterval() const override { return timer1_.interval(); }
     void SetTimerInterval(int milliseconds) override { timer1_.setInterval(milliseconds); }
     void Beep() override;
-    void setBoxPicture(std::string_view name, int index, const QImage& picture);
-    bool boxShown(std::string_view name, int index = -1) const;
 
     Quarvel& program_;
-    forms::Controls controls_;
+    MainControls controls_;
     PageState pages_;
     NoteState notes_;
     lvx::assets::PictureStores stores_;
@@ -166,7 +173,7 @@ public:
 
     explicit QV_Front(Quarvel& program);
 
-    const forms::Controls& Controls() const { return controls_; }
+    const FrontControls& Controls() const { return controls_; }
     const SlideState& Slides() const { return slides_; }
     // Slide `index` of each show is drawn the first time a tick shows it, so
     // the window is on screen before any slide is drawn.
@@ -183,7 +190,7 @@ public:
 
 private:
     Quarvel& program_;
-    forms::Controls controls_;
+    FrontControls controls_;
     SlideState slides_;
     lvx::assets::MoleculeFrames proFrames_;
     lvx::assets::MoleculeFrames dnaFrames_;
@@ -195,14 +202,11 @@ class Content : public forms::FormWindow {
 public:
     explicit Content(Quarvel& program);
 
-    const forms::Controls& Controls() const { return controls_; }
-    // The caption cell of an entry and, for an entry that opens a page, its
-    // page cell.
-    forms::ThreedPanel& Cell(std::string_view name) const;
-    forms::ThreedPanel& PageCell(std::string_view name) const;
+    const ContentControls& Controls() const { return controls_; }
 
     void Form_Load();
-    void Entry_Click(std::string_view name);
+    // An entry that opens a page: the main window on that page.
+    void Entry_Click(const ContentEntry& entry);
     void Panel3D2_Click();
     void P3D_AP_Click();
     void FrontPage_Click();
@@ -217,11 +221,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showPageOf(std::string_view name);
+    void showPageOf(const ContentEntry& entry);
     void buildMusicBrowser();
 
     Quarvel& program_;
-    forms::Controls controls_;
+    ContentControls controls_;
     std::unique_ptr<MusicBrowser> browser_;
 };
 
@@ -230,14 +234,14 @@ class Author_frm : public forms::FormWindow {
 public:
     explicit Author_frm(Quarvel& program);
 
-    const forms::Controls& Controls() const { return controls_; }
+    const AuthorControls& Controls() const { return controls_; }
 
     void Form_Load();
     void Get_in_Click();
 
 private:
     Quarvel& program_;
-    forms::Controls controls_;
+    AuthorControls controls_;
 };
 
 // The program: its shared variables and its four windows. Ending the program
@@ -269,6 +273,9 @@ public:
     // Where the print buttons print: the default printer unless a test names
     // a PDF file.
     lvx::printing::PrintTarget PrintTo;
+    // Where the files shipped with the program are found: beside it, then in
+    // the working folder.
+    lvx::DataFiles Files;
 
 private:
     std::function<void()> endProgram_;
