@@ -22,9 +22,6 @@ namespace lvx::assets {
 
 namespace {
 
-constexpr OleColour kBlack = rgbColour(0, 0, 0);
-constexpr OleColour kWhite = rgbColour(255, 255, 255);
-
 std::int16_t flag(bool on) {
     return on ? 1 : 0;
 }
