@@ -138,6 +138,123 @@ TEST(PairViews, HiddenDLStereoButtonWritesItsOddCaptions) {
     EXPECT_EQ(f.Model().Flags.DLPairOn, 0);
 }
 
+TEST(PairModes, EachWayThroughThePairButtonsShowsItsCaptionsAndChoosesWhatIsSaved) {
+    using Press = void (Lorvane::*)();
+    constexpr Press kStereoButton = &Lorvane::Bt3_Sterio_Click;
+    constexpr Press kDLButton = &Lorvane::Bt3_Isomers_Click;
+    constexpr Press kDLStereoButton = &Lorvane::Bt3_D_L_Str_Click;
+    struct Case {
+        const char* name;
+        std::vector<Press> presses;
+        PairMode mode;
+        const char* stereo;
+        const char* isomers;
+        const char* dlStereo;
+        PictureSource saved;
+    };
+    const Case kCases[] = {
+        {"start",
+         {},
+         PairMode::Single,
+         "Stereo Off",
+         "D / L Off",
+         "D/L Nst",
+         PictureSource::Picture1},
+        {"stereo",
+         {kStereoButton},
+         PairMode::StereoPair,
+         "Stereo On",
+         "D / L Off",
+         "D/L Nst",
+         PictureSource::PairPanel},
+        {"D/L",
+         {kDLButton},
+         PairMode::DLPair,
+         "Stereo Off",
+         "D / L On",
+         "D / L Nst",
+         PictureSource::PairPanel},
+        {"D/L on and off",
+         {kDLButton, kDLButton},
+         PairMode::SingleAfterDL,
+         "Stereo Off",
+         "D / L Off",
+         "D / L Nst",
+         PictureSource::Picture1},
+        // The arrangement is saved as the picture: no caption says "On".
+        {"D/L stereo",
+         {kDLStereoButton},
+         PairMode::DLStereoPair,
+         "Sterio Off",
+         "D/L Off",
+         "D/L Str",
+         PictureSource::Picture1},
+        {"D/L stereo on and off",
+         {kDLStereoButton, kDLStereoButton},
+         PairMode::SingleAfterDLStereo,
+         "Sterio Off",
+         "D/L Off",
+         "D/L Nst",
+         PictureSource::Picture1},
+        {"stereo, then D/L stereo",
+         {kStereoButton, kDLStereoButton},
+         PairMode::DLStereoPair,
+         "Sterio Off",
+         "D/L Off",
+         "D/L Str",
+         PictureSource::Picture1},
+        {"D/L, then D/L stereo switches off",
+         {kDLButton, kDLStereoButton},
+         PairMode::SingleAfterDLStereo,
+         "Sterio Off",
+         "D/L Off",
+         "D/L Nst",
+         PictureSource::Picture1},
+        {"D/L stereo, then D/L switches off",
+         {kDLStereoButton, kDLButton},
+         PairMode::SingleAfterDL,
+         "Stereo Off",
+         "D / L Off",
+         "D / L Nst",
+         PictureSource::Picture1},
+        {"D/L stereo twice, then D/L still switches off",
+         {kDLStereoButton, kDLStereoButton, kDLButton},
+         PairMode::SingleAfterDL,
+         "Stereo Off",
+         "D / L Off",
+         "D / L Nst",
+         PictureSource::Picture1},
+        {"D/L stereo on, off and on again",
+         {kDLStereoButton, kDLStereoButton, kDLStereoButton},
+         PairMode::DLStereoPair,
+         "Sterio Off",
+         "D/L Off",
+         "D/L Str",
+         PictureSource::Picture1},
+        {"D/L on and off, then stereo",
+         {kDLButton, kDLButton, kStereoButton},
+         PairMode::StereoPair,
+         "Stereo On",
+         "D / L Off",
+         "D/L Nst",
+         PictureSource::PairPanel},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ViewerFixture f;
+        f.EnterMainWindow();
+        f.Choose("AA_Lst", 1);
+        for (Press press : c.presses) {
+            (f.main.*press)();
+        }
+        EXPECT_EQ(f.Model().Display.Pair, c.mode);
+        EXPECT_EQ(f.CommandCaption("Bt3_Sterio"), c.stereo);
+        EXPECT_EQ(f.CommandCaption("Bt3_Isomers"), c.isomers);
+        EXPECT_EQ(f.CommandCaption("Bt3_D_L_Str"), c.dlStereo);
+        EXPECT_EQ(f.main.Exports().Source(false), c.saved);
+    }
+}
+
 TEST(PairViews, LeavingAPairThatSavedNoWidthsKeepsThemInRange) {
     ViewerFixture f;
     f.EnterMainWindow();

@@ -118,8 +118,11 @@ QString ExportCommands::OutputFolder() const {
 
 // --- What is saved -----------------------------------------------------------------------
 
+// The pairs the stereo and D/L buttons show; the D/L stereo arrangement of the
+// hidden button is saved as the picture.
 bool ExportCommands::pairShown() const {
-    return parts_.Bt3_Isomers.Caption() == "D / L On" || parts_.Bt3_Sterio.Caption() == "Stereo On";
+    const PairMode pair = parts_.model.Display.Pair;
+    return pair == PairMode::StereoPair || pair == PairMode::DLPair;
 }
 
 PictureSource ExportCommands::Source(bool recordingGif) const {

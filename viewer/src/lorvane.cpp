@@ -76,7 +76,7 @@ Lorvane::Lorvane(ViewerProgram& program)
         return ramachandran_->Shown() ? ramachandran_->Window() : nullptr;
     };
     exports_ = std::make_unique<ExportCommands>(ExportCommands::Parts{
-        *model_, program_.Dialogs(), *this, Client(), *P_Sterio_, *Bt3_Isomers_, *Bt3_Sterio_,
+        *model_, program_.Dialogs(), *this, Client(), *P_Sterio_,
         [this] { return canvas_->Image().copy(); }, shownPlot, [this] { P_Auto_Rotate_Click(); },
         [this](MousePointer pointer) { setPointer(pointer); }});
     printing_ = std::make_unique<PrintCommand>(PrintCommand::Parts{
@@ -391,7 +391,9 @@ void Lorvane::Form_Load() {
     m.Display.BallSize = 3;
     m.Display.LineWidth = 1;
     m.View.AutoRotate = 0;
-    f.DnaRule = f.PlaneChain = f.StereoOn = f.DLPairOn = f.DLStereo = 0;
+    f.DnaRule = f.PlaneChain = 0;
+    SetPairMode(m, PairMode::Single);
+    showPairMode();
     m.View.AxisX = 0;
     X_Tag_[1]->SetLook(Look::Pressed);
     m.View.AxisY = 1;

@@ -235,33 +235,76 @@ void Lorvane::hidePairs() {
     P_Sterio_b_->hide();
 }
 
+namespace {
+
+// The captions of the three pair buttons in each pair mode, spelt as each
+// button writes them.
+struct PairCaptions {
+    PairMode mode;
+    const char* Bt3_Sterio;
+    const char* Bt3_Isomers;
+    const char* Bt3_D_L_Str;
+};
+constexpr PairCaptions kPairCaptions[] = {
+    {PairMode::Single, "Stereo Off", "D / L Off", "D/L Nst"},
+    {PairMode::StereoPair, "Stereo On", "D / L Off", "D/L Nst"},
+    {PairMode::DLPair, "Stereo Off", "D / L On", "D / L Nst"},
+    {PairMode::SingleAfterDL, "Stereo Off", "D / L Off", "D / L Nst"},
+    {PairMode::DLStereoPair, "Sterio Off", "D/L Off", "D/L Str"},
+    {PairMode::SingleAfterDLStereo, "Sterio Off", "D/L Off", "D/L Nst"},
+};
+
+// The D/L button switches its pair on from the plain views and the stereo
+// pair; from its own pair and wherever the D/L stereo button left the view it
+// switches off.
+bool dlButtonSwitchesOn(PairMode mode) {
+    return mode == PairMode::Single || mode == PairMode::StereoPair ||
+           mode == PairMode::SingleAfterDL;
+}
+
+// The D/L stereo button switches its arrangement on wherever the D/L button
+// has not been pressed since, and off otherwise.
+bool dlStereoButtonSwitchesOn(PairMode mode) {
+    return mode == PairMode::Single || mode == PairMode::StereoPair ||
+           mode == PairMode::SingleAfterDLStereo;
+}
+
+} // namespace
+
+void Lorvane::showPairMode() {
+    for (const PairCaptions& row : kPairCaptions) {
+        if (row.mode == model_->Display.Pair) {
+            Bt3_Sterio_->SetCaption(row.Bt3_Sterio);
+            Bt3_Isomers_->SetCaption(row.Bt3_Isomers);
+            Bt3_D_L_Str_->SetCaption(row.Bt3_D_L_Str);
+        }
+    }
+}
+
 void Lorvane::Bt3_Sterio_Click() {
     auto& m = *model_;
     auto& d = m.Display;
     BMusic_Click();
     m.Flags.MolReady = 1;
-    m.Flags.DLPairOn = 0;
-    m.Flags.DLStereo = 0;
-    if (Bt3_Isomers_->Caption() == "D / L On") {
+    const PairMode before = d.Pair;
+    const bool switchingOff = before == PairMode::StereoPair;
+    SetPairMode(m, switchingOff ? PairMode::Single : PairMode::StereoPair);
+    if (before == PairMode::DLPair) {
         d.LineWidth = d.SavedLineWidth;
         d.PlaneWidth = d.SavedPlaneWidth;
     }
-    Bt3_Isomers_->SetCaption("D / L Off");
-    Bt3_D_L_Str_->SetCaption("D/L Nst");
+    showPairMode();
     hidePairs();
-    if (Bt3_Sterio_->Caption() == "Stereo On") {
+    if (switchingOff) {
         Bt3_Reset_->setEnabled(true);
         R_G_Stereo_->setEnabled(true);
         d.LineWidth = d.SavedLineWidth;
         d.PlaneWidth = d.SavedPlaneWidth;
         ProjectAndDraw(m, *this);
-        m.Flags.StereoOn = 0;
         d.ViewMode = 0;
-        Bt3_Sterio_->SetCaption("Stereo Off");
         P_Sterio_->hide();
         P_Pic1_->show();
     } else {
-        Bt3_Sterio_->SetCaption("Stereo On");
         Bt3_Reset_->setEnabled(false);
         R_G_Stereo_->setEnabled(false);
         d.SavedLineWidth = d.LineWidth;
@@ -272,7 +315,6 @@ void Lorvane::Bt3_Sterio_Click() {
         if (d.PlaneWidth < 2) {
             d.PlaneWidth = 2;
         }
-        m.Flags.StereoOn = 1;
         d.ViewMode = 1;
         R_Form_->hide();
         L_Form_->hide();
@@ -289,17 +331,16 @@ void Lorvane::Bt3_Isomers_Click() {
     auto& d = m.Display;
     BMusic_Click();
     R_G_Stereo_->setEnabled(true);
-    m.Flags.StereoOn = 0;
-    m.Flags.DLStereo = 0;
-    if (Bt3_Sterio_->Caption() == "Stereo On") {
+    const PairMode before = d.Pair;
+    const bool switchingOn = dlButtonSwitchesOn(before);
+    SetPairMode(m, switchingOn ? PairMode::DLPair : PairMode::SingleAfterDL);
+    if (before == PairMode::StereoPair) {
         d.LineWidth = d.SavedLineWidth;
         d.PlaneWidth = d.SavedPlaneWidth;
     }
-    Bt3_Sterio_->SetCaption("Stereo Off");
-    Bt3_D_L_Str_->SetCaption("D / L Nst");
+    showPairMode();
     hidePairs();
-    if (Bt3_Isomers_->Caption() == "D / L Off") {
-        Bt3_Isomers_->SetCaption("D / L On");
+    if (switchingOn) {
         Bt3_Reset_->setEnabled(false);
         d.SavedLineWidth = d.LineWidth;
         d.SavedPlaneWidth = d.PlaneWidth;
@@ -309,7 +350,6 @@ void Lorvane::Bt3_Isomers_Click() {
         if (d.PlaneWidth < 2) {
             d.PlaneWidth = 2;
         }
-        m.Flags.DLPairOn = 1;
         d.ViewMode = 1;
         R_Form_->show();
         L_Form_->show();
@@ -319,12 +359,10 @@ void Lorvane::Bt3_Isomers_Click() {
         showPair(kPairTopTwips);
         P_Sterio_b_->hide();
     } else {
-        Bt3_Isomers_->SetCaption("D / L Off");
         Bt3_Reset_->setEnabled(true);
         d.LineWidth = d.SavedLineWidth;
         d.PlaneWidth = d.SavedPlaneWidth;
         ProjectAndDraw(m, *this);
-        m.Flags.DLPairOn = 0;
         d.ViewMode = 0;
         if (m.Flags.RedGreenOn == 1) {
             DrawRedGreenStereo(m, *this);
@@ -338,23 +376,17 @@ void Lorvane::Bt3_D_L_Str_Click() {
     auto& m = *model_;
     m.Display.LineWidth = 2;
     DrawMolecule(m, *this);
-    m.Flags.StereoOn = 0;
-    Bt3_Sterio_->SetCaption("Sterio Off");
-    Bt3_Isomers_->SetCaption("D/L Off");
+    const bool switchingOn = dlStereoButtonSwitchesOn(m.Display.Pair);
+    SetPairMode(m, switchingOn ? PairMode::DLStereoPair : PairMode::SingleAfterDLStereo);
+    showPairMode();
     hidePairs();
-    if (Bt3_D_L_Str_->Caption() == "D/L Nst") {
-        Bt3_D_L_Str_->SetCaption("D/L Str");
-        m.Flags.DLStereo = 1;
-        m.Flags.DLPairOn = 1;
+    if (switchingOn) {
         DrawDLPair(m, *this);
         showPair(kPairStrTopTwips);
         P_Sterio_b_->show();
         P_Sterio_->raise();
         P_Sterio_b_->raise();
     } else {
-        Bt3_D_L_Str_->SetCaption("D/L Nst");
-        m.Flags.DLStereo = 0;
-        m.Flags.DLPairOn = 0;
         hidePairs();
         P_Pic1_->show();
     }
@@ -366,15 +398,11 @@ void Lorvane::Bt_BlS_Click() {
         Beep();
         return;
     }
-    if (Bt_BlS_->Caption() == "Ball-Stick") {
-        Bt_BlS_->SetCaption("Wire-Frame");
-        m.Display.LineWidth = 2;
-        m.Flags.BallsOn = 1;
-    } else {
-        Bt_BlS_->SetCaption("Ball-Stick");
-        m.Display.LineWidth = 1;
-        m.Flags.BallsOn = 0;
-    }
+    blsBallStick_ = !blsBallStick_;
+    // The caption names what the next press gives.
+    Bt_BlS_->SetCaption(blsBallStick_ ? "Wire-Frame" : "Ball-Stick");
+    m.Display.LineWidth = blsBallStick_ ? 2 : 1;
+    m.Flags.BallsOn = blsBallStick_ ? 1 : 0;
     DrawMolecule(m, *this);
 }
 
@@ -395,8 +423,7 @@ void Lorvane::Bt_CA_Trace_Click() {
 
 void Lorvane::R_G_Stereo_Click() {
     BMusic_Click();
-    RedGreenStereoClick(*model_, *this, redGreenSavedColour_,
-                        Bt3_Isomers_->Caption() == "D / L On");
+    RedGreenStereoClick(*model_, *this, redGreenSavedColour_);
     const bool on = model_->Flags.RedGreenOn == 1;
     R_G_Stereo_->SetCaption(on ? "Red-Green Stereo On" : "Red-Green Stereo Off");
     Bt3_Sterio_->setEnabled(!on);

@@ -158,6 +158,8 @@ private:
     void keepADrawableStyle();
     void redrawShownPair();
     void showLabelState();
+    // The pair buttons' captions, from the pair mode.
+    void showPairMode();
     QString moleculeName() const;
     void setMenu(std::string_view name, bool available);
     void setRamachandran(bool available);
@@ -178,6 +180,8 @@ private:
     forms::MousePointer pointer_ = forms::MousePointer::Default;
     bool rcdpAvailable_ = true;
     OleColour redGreenSavedColour_ = 0;
+    // The hidden ball-and-stick button's own state: on after an odd number of presses.
+    bool blsBallStick_ = false;
     std::chrono::milliseconds placementPace_ = kPlacementPace;
     std::function<void(std::chrono::milliseconds)> placementWait_;
     std::map<std::string, QAction*, std::less<>> menu_;
