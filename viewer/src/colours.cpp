@@ -121,7 +121,7 @@ void ColourCommands::Bgr_Click(int index) {
     picture.SetBackColour(rgbColour(0, 0, 0));
     picture.ResetPicture(index);
     m.Flags.MolReady = 1;
-    parts_.redraw();
+    redraw();
 }
 
 void ColourCommands::setBackground(OleColour colour) {
@@ -133,12 +133,12 @@ void ColourCommands::setBackground(OleColour colour) {
 
 void ColourCommands::Bk_Cl_Click() {
     setBackground(rgbColour(0, 0, 0));
-    parts_.redraw();
+    redraw();
 }
 
 void ColourCommands::Wt_Cl_Click() {
     setBackground(rgbColour(255, 255, 255));
-    parts_.redraw();
+    redraw();
 }
 
 // --- The palette -----------------------------------------------------------------------
@@ -185,18 +185,8 @@ void ColourCommands::P_Clr_Click(int) {
     P_Clr_Holder_->hide();
 }
 
-void ColourCommands::overlays() {
-    auto& m = parts_.model;
-    auto& host = parts_.host;
-    if (m.Flags.StereoOn == 1) {
-        DrawStereoPair(m, host);
-    }
-    if (m.Flags.DLPairOn == 1) {
-        DrawDLPair(m, host);
-    }
-    if (m.Flags.RedGreenOn == 1) {
-        DrawRedGreenStereo(m, host);
-    }
+void ColourCommands::redraw() {
+    parts_.redrawShown(Repaint::StyleUnlessRedGreen, kAllOverlays);
 }
 
 void ColourCommands::pressLabels(int index, OleColour c) {
@@ -209,8 +199,7 @@ void ColourCommands::pressLabels(int index, OleColour c) {
     }
     m.Colours.LabelColour = c;
     // The whole molecule with its labels, in every style, until the next redraw.
-    DrawMolecule(m, parts_.host);
-    overlays();
+    parts_.redrawShown(Repaint::Molecule, kAllOverlays);
 }
 
 void ColourCommands::pressMolecule(int index, OleColour c) {
@@ -223,12 +212,12 @@ void ColourCommands::pressMolecule(int index, OleColour c) {
         // The trace is drawn in MolColour whatever ByElement says; the atom
         // styles go back to colours by element.
         m.Colours.ByElement = 1;
-        DrawCaTrace(m, parts_.host);
+        parts_.redrawShown(Repaint::CaTrace, kAllOverlays);
     } else {
         m.Colours.ByElement = index == kCpkSwatch ? 1 : 0;
-        DrawMolecule(m, parts_.host);
+        parts_.redrawShown(Repaint::Molecule, kAllOverlays);
     }
-    overlays();
+    // The planes go over what the overlays left.
     if (m.Flags.PlanesOn == 1) {
         DrawPeptidePlanes(m, parts_.host);
     }
@@ -243,8 +232,7 @@ void ColourCommands::pressPlanes(int index, OleColour c) {
         return;
     }
     m.Colours.PlaneColour = c;
-    DrawPeptidePlanes(m, parts_.host);
-    overlays();
+    parts_.redrawShown(Repaint::Planes, kAllOverlays);
 }
 
 void ColourCommands::pressBackground(OleColour c) {
@@ -256,7 +244,7 @@ void ColourCommands::pressBackground(OleColour c) {
         return;
     }
     setBackground(c);
-    parts_.redraw();
+    redraw();
 }
 
 // --- The RGB panel -----------------------------------------------------------------------
@@ -270,7 +258,7 @@ void ColourCommands::Do_color_Click() {
                                                     static_cast<int>(channel(previous, shift))));
     };
     setBackground(rgbColour(read(0, 0), read(1, 8), read(2, 16)));
-    parts_.redraw();
+    redraw();
 }
 
 void ColourCommands::RGB_V_KeyDown(int, int keyCode) {

@@ -69,7 +69,8 @@ Lorvane::Lorvane(ViewerProgram& program)
 
     canvas_ = std::make_unique<PictureCanvas>(*picture1_);
     colours_ = std::make_unique<ColourCommands>(ColourCommands::Parts{
-        *model_, *this, *canvas_, program_.Dialogs(), *this, controls_, [this] { Redraw(); }});
+        *model_, *this, *canvas_, program_.Dialogs(), *this, controls_,
+        [this](Repaint first, Overlays overlays) { RedrawShown(first, overlays); }});
     ramachandran_ =
         std::make_unique<RamachandranCommand>(*model_, *this, [this] { HidePanelsInPlace(); });
     auto shownPlot = [this]() -> QWidget* {

@@ -156,12 +156,7 @@ void Lorvane::redrawShownPair() {
     d.LineWidth = std::max<std::int16_t>(d.LineWidth, 2);
     d.PlaneWidth = std::max<std::int16_t>(d.PlaneWidth, 2);
     showMoleculeName();
-    if (m.Flags.StereoOn == 1) {
-        DrawStereoPair(m, *this);
-    }
-    if (m.Flags.DLPairOn == 1) {
-        DrawDLPair(m, *this);
-    }
+    RedrawShown(Repaint::None, kPairOverlays);
 }
 
 void Lorvane::AA_Lst_Click() {

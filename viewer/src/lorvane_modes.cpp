@@ -45,27 +45,41 @@ void Lorvane::Bt3_Trg_Click() {
     showLabelState();
 }
 
-// --- Redraw ------------------------------------------------------------------------
+// --- What is shown ------------------------------------------------------------------------
 
-void Lorvane::Redraw() {
+void Lorvane::RedrawShown(Repaint first, Overlays overlays) {
     auto& m = *model_;
     const auto& f = m.Flags;
-    if (f.CaTraceOn == 0 && f.RedGreenOn == 0) {
+    switch (first) {
+    case Repaint::Style:
+        DrawCurrentStyle(m, *this);
+        break;
+    case Repaint::StyleUnlessRedGreen:
+        if (f.RedGreenOn != 1) {
+            DrawCurrentStyle(m, *this);
+        } else if (f.PlanesOn == 1) {
+            DrawPeptidePlanes(m, *this);
+        }
+        break;
+    case Repaint::Molecule:
         DrawMolecule(m, *this);
-    }
-    if (f.CaTraceOn == 1 && f.RedGreenOn == 0) {
+        break;
+    case Repaint::CaTrace:
         DrawCaTrace(m, *this);
-    }
-    if (f.PlanesOn == 1) {
+        break;
+    case Repaint::Planes:
         DrawPeptidePlanes(m, *this);
+        break;
+    case Repaint::None:
+        break;
     }
-    if (f.StereoOn == 1) {
+    if (overlays.StereoPair && f.StereoOn == 1) {
         DrawStereoPair(m, *this);
     }
-    if (f.DLPairOn == 1) {
+    if (overlays.DLPair && f.DLPairOn == 1) {
         DrawDLPair(m, *this);
     }
-    if (f.RedGreenOn == 1) {
+    if (overlays.RedGreen && f.RedGreenOn == 1) {
         DrawRedGreenStereo(m, *this);
     }
 }
@@ -80,8 +94,7 @@ void Lorvane::D_Wf_Click() {
     auto& f = m.Flags;
     f.CaTraceOn = f.RibbonOn = f.CartoonOn = f.PlanesOn = f.PlanesOnly = f.BallsOn = 0;
     m.Display.LineWidth = 1;
-    DrawMolecule(m, *this);
-    overlayTail();
+    RedrawShown(Repaint::Style, kAllOverlays);
 }
 
 void Lorvane::M_Stk_Click() {
@@ -92,8 +105,7 @@ void Lorvane::M_Stk_Click() {
     auto& f = m.Flags;
     f.CaTraceOn = f.CartoonOn = f.PlanesOn = f.PlanesOnly = f.BallsOn = 0;
     m.Display.LineWidth = 3;
-    DrawMolecule(m, *this);
-    overlayTail();
+    RedrawShown(Repaint::Style, kAllOverlays);
 }
 
 void Lorvane::M_Rbn_Click() {
@@ -102,13 +114,7 @@ void Lorvane::M_Rbn_Click() {
     f.CaTraceOn = 1;
     f.RibbonOn = 1;
     f.CartoonOn = f.PlanesOn = f.PlanesOnly = 0;
-    DrawCaTrace(m, *this);
-    if (f.StereoOn == 1) {
-        DrawStereoPair(m, *this);
-    }
-    if (f.DLPairOn == 1) {
-        DrawDLPair(m, *this);
-    }
+    RedrawShown(Repaint::Style, kPairOverlays);
 }
 
 void Lorvane::D_Ca_Click() {
@@ -116,8 +122,7 @@ void Lorvane::D_Ca_Click() {
     auto& f = m.Flags;
     f.CaTraceOn = 1;
     f.RibbonOn = f.CartoonOn = f.PlanesOn = f.PlanesOnly = 0;
-    DrawCaTrace(m, *this);
-    overlayTail();
+    RedrawShown(Repaint::Style, kAllOverlays);
 }
 
 void Lorvane::D_StB_Click() {
@@ -128,8 +133,7 @@ void Lorvane::D_StB_Click() {
     auto& f = m.Flags;
     f.CaTraceOn = f.CartoonOn = f.PlanesOn = f.PlanesOnly = 0;
     f.BallsOn = 1;
-    DrawMolecule(m, *this);
-    overlayTail();
+    RedrawShown(Repaint::Style, kAllOverlays);
 }
 
 void Lorvane::Cartn_Click() {
@@ -139,7 +143,7 @@ void Lorvane::Cartn_Click() {
     f.RibbonOn = 0;
     f.CartoonOn = 1;
     f.PlanesOn = f.PlanesOnly = 0;
-    DrawCaTrace(m, *this);
+    RedrawShown(Repaint::Style, kNoOverlays);
 }
 
 void Lorvane::OPB_Click() {
@@ -148,8 +152,8 @@ void Lorvane::OPB_Click() {
     f.CaTraceOn = f.RibbonOn = f.CartoonOn = 0;
     f.PlanesOn = 1;
     f.PlanesOnly = 1;
-    DrawPeptidePlanes(m, *this);
-    overlayTail();
+    // The planes alone: the molecule is not drawn under them.
+    RedrawShown(Repaint::Planes, kAllOverlays);
 }
 
 void Lorvane::PPB_SB_Click() {
@@ -159,9 +163,7 @@ void Lorvane::PPB_SB_Click() {
     f.PlanesOn = 1;
     f.PlanesOnly = 0;
     f.BallsOn = 1;
-    DrawMolecule(m, *this);
-    DrawPeptidePlanes(m, *this);
-    overlayTail();
+    RedrawShown(Repaint::Style, kAllOverlays);
 }
 
 // --- Toggle buttons ------------------------------------------------------------------
@@ -180,8 +182,7 @@ void Lorvane::Bt3_HBD_Click() {
         m.Flags.HBondsOn = 0;
         Bt3_HBD_->SetCaption("H-bond Off");
     }
-    DrawCurrentStyle(m, *this);
-    overlayTail();
+    RedrawShown(Repaint::Style, kAllOverlays);
 }
 
 void Lorvane::Bt3_Label_Click() {
@@ -202,13 +203,7 @@ void Lorvane::Bt3_Label_Click() {
         m.Flags.LabelsOn = 0;
         Bt3_Label_->SetCaption("Label Off");
     }
-    DrawCurrentStyle(m, *this);
-    if (m.Flags.StereoOn == 1) {
-        DrawStereoPair(m, *this);
-    }
-    if (m.Flags.DLPairOn == 1) {
-        DrawDLPair(m, *this);
-    }
+    RedrawShown(Repaint::Style, kPairOverlays);
 }
 
 QString Lorvane::moleculeName() const {
@@ -403,7 +398,7 @@ void Lorvane::Bt_BlS_Click() {
     Bt_BlS_->SetCaption(blsBallStick_ ? "Wire-Frame" : "Ball-Stick");
     m.Display.LineWidth = blsBallStick_ ? 2 : 1;
     m.Flags.BallsOn = blsBallStick_ ? 1 : 0;
-    DrawMolecule(m, *this);
+    RedrawShown(Repaint::Molecule, kNoOverlays);
 }
 
 void Lorvane::Bt_CA_Trace_Click() {
@@ -411,11 +406,11 @@ void Lorvane::Bt_CA_Trace_Click() {
     if (m.Flags.CaTraceOn == 1) {
         m.Flags.CaTraceOn = 0;
         Bt_CA_Trace_->SetCaption("Ca-trace OFF");
-        DrawMolecule(m, *this);
+        RedrawShown(Repaint::Molecule, kNoOverlays);
     } else {
         m.Flags.CaTraceOn = 1;
         Bt_CA_Trace_->SetCaption("Ca-trace ON");
-        DrawCaTrace(m, *this);
+        RedrawShown(Repaint::CaTrace, kNoOverlays);
     }
 }
 

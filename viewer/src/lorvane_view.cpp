@@ -51,12 +51,8 @@ void Lorvane::Picture1_MouseMove(int button, int /*shift*/, float x, float y) {
     v.AxisX = 0;
     v.AxisZ = 0;
     RotateMolecule(m, *this);
-    if (m.Flags.StereoOn == 1) {
-        DrawStereoPair(m, *this);
-    }
-    if (m.Flags.RedGreenOn == 1) {
-        DrawRedGreenStereo(m, *this);
-    }
+    // A drag leaves the D/L pair as it was.
+    RedrawShown(Repaint::None, {.StereoPair = true, .DLPair = false, .RedGreen = true});
 }
 
 void Lorvane::Picture1_MouseUp() {
@@ -123,7 +119,7 @@ void Lorvane::Timer1_Timer() {
     }
     exports_->RecordingTick();
     AutoRotateStep(*model_, *this);
-    overlayTail();
+    RedrawShown(Repaint::None, kAllOverlays);
 }
 
 void Lorvane::Rt_speed_Change() {
@@ -134,7 +130,7 @@ void Lorvane::VScroll1_Change() {
     BMusic_Click();
     if (model_->Flags.MolReady == 1) {
         VScroll1_Scroll();
-        overlayTail();
+        RedrawShown(Repaint::None, kAllOverlays);
     } else {
         Beep();
     }
@@ -151,7 +147,7 @@ void Lorvane::VS_Size_Change() {
     BMusic_Click();
     if (model_->Flags.MolReady == 1) {
         VS_Size_Scroll();
-        overlayTail();
+        RedrawShown(Repaint::None, kAllOverlays);
     } else {
         Beep();
     }
@@ -166,7 +162,7 @@ void Lorvane::X_TRANS_Change() {
     BMusic_Click();
     if (model_->Flags.MolReady == 1) {
         X_TRANS_Scroll();
-        overlayTail();
+        RedrawShown(Repaint::None, kAllOverlays);
     } else {
         Beep();
     }
@@ -180,7 +176,7 @@ void Lorvane::Y_TRANS_Change() {
     BMusic_Click();
     if (model_->Flags.MolReady == 1) {
         Y_TRANS_Scroll();
-        overlayTail();
+        RedrawShown(Repaint::None, kAllOverlays);
     } else {
         Beep();
     }
@@ -244,8 +240,7 @@ void Lorvane::Sz_Balls_MouseDown(int index, int button) {
     default:
         break;
     }
-    DrawCurrentStyle(m, *this);
-    overlayTail();
+    RedrawShown(Repaint::Style, kAllOverlays);
 }
 
 void Lorvane::Bt3_Reset_Click() {
@@ -270,21 +265,6 @@ void Lorvane::Bt3_Reset_Click() {
     Picture1().SetBackColour(rgbColour(0, 0, 0));
     Picture1().ResetPicture(kNoBackgroundPicture);
     ResetView(m, *this);
-}
-
-// --- Shared tails --------------------------------------------------------------------
-
-void Lorvane::overlayTail() {
-    auto& m = *model_;
-    if (m.Flags.StereoOn == 1) {
-        DrawStereoPair(m, *this);
-    }
-    if (m.Flags.DLPairOn == 1) {
-        DrawDLPair(m, *this);
-    }
-    if (m.Flags.RedGreenOn == 1) {
-        DrawRedGreenStereo(m, *this);
-    }
 }
 
 } // namespace lvx::viewer

@@ -8,6 +8,7 @@
 #include "lorvane/model.h"
 #include "lvxplatform/forms.h"
 #include "viewer/palette.h"
+#include "viewer/redraw.h"
 
 #include <QImage>
 #include <QString>
@@ -42,8 +43,8 @@ public:
         // The window the message boxes belong to; its caption is their title.
         QWidget& window;
         const forms::Controls& controls;
-        // The redraw dispatcher of the window.
-        std::function<void()> redraw;
+        // The window's repaint of what is shown.
+        std::function<void(Repaint, Overlays)> redrawShown;
     };
 
     explicit ColourCommands(Parts parts);
@@ -84,8 +85,9 @@ private:
     void pressMolecule(int index, OleColour c);
     void pressPlanes(int index, OleColour c);
     void pressBackground(OleColour c);
-    // Stereo pair, D/L pair and red-green image, each when its flag is on.
-    void overlays();
+    // The redraw dispatcher: the style, unless the red-green image is on, and
+    // every overlay.
+    void redraw();
     void setBackground(OleColour colour);
     void message(const QString& text);
 

@@ -6,6 +6,7 @@
 #include "lorvane/host.h"
 #include "lorvane/model.h"
 #include "lvxplatform/forms.h"
+#include "viewer/redraw.h"
 
 #include <QAction>
 #include <QMenu>
@@ -126,8 +127,11 @@ public:
     void Bt3_Ang_Click();
     void Bt3_Trg_Click();
 
+    // The one repaint of what is shown: the picture as `first` asks, then the
+    // overlays asked for, each when it is on.
+    void RedrawShown(Repaint first, Overlays overlays);
+
     // Display modes
-    void Redraw();
     void D_Wf_Click();
     void M_Stk_Click();
     void M_Rbn_Click();
@@ -150,8 +154,6 @@ private:
     void connectHandlers();
     void setPointer(forms::MousePointer pointer);
     bool anyPanelOpen() const;
-    // Stereo pair, D/L pair and red-green image, each when its flag is on.
-    void overlayTail();
     void setCaptionTail(const QString& item, int from);
     void setNonPeptideMenus();
     void setRibbonMenus(bool available);
