@@ -1,5 +1,8 @@
 #include "viewer_fixture.h"
 
+#include "viewer/colours.h"
+#include "viewer/palette.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -352,6 +355,89 @@ TEST(DrawIn, EachCommandSetsItsFlags) {
         EXPECT_EQ(m.Flags.PlanesOnly, c.planesOnly);
         EXPECT_EQ(m.Flags.BallsOn, c.balls);
         EXPECT_EQ(m.Display.LineWidth, c.lineWidth);
+    }
+}
+
+// What each repainting command draws again of what is shown beside the
+// picture: the stereo pair, the D/L pair and the red-green image.
+TEST(Repaint, EachCommandRedrawsTheOverlaysItsRowNames) {
+    constexpr int kPolypeptide = 1; // offers the C-alpha styles
+    constexpr int kPolyalanine = 2; // offers the planes alone
+    struct Case {
+        const char* name;
+        int protein;
+        std::function<void(ViewerFixture&)> command;
+        bool stereo, dlPair, redGreen;
+    };
+    auto item = [](const char* name) {
+        return [name](ViewerFixture& f) { f.main.MenuItem(name).trigger(); };
+    };
+    const Case kCases[] = {
+        {"Wireframe", kPolypeptide, item("D_Wf"), true, true, true},
+        {"Sticks", kPolypeptide, item("M_Stk"), true, true, true},
+        {"Ribbon", kPolypeptide, item("M_Rbn"), true, true, false},
+        {"Ca_trace", kPolypeptide, item("D_Ca"), true, true, true},
+        {"Ball_Stick", kPolypeptide, item("D_StB"), true, true, true},
+        {"Cartoon", kPolypeptide, item("Cartn"), false, false, false},
+        {"PBP Only", kPolyalanine, item("OPB"), true, true, true},
+        {"PBP + Ball_Stick", kPolyalanine, item("PPB_SB"), true, true, true},
+        {"H-bond", kPolypeptide, [](ViewerFixture& f) { f.main.Bt3_HBD_Click(); }, true, true,
+         true},
+        {"Label", kPolypeptide, [](ViewerFixture& f) { f.main.Bt3_Label_Click(); }, true, true,
+         false},
+        {"a drag", kPolypeptide,
+         [](ViewerFixture& f) {
+             f.main.Picture1_MouseDown(forms::kRightButton, 0, 100, 100);
+             f.main.Picture1_MouseMove(forms::kRightButton, 0, 120, 110);
+         },
+         true, false, true},
+        {"an auto-rotation tick", kPolypeptide,
+         [](ViewerFixture& f) {
+             f.main.P_Auto_Rotate_Click();
+             f.main.Timer1_Timer();
+         },
+         true, true, true},
+        {"the zoom bar", kPolypeptide,
+         [](ViewerFixture& f) { f.Control<forms::ScrollBar>("VS_Size").SetValue(-1); }, true, true,
+         true},
+        {"a size button", kPolypeptide,
+         [](ViewerFixture& f) { f.main.Sz_Balls_MouseDown(2, forms::kLeftButton); }, true, true,
+         true},
+        {"a background picture", kPolypeptide, item("Bgr2"), true, true, true},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        for (const char* shown : {"stereo pair", "D/L pair", "red-green image"}) {
+            SCOPED_TRACE(shown);
+            ViewerFixture f;
+            f.EnterMainWindow();
+            f.Choose("Pro_Lst", c.protein);
+            const std::string view = shown;
+            if (view == "stereo pair") {
+                f.main.Bt3_Sterio_Click();
+            } else if (view == "D/L pair") {
+                f.main.Bt3_Isomers_Click();
+            } else {
+                f.main.R_G_Stereo_Click();
+            }
+            // What the command draws again is told apart from what was there:
+            // the pair images are emptied, and the red-green image, drawn
+            // again, leaves the molecule colour green.
+            auto& left = f.Control<forms::ImageBox>("L_Img");
+            left.SetPicture(QImage());
+            auto& colours = f.Model().Colours;
+            colours.MolColour = rgbColour(1, 2, 3);
+            c.command(f);
+            const bool pairDrawn = !left.Picture().isNull();
+            const bool redDrawn = colours.MolColour == f.main.Colours().SwatchColour(kGreenSwatch);
+            if (view == "stereo pair") {
+                EXPECT_EQ(pairDrawn, c.stereo);
+            } else if (view == "D/L pair") {
+                EXPECT_EQ(pairDrawn, c.dlPair);
+            } else {
+                EXPECT_EQ(redDrawn, c.redGreen);
+            }
+        }
     }
 }
 
