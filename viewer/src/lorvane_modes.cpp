@@ -27,7 +27,7 @@ constexpr int kPairStrTopTwips = 480;
 
 // A measurement takes the labels off; the label button says so.
 void Lorvane::showLabelState() {
-    Bt3_Label_->SetCaption(model_->Flags.LabelsOn == 1 ? "Label On" : "Label Off");
+    ui_.Bt3_Label->SetCaption(model_->Flags.LabelsOn == 1 ? "Label On" : "Label Off");
 }
 
 void Lorvane::Bt3_Dts_Click() {
@@ -177,10 +177,10 @@ void Lorvane::Bt3_HBD_Click() {
     }
     if (m.Flags.HBondsOn == 0) {
         m.Flags.HBondsOn = 1;
-        Bt3_HBD_->SetCaption("H-bond On");
+        ui_.Bt3_HBD->SetCaption("H-bond On");
     } else {
         m.Flags.HBondsOn = 0;
-        Bt3_HBD_->SetCaption("H-bond Off");
+        ui_.Bt3_HBD->SetCaption("H-bond Off");
     }
     RedrawShown(Repaint::Style, kAllOverlays);
 }
@@ -194,14 +194,14 @@ void Lorvane::Bt3_Label_Click() {
     }
     if (m.Flags.LabelsOn == 0) {
         m.Flags.LabelsOn = 1;
-        Bt3_Label_->SetCaption("Label On");
+        ui_.Bt3_Label->SetCaption("Label On");
         if (Picture1().BackColour() == rgbColour(255, 255, 255)) {
             program_.Dialogs().MsgBox(this, kLabelMessage, forms::MsgButtons::Ok,
                                       forms::MsgIcon::None, windowTitle());
         }
     } else {
         m.Flags.LabelsOn = 0;
-        Bt3_Label_->SetCaption("Label Off");
+        ui_.Bt3_Label->SetCaption("Label Off");
     }
     RedrawShown(Repaint::Style, kPairOverlays);
 }
@@ -211,23 +211,23 @@ QString Lorvane::moleculeName() const {
 }
 
 void Lorvane::showMoleculeName() {
-    AA_Name_->SetCaption("LVX V3.0: " + moleculeName());
+    ui_.AA_Name->SetCaption("LVX V3.0: " + moleculeName());
     // The panel grows to its caption (never below its designed width) so the
     // whole name shows under the pair.
     const int designed = forms::TwipsToPixels(930);
-    const int needed = AA_Name_->fontMetrics().horizontalAdvance(AA_Name_->Caption()) + 12;
-    AA_Name_->resize(std::max(designed, needed), AA_Name_->height());
+    const int needed = ui_.AA_Name->fontMetrics().horizontalAdvance(ui_.AA_Name->Caption()) + 12;
+    ui_.AA_Name->resize(std::max(designed, needed), ui_.AA_Name->height());
 }
 
 void Lorvane::showPair(int topTwips) {
-    P_Pic1_->hide();
-    P_Sterio_->move(P_Sterio_->x(), forms::TwipsToPixels(topTwips));
-    P_Sterio_->show();
+    ui_.P_Pic1->hide();
+    ui_.P_Sterio->move(ui_.P_Sterio->x(), forms::TwipsToPixels(topTwips));
+    ui_.P_Sterio->show();
 }
 
 void Lorvane::hidePairs() {
-    P_Sterio_->hide();
-    P_Sterio_b_->hide();
+    ui_.P_Sterio->hide();
+    ui_.P_Sterio_b->hide();
 }
 
 namespace {
@@ -269,9 +269,9 @@ bool dlStereoButtonSwitchesOn(PairMode mode) {
 void Lorvane::showPairMode() {
     for (const PairCaptions& row : kPairCaptions) {
         if (row.mode == model_->Display.Pair) {
-            Bt3_Sterio_->SetCaption(row.Bt3_Sterio);
-            Bt3_Isomers_->SetCaption(row.Bt3_Isomers);
-            Bt3_D_L_Str_->SetCaption(row.Bt3_D_L_Str);
+            ui_.Bt3_Sterio->SetCaption(row.Bt3_Sterio);
+            ui_.Bt3_Isomers->SetCaption(row.Bt3_Isomers);
+            ui_.Bt3_D_L_Str->SetCaption(row.Bt3_D_L_Str);
         }
     }
 }
@@ -291,17 +291,17 @@ void Lorvane::Bt3_Sterio_Click() {
     showPairMode();
     hidePairs();
     if (switchingOff) {
-        Bt3_Reset_->setEnabled(true);
-        R_G_Stereo_->setEnabled(true);
+        ui_.Bt3_Reset->setEnabled(true);
+        ui_.R_G_Stereo->setEnabled(true);
         d.LineWidth = d.SavedLineWidth;
         d.PlaneWidth = d.SavedPlaneWidth;
         ProjectAndDraw(m, *this);
         d.ViewMode = 0;
-        P_Sterio_->hide();
-        P_Pic1_->show();
+        ui_.P_Sterio->hide();
+        ui_.P_Pic1->show();
     } else {
-        Bt3_Reset_->setEnabled(false);
-        R_G_Stereo_->setEnabled(false);
+        ui_.Bt3_Reset->setEnabled(false);
+        ui_.R_G_Stereo->setEnabled(false);
         d.SavedLineWidth = d.LineWidth;
         d.SavedPlaneWidth = d.PlaneWidth;
         if (d.LineWidth < 2) {
@@ -311,13 +311,13 @@ void Lorvane::Bt3_Sterio_Click() {
             d.PlaneWidth = 2;
         }
         d.ViewMode = 1;
-        R_Form_->hide();
-        L_Form_->hide();
-        Str_Entm_->SetCaption("Stereo Pair");
+        ui_.R_Form->hide();
+        ui_.L_Form->hide();
+        ui_.Str_Entm->SetCaption("Stereo Pair");
         showMoleculeName();
         DrawStereoPair(m, *this);
         showPair(kPairTopTwips);
-        P_Sterio_->raise();
+        ui_.P_Sterio->raise();
     }
 }
 
@@ -325,7 +325,7 @@ void Lorvane::Bt3_Isomers_Click() {
     auto& m = *model_;
     auto& d = m.Display;
     BMusic_Click();
-    R_G_Stereo_->setEnabled(true);
+    ui_.R_G_Stereo->setEnabled(true);
     const PairMode before = d.Pair;
     const bool switchingOn = dlButtonSwitchesOn(before);
     SetPairMode(m, switchingOn ? PairMode::DLPair : PairMode::SingleAfterDL);
@@ -336,7 +336,7 @@ void Lorvane::Bt3_Isomers_Click() {
     showPairMode();
     hidePairs();
     if (switchingOn) {
-        Bt3_Reset_->setEnabled(false);
+        ui_.Bt3_Reset->setEnabled(false);
         d.SavedLineWidth = d.LineWidth;
         d.SavedPlaneWidth = d.PlaneWidth;
         if (d.LineWidth < 2) {
@@ -346,15 +346,15 @@ void Lorvane::Bt3_Isomers_Click() {
             d.PlaneWidth = 2;
         }
         d.ViewMode = 1;
-        R_Form_->show();
-        L_Form_->show();
-        Str_Entm_->SetCaption("Enantiomers");
+        ui_.R_Form->show();
+        ui_.L_Form->show();
+        ui_.Str_Entm->SetCaption("Enantiomers");
         showMoleculeName();
         DrawDLPair(m, *this);
         showPair(kPairTopTwips);
-        P_Sterio_b_->hide();
+        ui_.P_Sterio_b->hide();
     } else {
-        Bt3_Reset_->setEnabled(true);
+        ui_.Bt3_Reset->setEnabled(true);
         d.LineWidth = d.SavedLineWidth;
         d.PlaneWidth = d.SavedPlaneWidth;
         ProjectAndDraw(m, *this);
@@ -363,7 +363,7 @@ void Lorvane::Bt3_Isomers_Click() {
             DrawRedGreenStereo(m, *this);
         }
         hidePairs();
-        P_Pic1_->show();
+        ui_.P_Pic1->show();
     }
 }
 
@@ -378,12 +378,12 @@ void Lorvane::Bt3_D_L_Str_Click() {
     if (switchingOn) {
         DrawDLPair(m, *this);
         showPair(kPairStrTopTwips);
-        P_Sterio_b_->show();
-        P_Sterio_->raise();
-        P_Sterio_b_->raise();
+        ui_.P_Sterio_b->show();
+        ui_.P_Sterio->raise();
+        ui_.P_Sterio_b->raise();
     } else {
         hidePairs();
-        P_Pic1_->show();
+        ui_.P_Pic1->show();
     }
 }
 
@@ -395,7 +395,7 @@ void Lorvane::Bt_BlS_Click() {
     }
     blsBallStick_ = !blsBallStick_;
     // The caption names what the next press gives.
-    Bt_BlS_->SetCaption(blsBallStick_ ? "Wire-Frame" : "Ball-Stick");
+    ui_.Bt_BlS->SetCaption(blsBallStick_ ? "Wire-Frame" : "Ball-Stick");
     m.Display.LineWidth = blsBallStick_ ? 2 : 1;
     m.Flags.BallsOn = blsBallStick_ ? 1 : 0;
     RedrawShown(Repaint::Molecule, kNoOverlays);
@@ -405,11 +405,11 @@ void Lorvane::Bt_CA_Trace_Click() {
     auto& m = *model_;
     if (m.Flags.CaTraceOn == 1) {
         m.Flags.CaTraceOn = 0;
-        Bt_CA_Trace_->SetCaption("Ca-trace OFF");
+        ui_.Bt_CA_Trace->SetCaption("Ca-trace OFF");
         RedrawShown(Repaint::Molecule, kNoOverlays);
     } else {
         m.Flags.CaTraceOn = 1;
-        Bt_CA_Trace_->SetCaption("Ca-trace ON");
+        ui_.Bt_CA_Trace->SetCaption("Ca-trace ON");
         RedrawShown(Repaint::CaTrace, kNoOverlays);
     }
 }
@@ -420,8 +420,8 @@ void Lorvane::R_G_Stereo_Click() {
     BMusic_Click();
     RedGreenStereoClick(*model_, *this, redGreenSavedColour_);
     const bool on = model_->Flags.RedGreenOn == 1;
-    R_G_Stereo_->SetCaption(on ? "Red-Green Stereo On" : "Red-Green Stereo Off");
-    Bt3_Sterio_->setEnabled(!on);
+    ui_.R_G_Stereo->SetCaption(on ? "Red-Green Stereo On" : "Red-Green Stereo Off");
+    ui_.Bt3_Sterio->setEnabled(!on);
 }
 
 } // namespace lvx::viewer

@@ -39,8 +39,8 @@ void Lorvane::Picture1_MouseMove(int button, int /*shift*/, float x, float y) {
         return;
     }
     auto& v = m.View;
-    const float w = static_cast<float>(picture1_->ScaleWidth());
-    const float h = static_cast<float>(picture1_->ScaleHeight());
+    const float w = static_cast<float>(ui_.Picture1->ScaleWidth());
+    const float h = static_cast<float>(ui_.Picture1->ScaleHeight());
     v.RotAngle = (m.Pick.PressY - y) * (360.0f / (w * 25.0f));
     v.AxisX = 1;
     v.AxisY = 0;
@@ -85,7 +85,7 @@ void Lorvane::X_Tag_Click(int index) {
     v.AxisY = index == 1 ? 1 : 0;
     v.AxisZ = index == 2 ? 1 : 0;
     for (int i = 0; i < 3; ++i) {
-        X_Tag_[i]->SetLook(i == index ? Look::Pressed : Look::Raised);
+        ui_.X_Tag[i]->SetLook(i == index ? Look::Pressed : Look::Raised);
     }
 }
 
@@ -101,14 +101,14 @@ void Lorvane::P_Auto_Rotate_Click() {
     if (m.View.AutoRotate != 1) {
         timer1_.start();
         m.View.AutoRotate = 1;
-        P_Auto_Rotate_->SetLook(Look::Pressed);
-        if (VScroll1_->Value() == 1 && m.Animation.Recording != 0) {
-            VScroll1_->SetValue(2);
+        ui_.P_Auto_Rotate->SetLook(Look::Pressed);
+        if (ui_.VScroll1->Value() == 1 && m.Animation.Recording != 0) {
+            ui_.VScroll1->SetValue(2);
         }
     } else {
         timer1_.stop();
         m.View.AutoRotate = 0;
-        P_Auto_Rotate_->SetLook(Look::Flat);
+        ui_.P_Auto_Rotate->SetLook(Look::Flat);
     }
 }
 
@@ -123,7 +123,7 @@ void Lorvane::Timer1_Timer() {
 }
 
 void Lorvane::Rt_speed_Change() {
-    timer1_.setInterval(Rt_speed_->Value());
+    timer1_.setInterval(ui_.Rt_speed->Value());
 }
 
 void Lorvane::VScroll1_Change() {
@@ -137,7 +137,7 @@ void Lorvane::VScroll1_Change() {
 }
 
 void Lorvane::VScroll1_Scroll() {
-    model_->View.RotDirection = static_cast<std::int16_t>(-VScroll1_->Value());
+    model_->View.RotDirection = static_cast<std::int16_t>(-ui_.VScroll1->Value());
     AutoRotateStep(*model_, *this);
 }
 
@@ -154,7 +154,7 @@ void Lorvane::VS_Size_Change() {
 }
 
 void Lorvane::VS_Size_Scroll() {
-    model_->View.SizeValue = -VS_Size_->Value();
+    model_->View.SizeValue = -ui_.VS_Size->Value();
     ZoomMolecule(*model_, *this);
 }
 
@@ -169,7 +169,7 @@ void Lorvane::X_TRANS_Change() {
 }
 
 void Lorvane::X_TRANS_Scroll() {
-    TranslateX(*model_, *this, X_TRANS_->Value());
+    TranslateX(*model_, *this, ui_.X_TRANS->Value());
 }
 
 void Lorvane::Y_TRANS_Change() {
@@ -183,7 +183,7 @@ void Lorvane::Y_TRANS_Change() {
 }
 
 void Lorvane::Y_TRANS_Scroll() {
-    TranslateY(*model_, *this, Y_TRANS_->Value());
+    TranslateY(*model_, *this, ui_.Y_TRANS->Value());
 }
 
 // --- Sizes and Reset ----------------------------------------------------------------
@@ -259,8 +259,8 @@ void Lorvane::Bt3_Reset_Click() {
     m.Display.LineWidth = 1;
     m.Display.PlaneWidth = 1;
     v.AutoRotate = 0;
-    P_Auto_Rotate_->SetLook(Look::Flat);
-    Rt_speed_->SetValue(200);
+    ui_.P_Auto_Rotate->SetLook(Look::Flat);
+    ui_.Rt_speed->SetValue(200);
     Rt_speed_Change();
     Picture1().SetBackColour(rgbColour(0, 0, 0));
     Picture1().ResetPicture(kNoBackgroundPicture);

@@ -7,6 +7,7 @@
 #include "lorvane/host.h"
 #include "lorvane/model.h"
 #include "lvxplatform/forms.h"
+#include "viewer/lorvane_layout.h"
 #include "viewer/palette.h"
 #include "viewer/redraw.h"
 
@@ -42,7 +43,8 @@ public:
         forms::Dialogs& dialogs;
         // The window the message boxes belong to; its caption is their title.
         QWidget& window;
-        const forms::Controls& controls;
+        // The palette, the RGB panel and their swatches and boxes.
+        const MainControls& controls;
         // The window's repaint of what is shown.
         std::function<void(Repaint, Overlays)> redrawShown;
     };
@@ -92,11 +94,7 @@ private:
     void message(const QString& text);
 
     Parts parts_;
-    forms::ThreedPanel* P_Clr_Holder_ = nullptr;
-    forms::ThreedPanel* V_RGB_H_ = nullptr;
-    forms::ThreedPanel* Do_color_ = nullptr;
-    std::array<forms::ThreedPanel*, kSwatchCount> P_Clr_{};
-    std::array<forms::TextBox*, 3> RGB_V_{};
+    const MainControls& ui_;
     // Holder_Bgr: the window that is never shown, holding the five pictures.
     std::array<QImage, 5> bakImg_{};
 };
