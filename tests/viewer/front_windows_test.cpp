@@ -32,8 +32,8 @@ TEST(FrontWindow, LoadsCentredWithTheProgramIconAndItsSlides) {
         // Nothing is drawn before the first tick needs it.
         EXPECT_TRUE(front.Slides().protein[i].isNull());
         EXPECT_TRUE(front.Slides().dna[i].isNull());
-        EXPECT_EQ(front.Slide(SlideRow::Protein, i).size(), QSize(400, 400));
-        EXPECT_EQ(front.Slide(SlideRow::Dna, i).size(), QSize(400, 400));
+        EXPECT_EQ(front.Slide(assets::ViewerSlideShow::Protein, i).size(), QSize(400, 400));
+        EXPECT_EQ(front.Slide(assets::ViewerSlideShow::Dna, i).size(), QSize(400, 400));
     }
 }
 
@@ -51,8 +51,8 @@ TEST(FrontWindow, SlidesAreDrawnMoleculesAndDifferFromEachOther) {
     ViewerFixture f;
     auto& front = f.program.Front();
     for (int i = 0; i < kSlideCount; ++i) {
-        front.Slide(SlideRow::Protein, i);
-        front.Slide(SlideRow::Dna, i);
+        front.Slide(assets::ViewerSlideShow::Protein, i);
+        front.Slide(assets::ViewerSlideShow::Dna, i);
     }
     const auto& slides = front.Slides();
     for (int i = 0; i < kSlideCount; ++i) {

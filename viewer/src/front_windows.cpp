@@ -700,15 +700,15 @@ void LVX_Front::Timer1_Timer() {
     if (slide_ == kSlideCount) {
         slide_ = 0;
     }
-    ui_.Image1[0]->SetPicture(Slide(SlideRow::Protein, slide_));
-    ui_.Image1[1]->SetPicture(Slide(SlideRow::Dna, slide_));
+    ui_.Image1[0]->SetPicture(Slide(assets::ViewerSlideShow::Protein, slide_));
+    ui_.Image1[1]->SetPicture(Slide(assets::ViewerSlideShow::Dna, slide_));
 }
 
-const QImage& LVX_Front::Slide(SlideRow row, int index) {
-    auto& pictures = row == SlideRow::Protein ? slides_.protein : slides_.dna;
+const QImage& LVX_Front::Slide(assets::ViewerSlideShow show, int index) {
+    auto& pictures = show == assets::ViewerSlideShow::Protein ? slides_.protein : slides_.dna;
     QImage& picture = pictures.at(static_cast<std::size_t>(index));
     if (picture.isNull()) {
-        picture = MakeSlidePicture(row, index);
+        picture = MakeSlidePicture(show, index);
     }
     return picture;
 }

@@ -93,10 +93,10 @@ public:
     QTimer& Timer1() { return timer1_; }
     std::int16_t SlideCounter() const { return slide_; }
     const SlidePictures& Slides() const { return slides_; }
-    // Slide `index` of a row, drawn the first time it is asked for: the slides
+    // Slide `index` of a show, drawn the first time it is asked for: the slides
     // show nothing before the first tick, so none is drawn before the window
     // is on screen.
-    const QImage& Slide(SlideRow row, int index);
+    const QImage& Slide(assets::ViewerSlideShow show, int index);
 
 private:
     const FrontControls ui_;
