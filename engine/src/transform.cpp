@@ -100,15 +100,7 @@ void SetScaleMatrix(MoleculeModel& m) {
 void RotateMolecule(MoleculeModel& m, ViewHost& host) {
     m.Pick.PickCount = 0;
     SetRotationMatrix(m);
-    AtomTable& at = m.Atoms;
-    const int count = atomLoopBound(at);
-    for (int i = 1; i <= count; ++i) {
-        m.Pick.WorkPt1 = {at.ViewX[i], at.ViewY[i], at.ViewZ[i]};
-        TransformPoint(m);
-        at.ViewX[i] = m.Pick.WorkPt1.X;
-        at.ViewY[i] = m.Pick.WorkPt1.Y;
-        at.ViewZ[i] = m.Pick.WorkPt1.Z;
-    }
+    TransformViewPoints(m);
     ProjectAndDraw(m, host);
 }
 
