@@ -362,8 +362,7 @@ void DrawRedGreenStereo(MoleculeModel& m, ViewHost& host) {
     RestoreAxes(m.View, saved);
 }
 
-void RedGreenStereoClick(MoleculeModel& m, ViewHost& host, OleColour& keptMolColour,
-                         bool dlPairShown) {
+void RedGreenStereoClick(MoleculeModel& m, ViewHost& host, OleColour& keptMolColour) {
     if (m.Flags.RedGreenOn == 1) {
         m.Flags.RedGreenOn = 0;
         m.Flags.RedGreenPass = 0;
@@ -377,7 +376,7 @@ void RedGreenStereoClick(MoleculeModel& m, ViewHost& host, OleColour& keptMolCol
         m.Flags.RedGreenOn = 1;
         DrawRedGreenStereo(m, host);
     }
-    if (dlPairShown) {
+    if (m.Display.Pair == PairMode::DLPair) {
         DrawDLPair(m, host);
     }
 }

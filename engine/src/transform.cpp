@@ -114,15 +114,7 @@ void RotateMolecule(MoleculeModel& m, ViewHost& host) {
 
 void TurnView(MoleculeModel& m) {
     SetRotationMatrix(m);
-    AtomTable& at = m.Atoms;
-    const int count = atomLoopBound(at);
-    for (int i = 1; i <= count; ++i) {
-        m.Pick.WorkPt1 = {at.ViewX[i], at.ViewY[i], at.ViewZ[i]};
-        TransformPoint(m);
-        at.ViewX[i] = m.Pick.WorkPt1.X;
-        at.ViewY[i] = m.Pick.WorkPt1.Y;
-        at.ViewZ[i] = m.Pick.WorkPt1.Z;
-    }
+    TransformViewPoints(m);
 }
 
 void ResetView(MoleculeModel& m, ViewHost& host) {

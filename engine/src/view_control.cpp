@@ -106,6 +106,18 @@ void DrawCurrentStyle(MoleculeModel& m, ViewHost& host) {
     }
 }
 
+void TransformViewPoints(MoleculeModel& m) {
+    AtomTable& a = m.Atoms;
+    const int count = atomLoopBound(a);
+    for (int i = 1; i <= count; ++i) {
+        m.Pick.WorkPt1 = {a.ViewX[i], a.ViewY[i], a.ViewZ[i]};
+        TransformPoint(m);
+        a.ViewX[i] = m.Pick.WorkPt1.X;
+        a.ViewY[i] = m.Pick.WorkPt1.Y;
+        a.ViewZ[i] = m.Pick.WorkPt1.Z;
+    }
+}
+
 void PickAtomsAt(MoleculeModel& m, ViewHost& host, float x, float y) {
     PickState& p = m.Pick;
     const AtomTable& a = m.Atoms;
@@ -184,14 +196,8 @@ void ZoomMolecule(MoleculeModel& m, ViewHost& host) {
     }
     SetScaleMatrix(m);
     v.SizePrev = v.SizeValue;
-    AtomTable& a = m.Atoms;
-    const int count = allowed ? atomLoopBound(a) : 0;
-    for (int i = 1; i <= count; ++i) {
-        m.Pick.WorkPt1 = {a.ViewX[i], a.ViewY[i], a.ViewZ[i]};
-        TransformPoint(m);
-        a.ViewX[i] = m.Pick.WorkPt1.X;
-        a.ViewY[i] = m.Pick.WorkPt1.Y;
-        a.ViewZ[i] = m.Pick.WorkPt1.Z;
+    if (allowed) {
+        TransformViewPoints(m);
     }
     ProjectAndDraw(m, host);
 }

@@ -1054,7 +1054,7 @@ TEST(RedGreenStereoClick, SwitchingOnAndOffGivesTheColoursBack) {
     m->Colours.MolColour = rgbColour(20, 30, 40);
     m->Colours.ByElement = 1;
     OleColour kept = 0;
-    lvx::RedGreenStereoClick(*m, host, kept, false);
+    lvx::RedGreenStereoClick(*m, host, kept);
     EXPECT_EQ(m->Flags.RedGreenOn, 1);
     EXPECT_EQ(m->Flags.RedGreenPass, 0);
     EXPECT_EQ(m->Colours.ByElement, 0);
@@ -1068,7 +1068,7 @@ TEST(RedGreenStereoClick, SwitchingOnAndOffGivesTheColoursBack) {
     EXPECT_EQ(host.LeftImageCopies, 0);
 
     host.Picture.Calls.clear();
-    lvx::RedGreenStereoClick(*m, host, kept, false);
+    lvx::RedGreenStereoClick(*m, host, kept);
     EXPECT_EQ(m->Flags.RedGreenOn, 0);
     EXPECT_EQ(m->Colours.ByElement, 1);
     EXPECT_EQ(m->Colours.MolColour, rgbColour(20, 30, 40));
@@ -1085,10 +1085,10 @@ TEST(RedGreenStereoClick, SwitchingOffDrawsTheAllAtomPictureEvenInTheTraceStyle)
     RecordingHost host;
     auto m = TurnedDipeptide(host);
     OleColour kept = 0;
-    lvx::RedGreenStereoClick(*m, host, kept, false);
+    lvx::RedGreenStereoClick(*m, host, kept);
     m->Flags.CaTraceOn = 1;
     host.Picture.Calls.clear();
-    lvx::RedGreenStereoClick(*m, host, kept, false);
+    lvx::RedGreenStereoClick(*m, host, kept);
     EXPECT_EQ(host.Picture.Count(CallKind::Circle), static_cast<std::size_t>(m->Atoms.AtomCount));
 }
 
@@ -1097,7 +1097,8 @@ TEST(RedGreenStereoClick, RedrawsTheDLPairWhenItIsShown) {
     auto m = TurnedDipeptide(host);
     const Orientation before(*m);
     OleColour kept = 0;
-    lvx::RedGreenStereoClick(*m, host, kept, true);
+    lvx::SetPairMode(*m, lvx::PairMode::DLPair);
+    lvx::RedGreenStereoClick(*m, host, kept);
     EXPECT_EQ(host.LeftImageCopies, 1);
     EXPECT_EQ(host.RightImageCopies, 1);
     ExpectSameOrientation(before, Orientation(*m));
@@ -1107,8 +1108,8 @@ TEST(RedGreenStereoClick, NeedsNoMolecule) {
     RecordingHost host;
     auto m = lvx::test::newModel();
     OleColour kept = 0;
-    lvx::RedGreenStereoClick(*m, host, kept, false);
-    lvx::RedGreenStereoClick(*m, host, kept, false);
+    lvx::RedGreenStereoClick(*m, host, kept);
+    lvx::RedGreenStereoClick(*m, host, kept);
     EXPECT_EQ(host.Picture.Count(CallKind::Line), 0u);
     EXPECT_EQ(host.Picture.Count(CallKind::ResetPicture), 1u);
     EXPECT_EQ(m->Flags.RedGreenOn, 0);

@@ -20,8 +20,6 @@ using lvx::test::DrawCall;
 using lvx::test::newModel;
 using lvx::test::RecordingHost;
 
-constexpr double kPi = 3.14159265358979323846;
-
 // The helix template, loaded and fitted as the molecule lists load it.
 std::unique_ptr<lvx::MoleculeModel> loadedHelix(RecordingHost& host) {
     auto m = newModel();
@@ -270,13 +268,13 @@ TEST(AutoRotateStep, AtMinus360SendsTheBarToOneAndTurnsTwice) {
     EXPECT_EQ(m->View.RotDirection, -1);
     EXPECT_DOUBLE_EQ(m->View.RotAngle, -10.0);
     double turned = viewAngleY(*m, 1) - angle0;
-    while (turned > kPi) {
-        turned -= 2 * kPi;
+    while (turned > lvx::geom::kPi) {
+        turned -= 2 * lvx::geom::kPi;
     }
-    while (turned < -kPi) {
-        turned += 2 * kPi;
+    while (turned < -lvx::geom::kPi) {
+        turned += 2 * lvx::geom::kPi;
     }
-    EXPECT_NEAR(std::fabs(turned), 20.0 * kPi / 180.0, 1e-9);
+    EXPECT_NEAR(std::fabs(turned), 20.0 * lvx::geom::kPi / 180.0, 1e-9);
 }
 
 TEST(ZoomMolecule, StepsGrowShrinkOrKeepBySizeRule) {

@@ -49,27 +49,27 @@ int countColour(const QImage& image, OleColour colour) {
 }
 
 QImage picture(ViewerFixture& f) {
-    return f.Control<forms::PictureBox>("Picture1").Shown();
+    return f.ui.Picture1->Shown();
 }
 
-bool shown(ViewerFixture& f, std::string_view name) {
-    return !f.main.Controls().Widget(name).isHidden();
+bool shown(const QWidget* control) {
+    return !control->isHidden();
 }
 
 void pressSwatch(ViewerFixture& f, int k, Qt::MouseButton button = Qt::LeftButton) {
-    auto& panel = f.Control<forms::ThreedPanel>("P_Clr", k);
+    auto& panel = *f.ui.P_Clr[k];
     QTest::mouseClick(&panel, button, {}, panel.rect().center());
 }
 
-void menu(ViewerFixture& f, const char* name) {
-    f.main.MenuItem(name).trigger();
+void menu(ViewerFixture& f, MenuEntry entry) {
+    f.Trigger(entry);
 }
 
 // A started viewer showing a molecule from the protein list.
 struct ColourFixture : ViewerFixture {
     explicit ColourFixture(int protein = 1) {
         EnterMainWindow();
-        Choose("Pro_Lst", protein);
+        Choose(ui.Pro_Lst, protein);
     }
 };
 
@@ -80,18 +80,19 @@ constexpr int kAlfb = 2; // polyalanine helix: peptide planes
 
 TEST(ColourMenu, ItemsAreLiveAndBlackAndWhiteStayHidden) {
     ViewerFixture f;
-    for (const char* name : {"MlClr", "LbClr", "PbClr", "BkGd", "ClPlt", "COL_RGB", "Bgr1", "Bgr2",
-                             "Bgr3", "Bgr4", "Bgr5"}) {
-        SCOPED_TRACE(name);
-        EXPECT_TRUE(f.main.MenuItem(name).isEnabled());
-        EXPECT_TRUE(f.main.MenuItem(name).isVisible());
+    const auto& m = f.menu;
+    for (const QAction* item : {m.MlClr, m.LbClr, m.PbClr, m.BkGd, m.ClPlt, m.COL_RGB, m.Bgr1,
+                                m.Bgr2, m.Bgr3, m.Bgr4, m.Bgr5}) {
+        SCOPED_TRACE(item->objectName().toStdString());
+        EXPECT_TRUE(item->isEnabled());
+        EXPECT_TRUE(item->isVisible());
     }
-    for (const char* name : {"Bk_Cl", "Wt_Cl"}) {
-        SCOPED_TRACE(name);
-        EXPECT_FALSE(f.main.MenuItem(name).isEnabled());
-        EXPECT_FALSE(f.main.MenuItem(name).isVisible());
+    for (const QAction* item : {m.Bk_Cl, m.Wt_Cl}) {
+        SCOPED_TRACE(item->objectName().toStdString());
+        EXPECT_FALSE(item->isEnabled());
+        EXPECT_FALSE(item->isVisible());
     }
-    QMenu* background = f.main.MenuItem("BkGd").menu();
+    QMenu* background = f.menu.BkGd->menu();
     ASSERT_NE(background, nullptr);
     std::vector<std::string> captions;
     for (QAction* a : background->actions()) {
@@ -104,12 +105,12 @@ TEST(ColourMenu, ItemsAreLiveAndBlackAndWhiteStayHidden) {
 
 TEST(Palette, SwatchesAtTheirGridPlacesAndColours) {
     ViewerFixture f;
-    auto& holder = f.Control<forms::ThreedPanel>("P_Clr_Holder");
+    auto& holder = *f.ui.P_Clr_Holder;
     EXPECT_EQ(holder.BackColour(), rgbColour(128, 128, 128));
     EXPECT_EQ(holder.geometry(), forms::TwipsRect(120, 0, 4095, 1215));
     for (const PaletteSwatch& s : kPaletteSwatches) {
         SCOPED_TRACE(s.Index);
-        auto& panel = f.Control<forms::ThreedPanel>("P_Clr", s.Index);
+        auto& panel = *f.ui.P_Clr[s.Index];
         EXPECT_EQ(panel.parentWidget(), &holder);
         EXPECT_EQ(panel.BackColour(), s.Colour);
         EXPECT_EQ(panel.geometry(),
@@ -129,13 +130,13 @@ TEST(Palette, SwatchesAtTheirGridPlacesAndColours) {
 
 TEST(Palette, EachItemSetsItsTargetAndTheCpkCaption) {
     struct Case {
-        const char* item;
+        MenuEntry item;
         int target;
         const char* caption;
     };
     const Case cases[] = {
-        {"LbClr", 0, ""}, {"MlClr", 1, "CPK"}, {"PbClr", 2, ""},
-        {"ClPlt", 3, ""}, {"MlClr", 1, "CPK"},
+        {&MainMenu::LbClr, 0, ""}, {&MainMenu::MlClr, 1, "CPK"}, {&MainMenu::PbClr, 2, ""},
+        {&MainMenu::ClPlt, 3, ""}, {&MainMenu::MlClr, 1, "CPK"},
     };
     ViewerFixture f;
     f.EnterMainWindow();
@@ -144,35 +145,35 @@ TEST(Palette, EachItemSetsItsTargetAndTheCpkCaption) {
         f.main.HidePanelsInPlace();
         menu(f, c.item);
         EXPECT_EQ(f.Model().Colours.PaletteTarget, c.target);
-        EXPECT_EQ(f.Control<forms::ThreedPanel>("P_Clr", 0).Caption(), QString(c.caption));
-        EXPECT_TRUE(shown(f, "P_Clr_Holder"));
+        EXPECT_EQ(f.ui.P_Clr[0]->Caption(), QString(c.caption));
+        EXPECT_TRUE(shown(f.ui.P_Clr_Holder));
     }
 }
 
 TEST(Palette, HiddenByTheClickAfterAPressButNotByARightPress) {
     ColourFixture f;
-    menu(f, "MlClr");
+    menu(f, &MainMenu::MlClr);
     pressSwatch(f, kYellow, Qt::RightButton);
     EXPECT_EQ(f.Model().Colours.MolColour, swatch(kYellow));
-    EXPECT_TRUE(shown(f, "P_Clr_Holder"));
+    EXPECT_TRUE(shown(f.ui.P_Clr_Holder));
     pressSwatch(f, kOrange);
     EXPECT_EQ(f.Model().Colours.MolColour, swatch(kOrange));
-    EXPECT_FALSE(shown(f, "P_Clr_Holder"));
+    EXPECT_FALSE(shown(f.ui.P_Clr_Holder));
 }
 
 TEST(Palette, HiddenByTheBackgroundSubmenuAndTheSharedHideStep) {
     ViewerFixture f;
     f.EnterMainWindow();
-    menu(f, "MlClr");
-    emit f.main.MenuItem("BkGd").menu()->aboutToShow();
-    EXPECT_FALSE(shown(f, "P_Clr_Holder"));
-    menu(f, "LbClr");
-    f.ClickPanel("Panel3D5");
-    EXPECT_FALSE(shown(f, "P_Clr_Holder"));
-    menu(f, "COL_RGB");
-    EXPECT_TRUE(shown(f, "V_RGB_H"));
-    f.ClickPanel("Panel3D5");
-    EXPECT_FALSE(shown(f, "V_RGB_H"));
+    menu(f, &MainMenu::MlClr);
+    emit f.menu.BkGd->menu()->aboutToShow();
+    EXPECT_FALSE(shown(f.ui.P_Clr_Holder));
+    menu(f, &MainMenu::LbClr);
+    f.ClickPanel(f.ui.Panel3D5);
+    EXPECT_FALSE(shown(f.ui.P_Clr_Holder));
+    menu(f, &MainMenu::COL_RGB);
+    EXPECT_TRUE(shown(f.ui.V_RGB_H));
+    f.ClickPanel(f.ui.Panel3D5);
+    EXPECT_FALSE(shown(f.ui.V_RGB_H));
 }
 
 // --- Presses and refusals ----------------------------------------------------------------
@@ -180,7 +181,7 @@ TEST(Palette, HiddenByTheBackgroundSubmenuAndTheSharedHideStep) {
 struct PressCase {
     const char* name;
     std::function<void(ViewerFixture&)> before;
-    const char* item;
+    MenuEntry item;
     int swatchIndex;
     const char* box; // nullptr: no box
     // The colour field the press writes and the value it must hold
@@ -201,28 +202,31 @@ OleColour planes(const MoleculeModel& m) {
 constexpr OleColour (*back)(const MoleculeModel&) = nullptr;
 
 TEST(SwatchPress, EachTargetWithAndWithoutRefusal) {
-    auto labelsOn = [](ViewerFixture& f) { f.ClickCommand("Bt3_Label"); };
+    auto labelsOn = [](ViewerFixture& f) { f.ClickCommand(f.ui.Bt3_Label); };
     auto planesOn = [](ViewerFixture& f) { f.main.PPB_SB_Click(); };
-    auto bgr = [](ViewerFixture& f) { f.main.MenuItem("Bgr2").trigger(); };
+    auto bgr = [](ViewerFixture& f) { f.menu.Bgr2->trigger(); };
     auto none = [](ViewerFixture&) {};
     const OleColour white = rgbColour(255, 255, 255);
     const PressCase cases[] = {
-        {"labels off: nothing", none, "LbClr", kOrange, nullptr, labels, white},
-        {"labels on: accepted", labelsOn, "LbClr", kOrange, nullptr, labels, swatch(kOrange)},
-        {"labels on, black on black", labelsOn, "LbClr", kBlack, kBackgroundMessage, labels, white},
-        {"molecule: accepted", none, "MlClr", kYellow, nullptr, molecule, swatch(kYellow)},
-        {"molecule black on black", none, "MlClr", kBlack, kBackgroundMessage, molecule,
+        {"labels off: nothing", none, &MainMenu::LbClr, kOrange, nullptr, labels, white},
+        {"labels on: accepted", labelsOn, &MainMenu::LbClr, kOrange, nullptr, labels,
+         swatch(kOrange)},
+        {"labels on, black on black", labelsOn, &MainMenu::LbClr, kBlack, kBackgroundMessage,
+         labels, white},
+        {"molecule: accepted", none, &MainMenu::MlClr, kYellow, nullptr, molecule, swatch(kYellow)},
+        {"molecule black on black", none, &MainMenu::MlClr, kBlack, kBackgroundMessage, molecule,
          rgbColour(192, 192, 192)},
-        {"molecule black on a picture", bgr, "MlClr", kBlack, kBackgroundMessage, molecule,
+        {"molecule black on a picture", bgr, &MainMenu::MlClr, kBlack, kBackgroundMessage, molecule,
          rgbColour(192, 192, 192)},
-        {"planes off: nothing", none, "PbClr", kMagenta, nullptr, planes, kStartPlanes},
-        {"planes on: accepted", planesOn, "PbClr", kMagenta, nullptr, planes, swatch(kMagenta)},
-        {"planes on, black on black", planesOn, "PbClr", kBlack, kBackgroundMessage, planes,
-         kStartPlanes},
-        {"background white, labels on and white", labelsOn, "ClPlt", kWhite, kInUseMessage, back,
-         0},
-        {"background white, labels off", none, "ClPlt", kWhite, nullptr, back, 0},
-        {"background black on black", none, "ClPlt", kBlack, nullptr, back, 0},
+        {"planes off: nothing", none, &MainMenu::PbClr, kMagenta, nullptr, planes, kStartPlanes},
+        {"planes on: accepted", planesOn, &MainMenu::PbClr, kMagenta, nullptr, planes,
+         swatch(kMagenta)},
+        {"planes on, black on black", planesOn, &MainMenu::PbClr, kBlack, kBackgroundMessage,
+         planes, kStartPlanes},
+        {"background white, labels on and white", labelsOn, &MainMenu::ClPlt, kWhite, kInUseMessage,
+         back, 0},
+        {"background white, labels off", none, &MainMenu::ClPlt, kWhite, nullptr, back, 0},
+        {"background black on black", none, &MainMenu::ClPlt, kBlack, nullptr, back, 0},
     };
     for (const PressCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -259,21 +263,21 @@ TEST(SwatchPress, EachTargetWithAndWithoutRefusal) {
 
 TEST(SwatchPress, BackgroundRefusedForTheMoleculeAndPlaneColours) {
     ColourFixture f(kAlfb);
-    menu(f, "MlClr");
+    menu(f, &MainMenu::MlClr);
     pressSwatch(f, kYellow);
     f.main.PPB_SB_Click();
-    menu(f, "PbClr");
+    menu(f, &MainMenu::PbClr);
     pressSwatch(f, kMagenta);
     ASSERT_TRUE(f.dialogs.boxes.empty());
     // Planes are compared even when no planes are shown, the molecule colour
     // even while colours by element are on.
     f.main.D_Wf_Click();
-    menu(f, "MlClr");
+    menu(f, &MainMenu::MlClr);
     pressSwatch(f, kCpkSwatch);
     for (int k : {kMagenta, kCpkSwatch}) {
         SCOPED_TRACE(k);
         f.dialogs.boxes.clear();
-        menu(f, "ClPlt");
+        menu(f, &MainMenu::ClPlt);
         pressSwatch(f, k);
         ASSERT_EQ(f.dialogs.boxes.size(), 1u);
         EXPECT_EQ(f.dialogs.boxes[0].text.toStdString(), kInUseMessage);
@@ -281,7 +285,7 @@ TEST(SwatchPress, BackgroundRefusedForTheMoleculeAndPlaneColours) {
     }
     // The molecule colour before the last one is free again.
     f.dialogs.boxes.clear();
-    menu(f, "ClPlt");
+    menu(f, &MainMenu::ClPlt);
     pressSwatch(f, kYellow);
     EXPECT_TRUE(f.dialogs.boxes.empty());
     EXPECT_EQ(f.main.Picture1().BackColour(), swatch(kYellow));
@@ -290,20 +294,20 @@ TEST(SwatchPress, BackgroundRefusedForTheMoleculeAndPlaneColours) {
 TEST(SwatchPress, CpkSwatchColoursByElementOrTheCartoonInGreyGreen) {
     ColourFixture f(kAlfa);
     f.main.D_Wf_Click();
-    menu(f, "MlClr");
+    menu(f, &MainMenu::MlClr);
     pressSwatch(f, kYellow);
     EXPECT_EQ(f.Model().Colours.ByElement, 0);
     EXPECT_EQ(countColour(picture(f), kCarbon), 0);
-    menu(f, "MlClr");
+    menu(f, &MainMenu::MlClr);
     pressSwatch(f, kCpkSwatch);
     EXPECT_EQ(f.Model().Colours.ByElement, 1);
     EXPECT_GT(countColour(picture(f), kCarbon), 0);
 
     f.main.Cartn_Click();
-    menu(f, "MlClr");
+    menu(f, &MainMenu::MlClr);
     pressSwatch(f, kYellow);
     EXPECT_EQ(f.Model().Colours.ByElement, 1);
-    menu(f, "MlClr");
+    menu(f, &MainMenu::MlClr);
     pressSwatch(f, kCpkSwatch);
     EXPECT_GT(countColour(picture(f), swatch(kCpkSwatch)), 0);
     EXPECT_EQ(countColour(picture(f), kCarbon), 0);
@@ -384,21 +388,21 @@ TEST(SwatchPress, RepaintsByTargetAndDisplayMode) {
     struct TargetCase {
         const char* name;
         Target target;
-        const char* item;
+        MenuEntry item;
         int swatchIndex;
     };
     const TargetCase targets[] = {
-        {"labels", Target::Labels, "LbClr", kOrange},
-        {"molecule", Target::Molecule, "MlClr", kYellow},
-        {"planes", Target::Planes, "PbClr", kMagenta},
-        {"background", Target::Background, "ClPlt", kNavy},
+        {"labels", Target::Labels, &MainMenu::LbClr, kOrange},
+        {"molecule", Target::Molecule, &MainMenu::MlClr, kYellow},
+        {"planes", Target::Planes, &MainMenu::PbClr, kMagenta},
+        {"background", Target::Background, &MainMenu::ClPlt, kNavy},
     };
     for (const TargetCase& t : targets) {
         for (const Mode& mode : kModes) {
             SCOPED_TRACE(std::string(t.name) + " in " + mode.name);
             ColourFixture f(mode.protein);
             if (t.target == Target::Labels) {
-                f.ClickCommand("Bt3_Label");
+                f.ClickCommand(f.ui.Bt3_Label);
             }
             (f.main.*mode.set)();
             const QImage before = picture(f);
@@ -427,30 +431,28 @@ TEST(SwatchPress, RepaintsTheStereoAndDLPairs) {
     struct Case {
         const char* name;
         void (Lorvane::*pair)();
-        const char* item;
+        MenuEntry item;
         int swatchIndex;
     };
     const Case cases[] = {
-        {"stereo, molecule", &Lorvane::Bt3_Sterio_Click, "MlClr", kYellow},
-        {"D/L, molecule", &Lorvane::Bt3_Isomers_Click, "MlClr", kYellow},
-        {"stereo, labels", &Lorvane::Bt3_Sterio_Click, "LbClr", kOrange},
-        {"D/L, labels", &Lorvane::Bt3_Isomers_Click, "LbClr", kOrange},
+        {"stereo, molecule", &Lorvane::Bt3_Sterio_Click, &MainMenu::MlClr, kYellow},
+        {"D/L, molecule", &Lorvane::Bt3_Isomers_Click, &MainMenu::MlClr, kYellow},
+        {"stereo, labels", &Lorvane::Bt3_Sterio_Click, &MainMenu::LbClr, kOrange},
+        {"D/L, labels", &Lorvane::Bt3_Isomers_Click, &MainMenu::LbClr, kOrange},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ColourFixture f(kAlfa);
-        f.ClickCommand("Bt3_Label");
+        f.ClickCommand(f.ui.Bt3_Label);
         (f.main.*c.pair)();
-        for (const char* image : {"L_Img", "R_Img"}) {
-            EXPECT_EQ(
-                countColour(f.Control<forms::ImageBox>(image).Picture(), swatch(c.swatchIndex)), 0);
+        for (const forms::ImageBox* image : {f.ui.L_Img, f.ui.R_Img}) {
+            EXPECT_EQ(countColour(image->Picture(), swatch(c.swatchIndex)), 0);
         }
         menu(f, c.item);
         pressSwatch(f, c.swatchIndex);
-        for (const char* image : {"L_Img", "R_Img"}) {
-            SCOPED_TRACE(image);
-            EXPECT_GT(
-                countColour(f.Control<forms::ImageBox>(image).Picture(), swatch(c.swatchIndex)), 0);
+        for (const forms::ImageBox* image : {f.ui.L_Img, f.ui.R_Img}) {
+            SCOPED_TRACE(image == f.ui.L_Img ? "left" : "right");
+            EXPECT_GT(countColour(image->Picture(), swatch(c.swatchIndex)), 0);
         }
     }
 }
@@ -458,20 +460,20 @@ TEST(SwatchPress, RepaintsTheStereoAndDLPairs) {
 TEST(SwatchPress, RedGreenKeepsItsColoursAndGivesColourByElementBack) {
     ColourFixture f(kAlfa);
     f.main.D_Wf_Click();
-    f.ClickCommand("R_G_Stereo");
+    f.ClickCommand(f.ui.R_G_Stereo);
     EXPECT_EQ(f.Model().Colours.ByElement, 0);
     EXPECT_EQ(f.Model().Colours.SavedByElement, 1);
-    menu(f, "MlClr");
+    menu(f, &MainMenu::MlClr);
     pressSwatch(f, kYellow);
     // The red-green overlay draws both passes again: the molecule ends green.
     EXPECT_EQ(f.Model().Colours.MolColour, swatch(kGreenSwatch));
     EXPECT_EQ(f.Model().Colours.ByElement, 0);
     EXPECT_GT(countColour(picture(f), swatch(kRedSwatch)), 0);
     EXPECT_GT(countColour(picture(f), swatch(kGreenSwatch)), 0);
-    menu(f, "MlClr");
+    menu(f, &MainMenu::MlClr);
     pressSwatch(f, kCpkSwatch);
     EXPECT_EQ(f.Model().Colours.ByElement, 1);
-    f.ClickCommand("R_G_Stereo");
+    f.ClickCommand(f.ui.R_G_Stereo);
     EXPECT_EQ(f.Model().Colours.ByElement, 1);
     EXPECT_EQ(f.Model().Colours.MolColour, rgbColour(192, 192, 192));
     EXPECT_GT(countColour(picture(f), kCarbon), 0);
@@ -479,8 +481,8 @@ TEST(SwatchPress, RedGreenKeepsItsColoursAndGivesColourByElementBack) {
 
 TEST(SwatchPress, RedGreenReadsTheSwatches) {
     ColourFixture f(kAlfa);
-    f.Control<forms::ThreedPanel>("P_Clr", kRedSwatch).SetBackColour(rgbColour(250, 10, 10));
-    f.ClickCommand("R_G_Stereo");
+    f.ui.P_Clr[kRedSwatch]->SetBackColour(rgbColour(250, 10, 10));
+    f.ClickCommand(f.ui.R_G_Stereo);
     EXPECT_GT(countColour(picture(f), rgbColour(250, 10, 10)), 0);
 }
 
@@ -530,7 +532,7 @@ TEST(RgbChannel, ReadsTextsByTheRules) {
 void typeRgb(ViewerFixture& f, const char* r, const char* g, const char* b) {
     const char* texts[] = {r, g, b};
     for (int i = 0; i < 3; ++i) {
-        auto& box = f.Control<forms::TextBox>("RGB_V", i);
+        auto& box = *f.ui.RGB_V[i];
         box.clear();
         QTest::keyClicks(&box, QString::fromLatin1(texts[i]));
     }
@@ -539,24 +541,24 @@ void typeRgb(ViewerFixture& f, const char* r, const char* g, const char* b) {
 TEST(RgbPanel, LayoutAndOpening) {
     ViewerFixture f;
     f.EnterMainWindow();
-    auto& panel = f.Control<forms::ThreedPanel>("V_RGB_H");
+    auto& panel = *f.ui.V_RGB_H;
     EXPECT_EQ(panel.BackColour(), rgbColour(181, 200, 200));
-    auto& apply = f.Control<forms::ThreedPanel>("Do_color");
+    auto& apply = *f.ui.Do_color;
     EXPECT_EQ(apply.Caption(), QString("RGB   Colour"));
     EXPECT_EQ(apply.parentWidget(), &panel);
     const int lefts[] = {120, 720, 1320};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        auto& box = f.Control<forms::TextBox>("RGB_V", i);
+        auto& box = *f.ui.RGB_V[i];
         EXPECT_EQ(box.Text(), QString("0"));
         EXPECT_EQ(box.geometry(), forms::TwipsRect(lefts[i], 430, 615, 405));
         EXPECT_EQ(box.alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
     }
     apply.SetLook(forms::Look::Pressed);
-    menu(f, "COL_RGB");
-    EXPECT_TRUE(shown(f, "V_RGB_H"));
+    menu(f, &MainMenu::COL_RGB);
+    EXPECT_TRUE(shown(f.ui.V_RGB_H));
     EXPECT_EQ(apply.GetLook(), forms::Look::Raised);
-    EXPECT_EQ(f.main.focusWidget(), &f.Control<forms::TextBox>("RGB_V", 0));
+    EXPECT_EQ(f.main.focusWidget(), f.ui.RGB_V[0]);
 }
 
 TEST(RgbPanel, EnterInAnyBoxOrTheApplyPanelSetsTheBackground) {
@@ -565,53 +567,45 @@ TEST(RgbPanel, EnterInAnyBoxOrTheApplyPanelSetsTheBackground) {
         std::function<void(ViewerFixture&)> apply;
     };
     const Case cases[] = {
-        {"Return in red",
-         [](ViewerFixture& f) {
-             QTest::keyClick(&f.Control<forms::TextBox>("RGB_V", 0), Qt::Key_Return);
-         }},
-        {"Enter in green",
-         [](ViewerFixture& f) {
-             QTest::keyClick(&f.Control<forms::TextBox>("RGB_V", 1), Qt::Key_Enter);
-         }},
+        {"Return in red", [](ViewerFixture& f) { QTest::keyClick(f.ui.RGB_V[0], Qt::Key_Return); }},
+        {"Enter in green", [](ViewerFixture& f) { QTest::keyClick(f.ui.RGB_V[1], Qt::Key_Enter); }},
         {"Return in blue",
-         [](ViewerFixture& f) {
-             QTest::keyClick(&f.Control<forms::TextBox>("RGB_V", 2), Qt::Key_Return);
-         }},
-        {"apply panel", [](ViewerFixture& f) { f.ClickPanel("Do_color"); }},
+         [](ViewerFixture& f) { QTest::keyClick(f.ui.RGB_V[2], Qt::Key_Return); }},
+        {"apply panel", [](ViewerFixture& f) { f.ClickPanel(f.ui.Do_color); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ColourFixture f(kAlfa);
-        f.main.MenuItem("Bgr1").trigger();
-        menu(f, "COL_RGB");
+        f.menu.Bgr1->trigger();
+        menu(f, &MainMenu::COL_RGB);
         typeRgb(f, "300", "0", "0");
         // Other keys do nothing.
-        QTest::keyClick(&f.Control<forms::TextBox>("RGB_V", 0), Qt::Key_Tab);
+        QTest::keyClick(f.ui.RGB_V[0], Qt::Key_Tab);
         EXPECT_EQ(f.main.Picture1().BackColour(), rgbColour(0, 0, 0));
         c.apply(f);
         EXPECT_EQ(f.main.Picture1().BackColour(), rgbColour(255, 0, 0));
         EXPECT_EQ(f.Model().Display.BgrIndex, -1);
         EXPECT_EQ(picture(f).pixel(0, 0), qRgb(255, 0, 0));
-        EXPECT_FALSE(shown(f, "V_RGB_H"));
-        EXPECT_EQ(f.Control<forms::ThreedPanel>("Do_color").GetLook(), forms::Look::Pressed);
+        EXPECT_FALSE(shown(f.ui.V_RGB_H));
+        EXPECT_EQ(f.ui.Do_color->GetLook(), forms::Look::Pressed);
         EXPECT_TRUE(f.dialogs.boxes.empty());
     }
 }
 
 TEST(RgbPanel, TypedColourMayEqualTheMoleculeColour) {
     ColourFixture f(kAlfa);
-    menu(f, "COL_RGB");
+    menu(f, &MainMenu::COL_RGB);
     typeRgb(f, "192", "192", "192");
-    f.ClickPanel("Do_color");
+    f.ClickPanel(f.ui.Do_color);
     EXPECT_EQ(f.main.Picture1().BackColour(), rgbColour(192, 192, 192));
     EXPECT_TRUE(f.dialogs.boxes.empty());
 }
 
 TEST(RgbPanel, BadTextKeepsThatChannelAndSaysNothing) {
     ColourFixture f(kAlfa);
-    menu(f, "COL_RGB");
+    menu(f, &MainMenu::COL_RGB);
     typeRgb(f, "10", "20", "30");
-    f.ClickPanel("Do_color");
+    f.ClickPanel(f.ui.Do_color);
     ASSERT_EQ(f.main.Picture1().BackColour(), rgbColour(10, 20, 30));
     struct Case {
         const char* r;
@@ -627,9 +621,9 @@ TEST(RgbPanel, BadTextKeepsThatChannelAndSaysNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.r) + "," + c.g + "," + c.b);
-        menu(f, "COL_RGB");
+        menu(f, &MainMenu::COL_RGB);
         typeRgb(f, c.r, c.g, c.b);
-        QTest::keyClick(&f.Control<forms::TextBox>("RGB_V", 0), Qt::Key_Return);
+        QTest::keyClick(f.ui.RGB_V[0], Qt::Key_Return);
         EXPECT_EQ(f.main.Picture1().BackColour(), c.expected);
     }
     EXPECT_TRUE(f.dialogs.boxes.empty());
@@ -649,7 +643,7 @@ TEST(BackgroundPictures, MadeAtFirstUseOnly) {
     for (int i = 0; i < 5; ++i) {
         EXPECT_FALSE(f.main.Colours().BakImgMade(i));
     }
-    menu(f, "Bgr4");
+    menu(f, &MainMenu::Bgr4);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(f.main.Colours().BakImgMade(i), i == 3);
     }
@@ -659,8 +653,7 @@ TEST(BackgroundPictures, EachItemShowsItsPicture) {
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         ColourFixture f(kAlfa);
-        const std::string item = "Bgr" + std::to_string(i + 1);
-        menu(f, item.c_str());
+        f.menu.Backgrounds()[static_cast<std::size_t>(i)]->trigger();
         EXPECT_EQ(f.Model().Display.BgrIndex, i);
         EXPECT_EQ(f.main.Picture1().BackColour(), rgbColour(0, 0, 0));
         EXPECT_EQ(f.main.Picture1().PictureIndex(), i);
@@ -674,28 +667,28 @@ TEST(BackgroundPictures, EachItemShowsItsPicture) {
 TEST(BackgroundPictures, ThirdWithoutAMoleculeStopsTheBeeps) {
     ViewerFixture f;
     f.EnterMainWindow();
-    f.ClickCommand("Bt3_HBD");
+    f.ClickCommand(f.ui.Bt3_HBD);
     EXPECT_EQ(f.dialogs.beeps, 1);
-    menu(f, "Bgr3");
+    menu(f, &MainMenu::Bgr3);
     EXPECT_EQ(f.Model().Flags.MolReady, 1);
     EXPECT_EQ(picture(f).pixel(100, 100), bakPixel(2, 100, 100));
-    f.ClickCommand("Bt3_HBD");
-    f.ClickCommand("Bt3_Label");
+    f.ClickCommand(f.ui.Bt3_HBD);
+    f.ClickCommand(f.ui.Bt3_Label);
     EXPECT_EQ(f.dialogs.beeps, 1);
 }
 
 TEST(BackgroundPictures, SurviveResetAndANewMolecule) {
     ColourFixture f(kAlfa);
-    menu(f, "Bgr2");
+    menu(f, &MainMenu::Bgr2);
     struct Step {
         const char* name;
         std::function<void(ViewerFixture&)> run;
     };
     const Step steps[] = {
-        {"reset", [](ViewerFixture& g) { g.ClickCommand("Bt3_Reset"); }},
-        {"new protein", [](ViewerFixture& g) { g.Choose("Pro_Lst", kAlfb); }},
-        {"amino acid", [](ViewerFixture& g) { g.Choose("AA_Lst", 3); }},
-        {"DNA", [](ViewerFixture& g) { g.Choose("DNA_Lst", 0); }},
+        {"reset", [](ViewerFixture& g) { g.ClickCommand(g.ui.Bt3_Reset); }},
+        {"new protein", [](ViewerFixture& g) { g.Choose(g.ui.Pro_Lst, kAlfb); }},
+        {"amino acid", [](ViewerFixture& g) { g.Choose(g.ui.AA_Lst, 3); }},
+        {"DNA", [](ViewerFixture& g) { g.Choose(g.ui.DNA_Lst, 0); }},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
@@ -705,26 +698,26 @@ TEST(BackgroundPictures, SurviveResetAndANewMolecule) {
         EXPECT_EQ(picture(f).pixel(2, 2), bakPixel(1, 2, 2));
     }
     // A colour chosen for the background ends the picture.
-    menu(f, "ClPlt");
+    menu(f, &MainMenu::ClPlt);
     pressSwatch(f, kNavy);
     EXPECT_EQ(f.Model().Display.BgrIndex, -1);
     EXPECT_EQ(picture(f).pixel(2, 2), qRgb(0, 0, 128));
-    f.ClickCommand("Bt3_Reset");
+    f.ClickCommand(f.ui.Bt3_Reset);
     EXPECT_EQ(picture(f).pixel(2, 2), qRgb(0, 0, 0));
 }
 
 TEST(BackgroundPictures, ResetMakesAChosenColourBlack) {
     ColourFixture f(kAlfa);
-    menu(f, "ClPlt");
+    menu(f, &MainMenu::ClPlt);
     pressSwatch(f, kNavy);
-    f.ClickCommand("Bt3_Reset");
+    f.ClickCommand(f.ui.Bt3_Reset);
     EXPECT_EQ(f.main.Picture1().BackColour(), rgbColour(0, 0, 0));
     EXPECT_EQ(f.Model().Display.BgrIndex, -1);
 }
 
 TEST(BackgroundPictures, HiddenBlackAndWhiteItems) {
     ColourFixture f(kAlfa);
-    menu(f, "Bgr5");
+    menu(f, &MainMenu::Bgr5);
     f.main.Colours().Wt_Cl_Click();
     EXPECT_EQ(f.main.Picture1().BackColour(), rgbColour(255, 255, 255));
     EXPECT_EQ(f.Model().Display.BgrIndex, -1);

@@ -1,5 +1,8 @@
 #include "viewer_fixture.h"
 
+#include "viewer/colours.h"
+#include "viewer/palette.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,46 +23,50 @@ constexpr PairState kStereo{"Stereo On", "D / L Off", 1, 0, 1, false, true, fals
 constexpr PairState kDL{"Stereo Off", "D / L On", 0, 1, 1, false, true, false, true};
 
 void expectState(ViewerFixture& f, const PairState& s) {
-    EXPECT_EQ(f.CommandCaption("Bt3_Sterio"), s.stereo);
-    EXPECT_EQ(f.CommandCaption("Bt3_Isomers"), s.isomers);
+    EXPECT_EQ(f.CommandCaption(f.ui.Bt3_Sterio), s.stereo);
+    EXPECT_EQ(f.CommandCaption(f.ui.Bt3_Isomers), s.isomers);
     const auto& m = f.Model();
     EXPECT_EQ(m.Flags.StereoOn, s.stereoOn);
     EXPECT_EQ(m.Flags.DLPairOn, s.dlPairOn);
     EXPECT_EQ(m.Display.ViewMode, s.viewMode);
-    EXPECT_EQ(!f.main.Controls().Widget("P_Pic1").isHidden(), s.picShown);
-    EXPECT_EQ(!f.main.Controls().Widget("P_Sterio").isHidden(), s.pairShown);
-    EXPECT_EQ(f.Control<forms::ThreedCommand>("Bt3_Reset").isEnabled(), s.resetEnabled);
-    EXPECT_EQ(f.Control<forms::ThreedCommand>("R_G_Stereo").isEnabled(), s.redGreenEnabled);
+    EXPECT_EQ(!f.ui.P_Pic1->isHidden(), s.picShown);
+    EXPECT_EQ(!f.ui.P_Sterio->isHidden(), s.pairShown);
+    EXPECT_EQ(f.ui.Bt3_Reset->isEnabled(), s.resetEnabled);
+    EXPECT_EQ(f.ui.R_G_Stereo->isEnabled(), s.redGreenEnabled);
 }
 
 struct TransitionCase {
     const char* name;
-    std::vector<const char*> presses;
+    std::vector<MainControl<forms::ThreedCommand>> presses;
     const PairState* end;
 };
 
 TEST(PairViews, EveryTransitionOfTheStateTable) {
     const TransitionCase kCases[] = {
-        {"single to stereo", {"Bt3_Sterio"}, &kStereo},
-        {"stereo back to single", {"Bt3_Sterio", "Bt3_Sterio"}, &kSingle},
-        {"single to D/L", {"Bt3_Isomers"}, &kDL},
-        {"D/L back to single", {"Bt3_Isomers", "Bt3_Isomers"}, &kSingle},
-        {"stereo straight to D/L", {"Bt3_Sterio", "Bt3_Isomers"}, &kDL},
-        {"D/L straight to stereo", {"Bt3_Isomers", "Bt3_Sterio"}, &kStereo},
-        {"stereo, D/L, D/L", {"Bt3_Sterio", "Bt3_Isomers", "Bt3_Isomers"}, &kSingle},
+        {"single to stereo", {&MainControls::Bt3_Sterio}, &kStereo},
+        {"stereo back to single", {&MainControls::Bt3_Sterio, &MainControls::Bt3_Sterio}, &kSingle},
+        {"single to D/L", {&MainControls::Bt3_Isomers}, &kDL},
+        {"D/L back to single", {&MainControls::Bt3_Isomers, &MainControls::Bt3_Isomers}, &kSingle},
+        {"stereo straight to D/L", {&MainControls::Bt3_Sterio, &MainControls::Bt3_Isomers}, &kDL},
+        {"D/L straight to stereo",
+         {&MainControls::Bt3_Isomers, &MainControls::Bt3_Sterio},
+         &kStereo},
+        {"stereo, D/L, D/L",
+         {&MainControls::Bt3_Sterio, &MainControls::Bt3_Isomers, &MainControls::Bt3_Isomers},
+         &kSingle},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         ViewerFixture f;
         f.EnterMainWindow();
-        f.Choose("AA_Lst", 1);
+        f.Choose(f.ui.AA_Lst, 1);
         expectState(f, kSingle);
-        for (const char* press : c.presses) {
+        for (const auto press : c.presses) {
             // The reset button is disabled in a pair; the handler is reached directly.
-            if (press == std::string("Bt3_Sterio")) {
+            if (press == &MainControls::Bt3_Sterio) {
                 f.main.Bt3_Sterio_Click();
             } else {
-                f.ClickCommand(press);
+                f.ClickCommand(f.ui.*press);
             }
         }
         expectState(f, *c.end);
@@ -69,27 +76,26 @@ TEST(PairViews, EveryTransitionOfTheStateTable) {
 TEST(PairViews, PanelTitlesAndMoleculeName) {
     ViewerFixture f;
     f.EnterMainWindow();
-    f.Choose("AA_Lst", 1);
-    f.ClickCommand("Bt3_Sterio");
-    auto panel = [&](const char* name) { return f.Control<forms::ThreedPanel>(name).Caption(); };
-    EXPECT_EQ(panel("Str_Entm"), QString("Stereo Pair"));
-    EXPECT_EQ(panel("AA_Name"), QString("LVX V3.0: GLYCINE (GLY G)"));
-    EXPECT_TRUE(f.main.Controls().Widget("L_Form").isHidden());
-    EXPECT_EQ(f.main.Controls().Widget("P_Sterio").y(), 128); // 1920 twips
-    f.ClickCommand("Bt3_Isomers");
-    EXPECT_EQ(panel("Str_Entm"), QString("Enantiomers"));
-    EXPECT_FALSE(f.main.Controls().Widget("L_Form").isHidden());
-    EXPECT_FALSE(f.Control<forms::ImageBox>("L_Img").Picture().isNull());
-    EXPECT_FALSE(f.Control<forms::ImageBox>("R_Img").Picture().isNull());
+    f.Choose(f.ui.AA_Lst, 1);
+    f.ClickCommand(f.ui.Bt3_Sterio);
+    EXPECT_EQ(f.ui.Str_Entm->Caption(), QString("Stereo Pair"));
+    EXPECT_EQ(f.ui.AA_Name->Caption(), QString("LVX V3.0: GLYCINE (GLY G)"));
+    EXPECT_TRUE(f.ui.L_Form->isHidden());
+    EXPECT_EQ(f.ui.P_Sterio->y(), 128); // 1920 twips
+    f.ClickCommand(f.ui.Bt3_Isomers);
+    EXPECT_EQ(f.ui.Str_Entm->Caption(), QString("Enantiomers"));
+    EXPECT_FALSE(f.ui.L_Form->isHidden());
+    EXPECT_FALSE(f.ui.L_Img->Picture().isNull());
+    EXPECT_FALSE(f.ui.R_Img->Picture().isNull());
 }
 
 TEST(PairViews, StereoWithoutAMoleculeMakesTheButtonsAct) {
     ViewerFixture f;
     f.EnterMainWindow();
-    f.ClickCommand("Bt3_Sterio");
+    f.ClickCommand(f.ui.Bt3_Sterio);
     EXPECT_EQ(f.Model().Flags.MolReady, 1);
-    EXPECT_EQ(f.Control<forms::ThreedPanel>("AA_Name").Caption(), QString("LVX V3.0: "));
-    f.ClickCommand("Bt3_HBD");
+    EXPECT_EQ(f.ui.AA_Name->Caption(), QString("LVX V3.0: "));
+    f.ClickCommand(f.ui.Bt3_HBD);
     EXPECT_EQ(f.dialogs.beeps, 0);
 }
 
@@ -102,18 +108,18 @@ TEST(PairViews, WidthsRaisedToTwoInAPairAndPutBackAfter) {
     constexpr WidthCase kCases[] = {{1, 1, 2, 2}, {3, 4, 3, 4}, {1, 5, 2, 5}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(std::to_string(c.line) + "," + std::to_string(c.plane));
-        for (const char* button : {"Bt3_Sterio", "Bt3_Isomers"}) {
-            SCOPED_TRACE(button);
+        for (const auto button : {&MainControls::Bt3_Sterio, &MainControls::Bt3_Isomers}) {
+            SCOPED_TRACE(button == &MainControls::Bt3_Sterio ? "stereo" : "D/L");
             ViewerFixture f;
             f.EnterMainWindow();
-            f.Choose("AA_Lst", 1);
+            f.Choose(f.ui.AA_Lst, 1);
             auto& d = f.Model().Display;
             d.LineWidth = static_cast<std::int16_t>(c.line);
             d.PlaneWidth = static_cast<std::int16_t>(c.plane);
-            f.ClickCommand(button);
+            f.ClickCommand(f.ui.*button);
             EXPECT_EQ(d.LineWidth, c.inPairLine);
             EXPECT_EQ(d.PlaneWidth, c.inPairPlane);
-            f.ClickCommand(button);
+            f.ClickCommand(f.ui.*button);
             EXPECT_EQ(d.LineWidth, c.line);
             EXPECT_EQ(d.PlaneWidth, c.plane);
         }
@@ -123,30 +129,147 @@ TEST(PairViews, WidthsRaisedToTwoInAPairAndPutBackAfter) {
 TEST(PairViews, HiddenDLStereoButtonWritesItsOddCaptions) {
     ViewerFixture f;
     f.EnterMainWindow();
-    f.Choose("AA_Lst", 1);
+    f.Choose(f.ui.AA_Lst, 1);
     f.main.Bt3_D_L_Str_Click();
-    EXPECT_EQ(f.CommandCaption("Bt3_D_L_Str"), "D/L Str");
-    EXPECT_EQ(f.CommandCaption("Bt3_Sterio"), "Sterio Off");
-    EXPECT_EQ(f.CommandCaption("Bt3_Isomers"), "D/L Off");
+    EXPECT_EQ(f.CommandCaption(f.ui.Bt3_D_L_Str), "D/L Str");
+    EXPECT_EQ(f.CommandCaption(f.ui.Bt3_Sterio), "Sterio Off");
+    EXPECT_EQ(f.CommandCaption(f.ui.Bt3_Isomers), "D/L Off");
     EXPECT_EQ(f.Model().Flags.DLStereo, 1);
-    EXPECT_FALSE(f.main.Controls().Widget("P_Sterio_b").isHidden());
-    EXPECT_EQ(f.main.Controls().Widget("P_Sterio").y(), 32); // 480 twips
+    EXPECT_FALSE(f.ui.P_Sterio_b->isHidden());
+    EXPECT_EQ(f.ui.P_Sterio->y(), 32); // 480 twips
     // "D/L Off" is not "D / L Off": the D/L button takes its switching-off branch.
-    f.ClickCommand("Bt3_Isomers");
-    EXPECT_EQ(f.CommandCaption("Bt3_Isomers"), "D / L Off");
-    EXPECT_EQ(f.CommandCaption("Bt3_D_L_Str"), "D / L Nst");
+    f.ClickCommand(f.ui.Bt3_Isomers);
+    EXPECT_EQ(f.CommandCaption(f.ui.Bt3_Isomers), "D / L Off");
+    EXPECT_EQ(f.CommandCaption(f.ui.Bt3_D_L_Str), "D / L Nst");
     EXPECT_EQ(f.Model().Flags.DLPairOn, 0);
+}
+
+TEST(PairModes, EachWayThroughThePairButtonsShowsItsCaptionsAndChoosesWhatIsSaved) {
+    using Press = void (Lorvane::*)();
+    constexpr Press kStereoButton = &Lorvane::Bt3_Sterio_Click;
+    constexpr Press kDLButton = &Lorvane::Bt3_Isomers_Click;
+    constexpr Press kDLStereoButton = &Lorvane::Bt3_D_L_Str_Click;
+    struct Case {
+        const char* name;
+        std::vector<Press> presses;
+        PairMode mode;
+        const char* stereo;
+        const char* isomers;
+        const char* dlStereo;
+        PictureSource saved;
+    };
+    const Case kCases[] = {
+        {"start",
+         {},
+         PairMode::Single,
+         "Stereo Off",
+         "D / L Off",
+         "D/L Nst",
+         PictureSource::Picture1},
+        {"stereo",
+         {kStereoButton},
+         PairMode::StereoPair,
+         "Stereo On",
+         "D / L Off",
+         "D/L Nst",
+         PictureSource::PairPanel},
+        {"D/L",
+         {kDLButton},
+         PairMode::DLPair,
+         "Stereo Off",
+         "D / L On",
+         "D / L Nst",
+         PictureSource::PairPanel},
+        {"D/L on and off",
+         {kDLButton, kDLButton},
+         PairMode::SingleAfterDL,
+         "Stereo Off",
+         "D / L Off",
+         "D / L Nst",
+         PictureSource::Picture1},
+        // The arrangement is saved as the picture: no caption says "On".
+        {"D/L stereo",
+         {kDLStereoButton},
+         PairMode::DLStereoPair,
+         "Sterio Off",
+         "D/L Off",
+         "D/L Str",
+         PictureSource::Picture1},
+        {"D/L stereo on and off",
+         {kDLStereoButton, kDLStereoButton},
+         PairMode::SingleAfterDLStereo,
+         "Sterio Off",
+         "D/L Off",
+         "D/L Nst",
+         PictureSource::Picture1},
+        {"stereo, then D/L stereo",
+         {kStereoButton, kDLStereoButton},
+         PairMode::DLStereoPair,
+         "Sterio Off",
+         "D/L Off",
+         "D/L Str",
+         PictureSource::Picture1},
+        {"D/L, then D/L stereo switches off",
+         {kDLButton, kDLStereoButton},
+         PairMode::SingleAfterDLStereo,
+         "Sterio Off",
+         "D/L Off",
+         "D/L Nst",
+         PictureSource::Picture1},
+        {"D/L stereo, then D/L switches off",
+         {kDLStereoButton, kDLButton},
+         PairMode::SingleAfterDL,
+         "Stereo Off",
+         "D / L Off",
+         "D / L Nst",
+         PictureSource::Picture1},
+        {"D/L stereo twice, then D/L still switches off",
+         {kDLStereoButton, kDLStereoButton, kDLButton},
+         PairMode::SingleAfterDL,
+         "Stereo Off",
+         "D / L Off",
+         "D / L Nst",
+         PictureSource::Picture1},
+        {"D/L stereo on, off and on again",
+         {kDLStereoButton, kDLStereoButton, kDLStereoButton},
+         PairMode::DLStereoPair,
+         "Sterio Off",
+         "D/L Off",
+         "D/L Str",
+         PictureSource::Picture1},
+        {"D/L on and off, then stereo",
+         {kDLButton, kDLButton, kStereoButton},
+         PairMode::StereoPair,
+         "Stereo On",
+         "D / L Off",
+         "D/L Nst",
+         PictureSource::PairPanel},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ViewerFixture f;
+        f.EnterMainWindow();
+        f.Choose(f.ui.AA_Lst, 1);
+        for (Press press : c.presses) {
+            (f.main.*press)();
+        }
+        EXPECT_EQ(f.Model().Display.Pair, c.mode);
+        EXPECT_EQ(f.CommandCaption(f.ui.Bt3_Sterio), c.stereo);
+        EXPECT_EQ(f.CommandCaption(f.ui.Bt3_Isomers), c.isomers);
+        EXPECT_EQ(f.CommandCaption(f.ui.Bt3_D_L_Str), c.dlStereo);
+        EXPECT_EQ(f.main.Exports().Source(false), c.saved);
+    }
 }
 
 TEST(PairViews, LeavingAPairThatSavedNoWidthsKeepsThemInRange) {
     ViewerFixture f;
     f.EnterMainWindow();
-    f.Choose("AA_Lst", 1);
+    f.Choose(f.ui.AA_Lst, 1);
     // The D/L stereo button shows a pair without saving the widths; the D/L
     // button then takes its switching-off branch and puts the saved ones back.
     f.main.Bt3_D_L_Str_Click();
-    f.ClickCommand("Bt3_Isomers");
-    ASSERT_EQ(f.CommandCaption("Bt3_Isomers"), "D / L Off");
+    f.ClickCommand(f.ui.Bt3_Isomers);
+    ASSERT_EQ(f.CommandCaption(f.ui.Bt3_Isomers), "D / L Off");
     EXPECT_EQ(f.Model().Display.LineWidth, 1);
     EXPECT_EQ(f.Model().Display.PlaneWidth, 1);
 }
@@ -154,46 +277,46 @@ TEST(PairViews, LeavingAPairThatSavedNoWidthsKeepsThemInRange) {
 TEST(PairViews, TheKeyboardNeverReachesTheButtonBeyondTheWindow) {
     ViewerFixture f;
     f.EnterMainWindow();
-    f.Choose("AA_Lst", 1);
-    auto& hidden = f.Control<forms::ThreedCommand>("Bt3_D_L_Str");
+    f.Choose(f.ui.AA_Lst, 1);
+    auto& hidden = *f.ui.Bt3_D_L_Str;
     ASSERT_FALSE(f.main.Client().rect().intersects(hidden.geometry()));
-    const std::string caption = f.CommandCaption("Bt3_D_L_Str");
-    f.Control<forms::ComboBox>("AA_Lst").setFocus();
+    const std::string caption = f.CommandCaption(f.ui.Bt3_D_L_Str);
+    f.ui.AA_Lst->setFocus();
     for (int press = 0; press < 60; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_NE(QApplication::focusWidget(), &hidden) << "after " << press + 1 << " presses";
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(f.CommandCaption("Bt3_D_L_Str"), caption);
+    EXPECT_EQ(f.CommandCaption(f.ui.Bt3_D_L_Str), caption);
 }
 
 TEST(RedGreen, TogglesCaptionColoursAndTheStereoButton) {
     ViewerFixture f;
     f.EnterMainWindow();
-    f.Choose("AA_Lst", 1);
+    f.Choose(f.ui.AA_Lst, 1);
     auto& m = f.Model();
     m.Colours.MolColour = rgbColour(10, 20, 30);
-    f.ClickCommand("R_G_Stereo");
-    EXPECT_EQ(f.CommandCaption("R_G_Stereo"), "Red-Green Stereo On");
+    f.ClickCommand(f.ui.R_G_Stereo);
+    EXPECT_EQ(f.CommandCaption(f.ui.R_G_Stereo), "Red-Green Stereo On");
     EXPECT_EQ(m.Flags.RedGreenOn, 1);
     EXPECT_EQ(m.Colours.ByElement, 0);
-    EXPECT_FALSE(f.Control<forms::ThreedCommand>("Bt3_Sterio").isEnabled());
-    f.ClickCommand("R_G_Stereo");
-    EXPECT_EQ(f.CommandCaption("R_G_Stereo"), "Red-Green Stereo Off");
+    EXPECT_FALSE(f.ui.Bt3_Sterio->isEnabled());
+    f.ClickCommand(f.ui.R_G_Stereo);
+    EXPECT_EQ(f.CommandCaption(f.ui.R_G_Stereo), "Red-Green Stereo Off");
     EXPECT_EQ(m.Flags.RedGreenOn, 0);
     EXPECT_EQ(m.Colours.ByElement, 1);
     EXPECT_EQ(m.Colours.MolColour, rgbColour(10, 20, 30));
-    EXPECT_TRUE(f.Control<forms::ThreedCommand>("Bt3_Sterio").isEnabled());
+    EXPECT_TRUE(f.ui.Bt3_Sterio->isEnabled());
 }
 
 TEST(RedGreen, StaysUsableWithTheDLPair) {
     ViewerFixture f;
     f.EnterMainWindow();
-    f.Choose("AA_Lst", 1);
-    f.ClickCommand("Bt3_Isomers");
-    f.ClickCommand("R_G_Stereo");
+    f.Choose(f.ui.AA_Lst, 1);
+    f.ClickCommand(f.ui.Bt3_Isomers);
+    f.ClickCommand(f.ui.R_G_Stereo);
     EXPECT_EQ(f.Model().Flags.RedGreenOn, 1);
-    f.ClickCommand("Bt3_Isomers");
+    f.ClickCommand(f.ui.Bt3_Isomers);
     EXPECT_EQ(f.Model().Flags.DLPairOn, 0);
     EXPECT_EQ(f.Model().Flags.RedGreenOn, 1);
 }
@@ -219,7 +342,7 @@ TEST(DrawIn, EachCommandSetsItsFlags) {
         SCOPED_TRACE(c.command);
         ViewerFixture f;
         f.EnterMainWindow();
-        f.Choose("Pro_Lst", 2);
+        f.Choose(f.ui.Pro_Lst, 2);
         auto& m = f.Model();
         // Start from every flag on, so each command shows what it sets and keeps.
         m.Flags.RibbonOn = 1;
@@ -238,12 +361,94 @@ TEST(DrawIn, EachCommandSetsItsFlags) {
     }
 }
 
+// What each repainting command draws again of what is shown beside the
+// picture: the stereo pair, the D/L pair and the red-green image.
+TEST(Repaint, EachCommandRedrawsTheOverlaysItsRowNames) {
+    constexpr int kPolypeptide = 1; // offers the C-alpha styles
+    constexpr int kPolyalanine = 2; // offers the planes alone
+    struct Case {
+        const char* name;
+        int protein;
+        std::function<void(ViewerFixture&)> command;
+        bool stereo, dlPair, redGreen;
+    };
+    auto item = [](QAction* const MainMenu::*entry) {
+        return [entry](ViewerFixture& f) { (f.menu.*entry)->trigger(); };
+    };
+    const Case kCases[] = {
+        {"Wireframe", kPolypeptide, item(&MainMenu::D_Wf), true, true, true},
+        {"Sticks", kPolypeptide, item(&MainMenu::M_Stk), true, true, true},
+        {"Ribbon", kPolypeptide, item(&MainMenu::M_Rbn), true, true, false},
+        {"Ca_trace", kPolypeptide, item(&MainMenu::D_Ca), true, true, true},
+        {"Ball_Stick", kPolypeptide, item(&MainMenu::D_StB), true, true, true},
+        {"Cartoon", kPolypeptide, item(&MainMenu::Cartn), false, false, false},
+        {"PBP Only", kPolyalanine, item(&MainMenu::OPB), true, true, true},
+        {"PBP + Ball_Stick", kPolyalanine, item(&MainMenu::PPB_SB), true, true, true},
+        {"H-bond", kPolypeptide, [](ViewerFixture& f) { f.main.Bt3_HBD_Click(); }, true, true,
+         true},
+        {"Label", kPolypeptide, [](ViewerFixture& f) { f.main.Bt3_Label_Click(); }, true, true,
+         false},
+        {"a drag", kPolypeptide,
+         [](ViewerFixture& f) {
+             f.main.Picture1_MouseDown(forms::kRightButton, 0, 100, 100);
+             f.main.Picture1_MouseMove(forms::kRightButton, 0, 120, 110);
+         },
+         true, false, true},
+        {"an auto-rotation tick", kPolypeptide,
+         [](ViewerFixture& f) {
+             f.main.P_Auto_Rotate_Click();
+             f.main.Timer1_Timer();
+         },
+         true, true, true},
+        {"the zoom bar", kPolypeptide, [](ViewerFixture& f) { f.ui.VS_Size->SetValue(-1); }, true,
+         true, true},
+        {"a size button", kPolypeptide,
+         [](ViewerFixture& f) { f.main.Sz_Balls_MouseDown(2, forms::kLeftButton); }, true, true,
+         true},
+        {"a background picture", kPolypeptide, item(&MainMenu::Bgr2), true, true, true},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        for (const char* shown : {"stereo pair", "D/L pair", "red-green image"}) {
+            SCOPED_TRACE(shown);
+            ViewerFixture f;
+            f.EnterMainWindow();
+            f.Choose(f.ui.Pro_Lst, c.protein);
+            const std::string view = shown;
+            if (view == "stereo pair") {
+                f.main.Bt3_Sterio_Click();
+            } else if (view == "D/L pair") {
+                f.main.Bt3_Isomers_Click();
+            } else {
+                f.main.R_G_Stereo_Click();
+            }
+            // What the command draws again is told apart from what was there:
+            // the pair images are emptied, and the red-green image, drawn
+            // again, leaves the molecule colour green.
+            auto& left = *f.ui.L_Img;
+            left.SetPicture(QImage());
+            auto& colours = f.Model().Colours;
+            colours.MolColour = rgbColour(1, 2, 3);
+            c.command(f);
+            const bool pairDrawn = !left.Picture().isNull();
+            const bool redDrawn = colours.MolColour == f.main.Colours().SwatchColour(kGreenSwatch);
+            if (view == "stereo pair") {
+                EXPECT_EQ(pairDrawn, c.stereo);
+            } else if (view == "D/L pair") {
+                EXPECT_EQ(pairDrawn, c.dlPair);
+            } else {
+                EXPECT_EQ(redDrawn, c.redGreen);
+            }
+        }
+    }
+}
+
 TEST(DrawIn, CartoonAfterPlanesOnlyLeavesBothPlaneFlagsOff) {
     ViewerFixture f;
     f.EnterMainWindow();
-    f.Choose("Pro_Lst", 2);
-    ASSERT_TRUE(f.main.MenuItem("OPB").isEnabled());
-    f.main.MenuItem("OPB").trigger();
+    f.Choose(f.ui.Pro_Lst, 2);
+    ASSERT_TRUE(f.menu.OPB->isEnabled());
+    f.menu.OPB->trigger();
     ASSERT_EQ(f.Model().Flags.PlanesOnly, 1);
     // The polyalanine helix offers no cartoon; the command itself is run.
     f.main.Cartn_Click();
@@ -255,23 +460,23 @@ TEST(DrawIn, CartoonAfterPlanesOnlyLeavesBothPlaneFlagsOff) {
 TEST(DrawIn, UnavailableItemsDoNothing) {
     ViewerFixture f;
     f.EnterMainWindow();
-    f.Choose("AA_Lst", 1);
-    ASSERT_FALSE(f.main.MenuItem("D_Ca").isEnabled());
-    f.main.MenuItem("D_Ca").trigger();
+    f.Choose(f.ui.AA_Lst, 1);
+    ASSERT_FALSE(f.menu.D_Ca->isEnabled());
+    f.menu.D_Ca->trigger();
     EXPECT_EQ(f.Model().Flags.CaTraceOn, 0);
 }
 
 TEST(ToggleButtons, HBondAndLabelCaptionsFollowTheirFlags) {
     ViewerFixture f;
     f.EnterMainWindow();
-    f.Choose("AA_Lst", 1);
-    f.ClickCommand("Bt3_HBD");
-    EXPECT_EQ(f.CommandCaption("Bt3_HBD"), "H-bond On");
+    f.Choose(f.ui.AA_Lst, 1);
+    f.ClickCommand(f.ui.Bt3_HBD);
+    EXPECT_EQ(f.CommandCaption(f.ui.Bt3_HBD), "H-bond On");
     EXPECT_EQ(f.Model().Flags.HBondsOn, 1);
-    f.ClickCommand("Bt3_HBD");
-    EXPECT_EQ(f.CommandCaption("Bt3_HBD"), "H-bond Off");
-    f.ClickCommand("Bt3_Label");
-    EXPECT_EQ(f.CommandCaption("Bt3_Label"), "Label On");
+    f.ClickCommand(f.ui.Bt3_HBD);
+    EXPECT_EQ(f.CommandCaption(f.ui.Bt3_HBD), "H-bond Off");
+    f.ClickCommand(f.ui.Bt3_Label);
+    EXPECT_EQ(f.CommandCaption(f.ui.Bt3_Label), "Label On");
     EXPECT_EQ(f.Model().Flags.LabelsOn, 1);
     EXPECT_TRUE(f.dialogs.boxes.empty());
 }
@@ -290,10 +495,10 @@ TEST(ToggleButtons, LabelOnAWhiteBackgroundWarnsOnce) {
     for (const auto& c : kCases) {
         ViewerFixture f;
         f.EnterMainWindow();
-        f.Choose("AA_Lst", 1);
+        f.Choose(f.ui.AA_Lst, 1);
         f.main.Picture1().SetBackColour(c.back);
         f.Model().Colours.LabelColour = c.label;
-        f.ClickCommand("Bt3_Label");
+        f.ClickCommand(f.ui.Bt3_Label);
         ASSERT_EQ(f.dialogs.boxes.size(), c.boxes);
         if (c.boxes == 1) {
             EXPECT_EQ(f.dialogs.boxes[0].text.toStdString(),
@@ -301,7 +506,7 @@ TEST(ToggleButtons, LabelOnAWhiteBackgroundWarnsOnce) {
                       "of either the Labels or the background.\nUse the Options menu");
             EXPECT_EQ(f.dialogs.boxes[0].icon, forms::MsgIcon::None);
         }
-        f.ClickCommand("Bt3_Label");
+        f.ClickCommand(f.ui.Bt3_Label);
         EXPECT_EQ(f.dialogs.boxes.size(), c.boxes);
     }
 }
@@ -309,33 +514,33 @@ TEST(ToggleButtons, LabelOnAWhiteBackgroundWarnsOnce) {
 TEST(Measurements, DistanceOfTwoPicksInTheReadoutThenClickEmptiesIt) {
     ViewerFixture f;
     f.EnterMainWindow();
-    f.Choose("AA_Lst", 1);
+    f.Choose(f.ui.AA_Lst, 1);
     auto& m = f.Model();
-    auto& picture = f.Control<forms::PictureBox>("Picture1");
+    auto& picture = *f.ui.Picture1;
     for (int atom : {1, 2}) {
         const QPoint p(static_cast<int>(m.Atoms.ScreenX[atom]),
                        static_cast<int>(m.Atoms.ScreenY[atom]));
         QTest::mouseClick(&picture, Qt::LeftButton, {}, p);
     }
     ASSERT_EQ(m.Pick.PickCount, 2);
-    f.ClickCommand("Bt3_Dts");
-    const QString readout = f.Control<forms::ThreedPanel>("P_Dst_Show").Caption();
+    f.ClickCommand(f.ui.Bt3_Dts);
+    const QString readout = f.ui.P_Dst_Show->Caption();
     EXPECT_TRUE(readout.contains(" Angs \n")) << readout.toStdString();
     EXPECT_TRUE(readout.contains("GLY 1 - GLY 1")) << readout.toStdString();
     EXPECT_EQ(m.Pick.PickCount, 0);
     EXPECT_EQ(m.Flags.LabelsOn, 0);
-    f.ClickPanel("P_Dst_Show");
-    EXPECT_TRUE(f.Control<forms::ThreedPanel>("P_Dst_Show").Caption().isEmpty());
+    f.ClickPanel(f.ui.P_Dst_Show);
+    EXPECT_TRUE(f.ui.P_Dst_Show->Caption().isEmpty());
 }
 
 TEST(Measurements, AngleAndTorsionWriteTheirReadouts) {
     ViewerFixture f;
     f.EnterMainWindow();
-    f.Choose("AA_Lst", 1);
-    f.ClickCommand("Bt3_Ang");
-    EXPECT_TRUE(f.Control<forms::ThreedPanel>("P_Dst_Show").Caption().contains(" Deg "));
-    f.ClickCommand("Bt3_Trg");
-    EXPECT_TRUE(f.Control<forms::ThreedPanel>("P_Dst_Show").Caption().contains(" > "));
+    f.Choose(f.ui.AA_Lst, 1);
+    f.ClickCommand(f.ui.Bt3_Ang);
+    EXPECT_TRUE(f.ui.P_Dst_Show->Caption().contains(" Deg "));
+    f.ClickCommand(f.ui.Bt3_Trg);
+    EXPECT_TRUE(f.ui.P_Dst_Show->Caption().contains(" > "));
 }
 
 } // namespace

@@ -43,13 +43,13 @@ TEST(Exerciser, RandomActionsNeverEndTheProgram) {
     for (QWidget* w : f.main.Client().findChildren<QWidget*>()) {
         widgets.push_back(w);
     }
-    std::vector<QAction*> actions;
-    for (const char* name : {"D_Wf", "M_Stk", "M_Rbn", "D_Ca", "D_StB", "Cartn", "OPB", "PPB_SB",
-                             "RCDP", "MlClr", "S_Gif", "PrImg"}) {
-        actions.push_back(&f.main.MenuItem(name));
-    }
-    const char* lists[] = {"AA_Lst", "Pro_Lst", "Nuc_Lst", "DNA_Lst"};
-    const char* bars[] = {"VScroll1", "VS_Size", "X_TRANS", "Y_TRANS", "Rt_speed"};
+    const auto& menu = f.menu;
+    const std::vector<QAction*> actions = {menu.D_Wf,  menu.M_Stk, menu.M_Rbn, menu.D_Ca,
+                                           menu.D_StB, menu.Cartn, menu.OPB,   menu.PPB_SB,
+                                           menu.RCDP,  menu.MlClr, menu.S_Gif, menu.PrImg};
+    const auto lists = f.ui.Lists();
+    forms::ScrollBar* const bars[] = {f.ui.VScroll1, f.ui.VS_Size, f.ui.X_TRANS, f.ui.Y_TRANS,
+                                      f.ui.Rt_speed};
     const Qt::Key keys[] = {Qt::Key_Up,     Qt::Key_Down, Qt::Key_Left,  Qt::Key_Right,
                             Qt::Key_PageUp, Qt::Key_End,  Qt::Key_Space, Qt::Key_Return};
     const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
@@ -78,13 +78,13 @@ TEST(Exerciser, RandomActionsNeverEndTheProgram) {
             QTest::mouseDClick(w, Qt::LeftButton, {}, at);
             break;
         case 3: {
-            const char* list = lists[pick(4)];
-            f.Choose(list, pick(f.Control<forms::ComboBox>(list).count()));
+            forms::ComboBox* list = lists[static_cast<std::size_t>(pick(4))];
+            f.Choose(list, pick(list->count()));
             ++choices;
             break;
         }
         case 4: {
-            auto& bar = f.Control<forms::ScrollBar>(bars[pick(5)]);
+            auto& bar = *bars[pick(5)];
             bar.SetValue(bar.minimum() + pick(bar.maximum() - bar.minimum() + 1));
             break;
         }
@@ -100,7 +100,7 @@ TEST(Exerciser, RandomActionsNeverEndTheProgram) {
             break;
         default:
             if (pick(20) == 0) {
-                f.main.MenuItem("WatN").trigger();
+                f.menu.WatN->trigger();
                 f.program.WhatsNew().Get_in_Click();
             } else {
                 QTest::mouseMove(w, at);

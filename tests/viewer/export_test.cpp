@@ -31,14 +31,13 @@ constexpr int kPanelHeight = 257;
 struct ExportFixture : ViewerFixture {
     ExportFixture() { EnterMainWindow(); }
 
-    void Load() { Choose("AA_Lst", 1); }
-    void Trigger(const char* name) { main.MenuItem(name).trigger(); }
+    void Load() { Choose(ui.AA_Lst, 1); }
     QString File(const char* name) const { return outputs.filePath(QString::fromLatin1(name)); }
     QStringList Files() const { return QDir(outputs.path()).entryList(QDir::Files); }
     QImage Picture() { return main.Exports().SourcePicture(PictureSource::Picture1); }
     Ramachandran& OpenPlot() {
-        Choose("Pro_Lst", 1);
-        Trigger("RCDP");
+        Choose(ui.Pro_Lst, 1);
+        Trigger(&MainMenu::RCDP);
         QApplication::processEvents();
         Ramachandran* w = main.RcdpCommand().Window();
         if (w == nullptr) {
@@ -130,7 +129,7 @@ TEST(ExportNames, TheNameBoxTitlesAndTheMessage) {
 }
 
 struct FileCase {
-    const char* command;
+    MenuEntry command;
     const char* typed;
     const char* file; // empty: nothing is written
     const char* title;
@@ -138,23 +137,23 @@ struct FileCase {
 
 TEST(ExportNames, EachCommandAsksAndWritesTheFileOfTheRule) {
     const FileCase cases[] = {
-        {"S_Gif", "alanine", "alanine.gif", "Output GIF format"},
-        {"S_Gif", "alanine.GIF", "alanine.gif", "Output GIF format"},
-        {"S_Gif", "pic.png", "pic.gif", "Output GIF format"},
-        {"S_Gif", "a.b", "a.b.gif", "Output GIF format"},
-        {"S_Gif", "x.jpeg", "x.jpeg.gif", "Output GIF format"},
-        {"S_Gif", ".gif", "", "Output GIF format"},
-        {"S_JPG", "x.jpeg", "x.jpg", "Output JPEG format"},
-        {"S_JPG", "x.JPG", "x.jpg", "Output JPEG format"},
-        {"S_JPG", "", "", "Output JPEG format"},
-        {"S_bmp", "bond", "bond.bmp", "Output BMP format"},
-        {"S_bmp", "bond.BMP", "bond.bmp", "Output BMP format"},
-        {"S_bmp", "pic.gif", "pic.bmp", "Output BMP format"},
-        {"S_bmp", "ab", "ab.bmp", "Output BMP format"},
-        {"S_bmp", ".bmp", "", "Output BMP format"},
+        {&MainMenu::S_Gif, "alanine", "alanine.gif", "Output GIF format"},
+        {&MainMenu::S_Gif, "alanine.GIF", "alanine.gif", "Output GIF format"},
+        {&MainMenu::S_Gif, "pic.png", "pic.gif", "Output GIF format"},
+        {&MainMenu::S_Gif, "a.b", "a.b.gif", "Output GIF format"},
+        {&MainMenu::S_Gif, "x.jpeg", "x.jpeg.gif", "Output GIF format"},
+        {&MainMenu::S_Gif, ".gif", "", "Output GIF format"},
+        {&MainMenu::S_JPG, "x.jpeg", "x.jpg", "Output JPEG format"},
+        {&MainMenu::S_JPG, "x.JPG", "x.jpg", "Output JPEG format"},
+        {&MainMenu::S_JPG, "", "", "Output JPEG format"},
+        {&MainMenu::S_bmp, "bond", "bond.bmp", "Output BMP format"},
+        {&MainMenu::S_bmp, "bond.BMP", "bond.bmp", "Output BMP format"},
+        {&MainMenu::S_bmp, "pic.gif", "pic.bmp", "Output BMP format"},
+        {&MainMenu::S_bmp, "ab", "ab.bmp", "Output BMP format"},
+        {&MainMenu::S_bmp, ".bmp", "", "Output BMP format"},
     };
     for (const FileCase& c : cases) {
-        SCOPED_TRACE(std::string(c.command) + " " + c.typed);
+        SCOPED_TRACE(std::string(c.title) + ": " + c.typed);
         ExportFixture f;
         f.Load();
         f.dialogs.inputs.push_back(QString::fromLatin1(c.typed));
@@ -180,9 +179,9 @@ TEST(ExportNames, TheProgramWritesBesideItsExecutable) {
 // --- Failures ------------------------------------------------------------------------------
 
 TEST(ExportFailure, ANameThatLeavesTheFolderGivesTheMessage) {
-    for (const char* command : {"S_Gif", "S_JPG", "S_bmp"}) {
-        SCOPED_TRACE(command);
+    for (const MenuEntry command : {&MainMenu::S_Gif, &MainMenu::S_JPG, &MainMenu::S_bmp}) {
         ExportFixture f;
+        SCOPED_TRACE(f.EntryName(command));
         f.Load();
         f.dialogs.inputs.push_back("../escape");
         f.Trigger(command);
@@ -199,9 +198,9 @@ TEST(ExportFailure, ANameThatLeavesTheFolderGivesTheMessage) {
 }
 
 TEST(ExportFailure, AnUnwritableFolderGivesTheMessageAndNothingElse) {
-    for (const char* command : {"S_Gif", "S_JPG", "S_bmp"}) {
-        SCOPED_TRACE(command);
+    for (const MenuEntry command : {&MainMenu::S_Gif, &MainMenu::S_JPG, &MainMenu::S_bmp}) {
         ExportFixture f;
+        SCOPED_TRACE(f.EntryName(command));
         f.Load();
         // A folder that does not exist cannot be written, whoever runs the test.
         f.main.Exports().SetOutputFolder(f.outputs.filePath("missing/deeper"));
@@ -217,9 +216,9 @@ TEST(ExportFailure, AnUnwritableFolderGivesTheMessageAndNothingElse) {
 }
 
 TEST(ExportPointer, TheHourglassShowsWhileAnExportRunsAndTheResetRuleLeavesIt) {
-    for (const char* command : {"S_Gif", "S_JPG", "S_bmp"}) {
-        SCOPED_TRACE(command);
+    for (const MenuEntry command : {&MainMenu::S_Gif, &MainMenu::S_JPG, &MainMenu::S_bmp}) {
         ExportFixture f;
+        SCOPED_TRACE(f.EntryName(command));
         f.Load();
         forms::MousePointer asking = forms::MousePointer::Default;
         f.dialogs.whileAsking = [&f, &asking] {
@@ -267,16 +266,16 @@ TEST(ExportSource, TheCaptureChoiceInItsOrder) {
     f.Load();
     auto& e = f.main.Exports();
     EXPECT_EQ(e.Source(false), PictureSource::Picture1);
-    f.ClickCommand("Bt3_Sterio");
+    f.ClickCommand(f.ui.Bt3_Sterio);
     EXPECT_EQ(e.Source(false), PictureSource::PairPanel);
-    f.ClickCommand("Bt3_Sterio");
+    f.ClickCommand(f.ui.Bt3_Sterio);
     EXPECT_EQ(e.Source(false), PictureSource::Picture1);
-    f.ClickCommand("Bt3_Isomers");
+    f.ClickCommand(f.ui.Bt3_Isomers);
     EXPECT_EQ(e.Source(false), PictureSource::PairPanel);
     f.OpenPlot();
-    f.ClickCommand("Bt3_Isomers");
-    f.ClickCommand("Bt3_Isomers");
-    ASSERT_EQ(f.CommandCaption("Bt3_Isomers"), "D / L On");
+    f.ClickCommand(f.ui.Bt3_Isomers);
+    f.ClickCommand(f.ui.Bt3_Isomers);
+    ASSERT_EQ(f.CommandCaption(f.ui.Bt3_Isomers), "D / L On");
     // The open plot wins over the pair, except for the frames of a recording.
     EXPECT_EQ(e.Source(false), PictureSource::Ramachandran);
     EXPECT_EQ(e.Source(true), PictureSource::PairPanel);
@@ -287,11 +286,11 @@ TEST(ExportSource, TheCaptureChoiceInItsOrder) {
 TEST(ExportSource, AGifOfThePictureHasThePictureAndEveryBondHalfItsElementColour) {
     ExportFixture f;
     f.Load();
-    f.Trigger("D_StB");
+    f.Trigger(&MainMenu::D_StB);
     ASSERT_EQ(f.Model().Flags.BallsOn, 1);
     const QImage picture = f.Picture();
     f.dialogs.inputs.push_back("balls");
-    f.Trigger("S_Gif");
+    f.Trigger(&MainMenu::S_Gif);
     QImageReader reader(f.File("balls.gif"));
     EXPECT_EQ(reader.format().toStdString(), "gif");
     const QImage gif = ReadBack(f.File("balls.gif"));
@@ -308,10 +307,8 @@ TEST(ExportSource, AGifOfThePictureHasThePictureAndEveryBondHalfItsElementColour
     for (int k = 1; k <= b.BondCount; ++k) {
         for (const auto& [from, to] :
              {std::pair{b.BondA[k], b.BondB[k]}, std::pair{b.BondB[k], b.BondA[k]}}) {
-            // The element letter is the third character of the name field.
             const std::string& atomName = a.AtomName[from];
-            const ElementStyleRow* row =
-                atomName.size() > 2 ? FindElementStyle(atomName[2]) : nullptr;
+            const ElementStyleRow* row = ElementStyleOf(atomName);
             if (row == nullptr || row->LineFollowsBackground) {
                 continue;
             }
@@ -330,22 +327,22 @@ TEST(ExportSource, AGifOfThePictureHasThePictureAndEveryBondHalfItsElementColour
 }
 
 TEST(ExportSource, APairShownSavesThePairPanelAsTheScreenShowsIt) {
-    for (const char* toggle : {"Bt3_Sterio", "Bt3_Isomers"}) {
-        SCOPED_TRACE(toggle);
+    for (const auto toggle : {&MainControls::Bt3_Sterio, &MainControls::Bt3_Isomers}) {
         ExportFixture f;
+        SCOPED_TRACE(f.CommandCaption(f.ui.*toggle));
         f.Load();
-        f.ClickCommand(toggle);
+        f.ClickCommand(f.ui.*toggle);
         QApplication::processEvents();
-        const QRect r = f.Control<forms::ThreedPanel>("P_Sterio").geometry();
+        const QRect r = f.ui.P_Sterio->geometry();
         const QImage screen = capture::CaptureWindowPicture(&f.main.Client(), true, r.x(), r.y(),
                                                             r.width(), r.height());
         f.dialogs.inputs.push_back("pair");
-        f.Trigger("S_Gif");
+        f.Trigger(&MainMenu::S_Gif);
         const QImage gif = ReadBack(f.File("pair.gif"));
         ASSERT_EQ(gif.size(), QSize(kPanelWidth, kPanelHeight));
         EXPECT_TRUE(SamePixels(gif, f.Reduced(screen)));
         f.dialogs.inputs.push_back("pair");
-        f.Trigger("S_bmp");
+        f.Trigger(&MainMenu::S_bmp);
         EXPECT_TRUE(SamePixels(ReadBack(f.File("pair.bmp")), screen));
     }
 }
@@ -354,11 +351,11 @@ TEST(ExportSource, AnOpenPlotIsSavedByEveryExportEvenWithAPairShown) {
     ExportFixture f;
     f.Load();
     Ramachandran& plot = f.OpenPlot();
-    f.ClickCommand("Bt3_Isomers");
-    f.ClickCommand("Bt3_Isomers");
+    f.ClickCommand(f.ui.Bt3_Isomers);
+    f.ClickCommand(f.ui.Bt3_Isomers);
     ASSERT_TRUE(plot.isVisible());
     const QImage window = capture::CaptureFormClient(&plot.Client());
-    for (const char* command : {"S_Gif", "S_JPG", "S_bmp"}) {
+    for (const MenuEntry command : {&MainMenu::S_Gif, &MainMenu::S_JPG, &MainMenu::S_bmp}) {
         f.dialogs.inputs.push_back("plot");
         f.Trigger(command);
     }
@@ -385,10 +382,10 @@ TEST(ExportSource, AnOpenPlotIsSavedByEveryExportEvenWithAPairShown) {
 TEST(ExportFiles, AJpegReadBackHasThePictureWithinJpegLoss) {
     ExportFixture f;
     f.Load();
-    f.Trigger("D_StB");
+    f.Trigger(&MainMenu::D_StB);
     const QImage picture = f.Picture();
     f.dialogs.inputs.push_back("photo.jpeg");
-    f.Trigger("S_JPG");
+    f.Trigger(&MainMenu::S_JPG);
     QImageReader reader(f.File("photo.jpg"));
     EXPECT_EQ(reader.format().toStdString(), "jpeg");
     const QImage jpeg = ReadBack(f.File("photo.jpg"));
@@ -409,18 +406,18 @@ TEST(ExportFiles, AJpegReadBackHasThePictureWithinJpegLoss) {
 TEST(ExportFiles, ABmpHoldsThePicturesPixels) {
     ExportFixture f;
     f.Load();
-    f.Trigger("D_StB");
+    f.Trigger(&MainMenu::D_StB);
     f.dialogs.inputs.push_back("bond.BMP");
-    f.Trigger("S_bmp");
+    f.Trigger(&MainMenu::S_bmp);
     QImageReader reader(f.File("bond.bmp"));
     EXPECT_EQ(reader.format().toStdString(), "bmp");
     EXPECT_TRUE(SamePixels(ReadBack(f.File("bond.bmp")), f.Picture()));
 }
 
 TEST(ExportFiles, AnEmptyNameSavesAndSaysNothing) {
-    for (const char* command : {"S_Gif", "S_JPG", "S_bmp"}) {
-        SCOPED_TRACE(command);
+    for (const MenuEntry command : {&MainMenu::S_Gif, &MainMenu::S_JPG, &MainMenu::S_bmp}) {
         ExportFixture f;
+        SCOPED_TRACE(f.EntryName(command));
         f.Load();
         f.Trigger(command);
         EXPECT_EQ(f.dialogs.prompts.size(), 1u);
@@ -435,7 +432,7 @@ struct RecordingFixture : ExportFixture {
     void StartRecording(const char* name) {
         Load();
         dialogs.inputs.push_back(QString::fromLatin1(name));
-        Trigger("S_AnGif");
+        Trigger(&MainMenu::S_AnGif);
         // The test drives the ticks itself.
         main.Timer1().stop();
     }
@@ -453,7 +450,7 @@ TEST(ExportAnimation, EighteenFramesOfOneTurnAndTheRotationStops) {
     EXPECT_EQ(m.Animation.Recording, -1);
     EXPECT_EQ(m.View.AutoRotate, 1);
     // Right after a load the direction bar is nudged so the recording turns.
-    EXPECT_EQ(f.Control<forms::ScrollBar>("VScroll1").Value(), 2);
+    EXPECT_EQ(f.ui.VScroll1->Value(), 2);
     f.Ticks(36);
     EXPECT_EQ(m.Animation.Recording, 0);
     EXPECT_EQ(m.Animation.FrameCount, 0);
@@ -495,7 +492,7 @@ TEST(ExportAnimation, ARecordingStoppedAfterFiveFramesLeavesAValidFile) {
     f.Ticks(9); // frames on ticks 0, 2, 4, 6 and 8
     EXPECT_EQ(QImageReader(f.File("five.gif")).imageCount(), 5);
     // "&JPEG" ends the recording; the rotation goes on.
-    f.Trigger("S_JPG");
+    f.Trigger(&MainMenu::S_JPG);
     EXPECT_EQ(f.Model().Animation.Recording, 0);
     EXPECT_EQ(f.Model().View.AutoRotate, 1);
     f.Ticks(30);
@@ -523,7 +520,7 @@ TEST(ExportAnimation, GifDuringTheRecordingAddsANineteenthFrame) {
     RecordingFixture f;
     f.StartRecording("more");
     f.Ticks(3);
-    f.Trigger("S_Gif");
+    f.Trigger(&MainMenu::S_Gif);
     EXPECT_EQ(f.dialogs.prompts.size(), 1u);
     f.Ticks(33);
     EXPECT_EQ(QImageReader(f.File("more.gif")).imageCount(), 19);
@@ -534,7 +531,7 @@ TEST(ExportAnimation, BmpDuringTheRecordingLeavesItRunning) {
     f.StartRecording("run");
     f.Ticks(3);
     f.dialogs.inputs.push_back("still");
-    f.Trigger("S_bmp");
+    f.Trigger(&MainMenu::S_bmp);
     EXPECT_EQ(f.Model().Animation.Recording, -1);
     f.Ticks(33);
     EXPECT_EQ(QImageReader(f.File("run.gif")).imageCount(), 18);
@@ -544,16 +541,16 @@ TEST(ExportAnimation, BmpDuringTheRecordingLeavesItRunning) {
 TEST(ExportAnimation, StartedWhileRotatingItStopsAndWaitsArmed) {
     ExportFixture f;
     f.Load();
-    f.ClickPanel("P_Auto_Rotate");
+    f.ClickPanel(f.ui.P_Auto_Rotate);
     f.main.Timer1().stop();
     ASSERT_EQ(f.Model().View.AutoRotate, 1);
-    f.Trigger("S_AnGif");
+    f.Trigger(&MainMenu::S_AnGif);
     EXPECT_EQ(f.Model().View.AutoRotate, 0);
     EXPECT_EQ(f.Model().Animation.Recording, -1);
     f.main.Timer1_Timer();
     EXPECT_TRUE(f.dialogs.prompts.empty());
     f.dialogs.inputs.push_back("later");
-    f.ClickPanel("P_Auto_Rotate");
+    f.ClickPanel(f.ui.P_Auto_Rotate);
     f.main.Timer1().stop();
     for (int i = 0; i < 36; ++i) {
         f.main.Timer1_Timer();
@@ -564,12 +561,12 @@ TEST(ExportAnimation, StartedWhileRotatingItStopsAndWaitsArmed) {
 TEST(ExportAnimation, CancellingGifWhileArmedEndsTheRecordingWithoutStartingTheRotation) {
     ExportFixture f;
     f.Load();
-    f.Trigger("S_AnGif");
+    f.Trigger(&MainMenu::S_AnGif);
     f.main.Timer1().stop();
-    f.ClickPanel("P_Auto_Rotate");
+    f.ClickPanel(f.ui.P_Auto_Rotate);
     ASSERT_EQ(f.Model().View.AutoRotate, 0);
     ASSERT_EQ(f.Model().Animation.Recording, -1);
-    f.Trigger("S_Gif");
+    f.Trigger(&MainMenu::S_Gif);
     EXPECT_EQ(f.dialogs.prompts.size(), 1u);
     EXPECT_EQ(f.Model().Animation.Recording, 0);
     EXPECT_EQ(f.Model().View.AutoRotate, 0);
@@ -595,9 +592,9 @@ TEST(ExportAnimation, AFailingFrameSaysSoAndTheNextFrameTriesAgain) {
 TEST(ExportPanelClick, WritesTestGifWithoutAskingOnEveryClick) {
     ExportFixture f;
     f.Load();
-    f.ClickCommand("Bt3_Sterio");
+    f.ClickCommand(f.ui.Bt3_Sterio);
     QApplication::processEvents();
-    auto& panel = f.Control<forms::ThreedPanel>("P_Sterio");
+    auto& panel = *f.ui.P_Sterio;
     // A point of the panel's own surface, clear of its images and titles.
     const QPoint surface(3, panel.height() - 3);
     ASSERT_EQ(panel.childAt(surface), nullptr);
@@ -614,8 +611,8 @@ TEST(ExportPanelClick, WritesTestGifWithoutAskingOnEveryClick) {
 TEST(ExportPanelClick, ClicksOnThePairImagesSaveNothing) {
     ExportFixture f;
     f.Load();
-    f.ClickCommand("Bt3_Isomers");
-    auto& image = f.Control<forms::ImageBox>("L_Img");
+    f.ClickCommand(f.ui.Bt3_Isomers);
+    auto& image = *f.ui.L_Img;
     QTest::mouseClick(&image, Qt::LeftButton, {}, image.rect().center());
     EXPECT_TRUE(f.Files().isEmpty());
 }
@@ -625,7 +622,7 @@ TEST(ExportPanelClick, WaitsOnceBeforeReadingThePanel) {
     std::vector<int> waits;
     f.main.Exports().SetWait([&waits](int seconds) { waits.push_back(seconds); });
     f.Load();
-    f.ClickCommand("Bt3_Sterio");
+    f.ClickCommand(f.ui.Bt3_Sterio);
     f.main.Exports().P_Sterio_Click();
     EXPECT_EQ(waits, std::vector<int>{0});
     EXPECT_TRUE(QFileInfo::exists(f.File("test.gif")));
@@ -633,9 +630,10 @@ TEST(ExportPanelClick, WaitsOnceBeforeReadingThePanel) {
 
 TEST(ExportMenu, EveryEntryIsLive) {
     ExportFixture f;
-    for (const char* name : {"S_bmp", "S_JPG", "S_Gif", "S_AnGif", "PrImg"}) {
-        SCOPED_TRACE(name);
-        EXPECT_TRUE(f.main.MenuItem(name).isEnabled());
+    const auto& m = f.menu;
+    for (const QAction* entry : {m.S_bmp, m.S_JPG, m.S_Gif, m.S_AnGif, m.PrImg}) {
+        SCOPED_TRACE(entry->objectName().toStdString());
+        EXPECT_TRUE(entry->isEnabled());
     }
 }
 

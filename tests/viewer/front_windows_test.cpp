@@ -32,8 +32,8 @@ TEST(FrontWindow, LoadsCentredWithTheProgramIconAndItsSlides) {
         // Nothing is drawn before the first tick needs it.
         EXPECT_TRUE(front.Slides().protein[i].isNull());
         EXPECT_TRUE(front.Slides().dna[i].isNull());
-        EXPECT_EQ(front.Slide(SlideRow::Protein, i).size(), QSize(400, 400));
-        EXPECT_EQ(front.Slide(SlideRow::Dna, i).size(), QSize(400, 400));
+        EXPECT_EQ(front.Slide(assets::ViewerSlideShow::Protein, i).size(), QSize(400, 400));
+        EXPECT_EQ(front.Slide(assets::ViewerSlideShow::Dna, i).size(), QSize(400, 400));
     }
 }
 
@@ -51,8 +51,8 @@ TEST(FrontWindow, SlidesAreDrawnMoleculesAndDifferFromEachOther) {
     ViewerFixture f;
     auto& front = f.program.Front();
     for (int i = 0; i < kSlideCount; ++i) {
-        front.Slide(SlideRow::Protein, i);
-        front.Slide(SlideRow::Dna, i);
+        front.Slide(assets::ViewerSlideShow::Protein, i);
+        front.Slide(assets::ViewerSlideShow::Dna, i);
     }
     const auto& slides = front.Slides();
     for (int i = 0; i < kSlideCount; ++i) {
@@ -74,8 +74,8 @@ TEST(FrontWindow, SlidesAreDrawnMoleculesAndDifferFromEachOther) {
 TEST(FrontWindow, FirstTickShowsPictureOneAndZeroFollowsNine) {
     ViewerFixture f;
     auto& front = f.program.Front();
-    auto& left = front.Controls().Get<forms::ImageBox>("Image1", 0);
-    auto& right = front.Controls().Get<forms::ImageBox>("Image1", 1);
+    auto& left = *front.Ui().Image1[0];
+    auto& right = *front.Ui().Image1[1];
     EXPECT_TRUE(left.Picture().isNull());
     front.Timer1_Timer();
     EXPECT_EQ(front.SlideCounter(), 1);
@@ -91,14 +91,14 @@ TEST(FrontWindow, FirstTickShowsPictureOneAndZeroFollowsNine) {
 TEST(FrontWindow, GetInStopsTheSlidesAndLeadsThroughWhatsNewToTheMainWindow) {
     ViewerFixture f;
     auto& front = f.program.Front();
-    auto& getIn = front.Controls().Get<forms::ImageBox>("Get_in");
+    auto& getIn = *front.Ui().Get_in;
     QTest::mouseClick(&getIn, Qt::LeftButton, {}, getIn.rect().center());
     EXPECT_FALSE(front.isVisible());
     EXPECT_FALSE(front.Timer1().isActive());
     auto& content = f.program.WhatsNew();
     EXPECT_TRUE(content.isVisible());
     EXPECT_EQ(content.pos(), centred(content));
-    auto& next = content.Controls().Get<forms::ImageBox>("Get_in");
+    auto& next = *content.Ui().Get_in;
     QTest::mouseClick(&next, Qt::LeftButton, {}, next.rect().center());
     EXPECT_FALSE(content.isVisible());
     EXPECT_TRUE(f.main.isVisible());
@@ -109,10 +109,10 @@ TEST(WhatsNew, FromTheMainWindowAndBackCentredAgain) {
     ViewerFixture f;
     f.EnterMainWindow();
     f.main.move(5, 5);
-    f.main.Controls().Widget("P_Clr_Holder").show();
-    f.main.MenuItem("WatN").trigger();
+    f.ui.P_Clr_Holder->show();
+    f.menu.WatN->trigger();
     EXPECT_FALSE(f.main.isVisible());
-    EXPECT_TRUE(f.main.Controls().Widget("P_Clr_Holder").isHidden());
+    EXPECT_TRUE(f.ui.P_Clr_Holder->isHidden());
     EXPECT_TRUE(f.program.WhatsNew().isVisible());
     f.program.WhatsNew().Get_in_Click();
     EXPECT_TRUE(f.main.isVisible());
@@ -127,18 +127,18 @@ struct AuthorCase {
 };
 
 void openAuthorFromFront(ViewerFixture& f) {
-    auto& author = f.program.Front().Controls().Get<forms::ThreedPanel>("Author");
+    auto& author = *f.program.Front().Ui().Author;
     QTest::mouseClick(&author, Qt::LeftButton, {}, author.rect().center());
 }
 void leaveAuthor(ViewerFixture& f) {
-    auto& getIn = f.program.Author().Controls().Get<forms::ImageBox>("Get_in");
+    auto& getIn = *f.program.Author().Ui().Get_in;
     QTest::mouseClick(&getIn, Qt::LeftButton, {}, getIn.rect().center());
 }
 void enterMain(ViewerFixture& f) {
     f.EnterMainWindow();
 }
 void authorFromMain(ViewerFixture& f) {
-    f.main.MenuItem("Cprt").trigger();
+    f.menu.Cprt->trigger();
 }
 
 TEST(AuthorWindow, ReturnsWhereItWasOpenedFrom) {
@@ -180,13 +180,11 @@ TEST(AuthorWindow, LoadsCentredAndShowsNeutralPlaceholders) {
     openAuthorFromFront(f);
     auto& author = f.program.Author();
     EXPECT_EQ(author.pos(), centred(author));
-    EXPECT_EQ(author.Controls().Get<forms::ThreedPanel>("Title").Caption(),
-              QString("Author in brief"));
-    EXPECT_EQ(author.Controls().Get<forms::ThreedPanel>("Author").Caption(),
-              QString("The Lorvane authors"));
+    EXPECT_EQ(author.Ui().Title->Caption(), QString("Author in brief"));
+    EXPECT_EQ(author.Ui().Author->Caption(), QString("The Lorvane authors"));
     EXPECT_EQ(author.windowIcon().cacheKey(), f.main.windowIcon().cacheKey());
     for (int i = 1; i <= 9; ++i) {
-        EXPECT_FALSE(author.Controls().Get<forms::ImageBox>("Image1", i).Picture().isNull());
+        EXPECT_FALSE(author.Ui().Image1[i]->Picture().isNull());
     }
 }
 

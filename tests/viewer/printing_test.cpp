@@ -24,7 +24,7 @@ struct PrintFixture : ViewerFixture {
     QString Pdf() const { return outputs.filePath("printed.pdf"); }
     void Print() {
         QFile::remove(Pdf());
-        main.MenuItem("PrImg").trigger();
+        menu.PrImg->trigger();
     }
     Form_Print& Layout() {
         Form_Print* form = main.Printing().PrintWindow();
@@ -33,12 +33,13 @@ struct PrintFixture : ViewerFixture {
         }
         return *form;
     }
-    bool Shown(const char* control) {
-        QWidget& w = Layout().Controls().Widget(control);
-        return w.isVisibleTo(w.parentWidget());
+    template <typename T>
+    bool Shown(T* const PrintControls::*control) {
+        const QWidget* w = Layout().Ui().*control;
+        return w->isVisibleTo(w->parentWidget());
     }
-    QString Caption(const char* control) {
-        return Layout().Controls().Get<forms::ThreedPanel>(control).Caption();
+    QString Caption(forms::ThreedPanel* const PrintControls::*control) {
+        return (Layout().Ui().*control)->Caption();
     }
     QString MoleculeName() const {
         return main.windowTitle().mid(static_cast<qsizetype>(std::string(kTitlePrefix).size()));
@@ -76,36 +77,38 @@ bool HasColourNear(const QImage& image, QRgb colour, int tolerance) {
 
 TEST(Printing, PrintIsLive) {
     PrintFixture f;
-    EXPECT_TRUE(f.main.MenuItem("PrImg").isEnabled());
+    EXPECT_TRUE(f.menu.PrImg->isEnabled());
     EXPECT_EQ(f.main.Printing().PrintWindow(), nullptr);
 }
 
 TEST(Printing, APicturePageShowsThePictureAndTheNameAndIsNeverShown) {
     PrintFixture f;
-    f.Choose("AA_Lst", 1);
-    f.main.MenuItem("D_StB").trigger();
+    f.Choose(f.ui.AA_Lst, 1);
+    f.menu.D_StB->trigger();
     f.Print();
     ASSERT_TRUE(QFileInfo(f.Pdf()).size() > 0);
     EXPECT_TRUE(f.dialogs.boxes.empty());
     EXPECT_FALSE(f.Layout().isVisible());
-    EXPECT_TRUE(f.Shown("Image1"));
-    EXPECT_TRUE(f.Shown("Mol_Name"));
-    EXPECT_TRUE(f.Shown("LVX_Icon"));
-    for (const char* pairControl : {"R_Form", "L_Form", "AA_name", "Str_Entm", "L_Img", "R_Img"}) {
-        SCOPED_TRACE(pairControl);
-        EXPECT_FALSE(f.Shown(pairControl));
+    EXPECT_TRUE(f.Shown(&PrintControls::Image1));
+    EXPECT_TRUE(f.Shown(&PrintControls::Mol_Name));
+    EXPECT_TRUE(f.Shown(&PrintControls::LVX_Icon));
+    const PrintControls& page = f.Layout().Ui();
+    for (const QWidget* pairControl : std::initializer_list<const QWidget*>{
+             page.R_Form, page.L_Form, page.AA_name, page.Str_Entm, page.L_Img, page.R_Img}) {
+        SCOPED_TRACE(pairControl->objectName().toStdString());
+        EXPECT_FALSE(pairControl->isVisibleTo(pairControl->parentWidget()));
     }
     EXPECT_FALSE(f.MoleculeName().isEmpty());
-    EXPECT_EQ(f.Caption("Mol_Name"), f.MoleculeName());
-    const QImage printed = f.Layout().Controls().Get<forms::ImageBox>("Image1").Picture();
+    EXPECT_EQ(f.Caption(&PrintControls::Mol_Name), f.MoleculeName());
+    const QImage printed = f.Layout().Ui().Image1->Picture();
     EXPECT_EQ(printed, f.main.Exports().SourcePicture(PictureSource::Picture1));
     EXPECT_EQ(f.Layout().windowIcon().cacheKey(), f.main.windowIcon().cacheKey());
 }
 
 TEST(Printing, ThePrintedPageHasTheMoleculesColours) {
     PrintFixture f;
-    f.Choose("AA_Lst", 1);
-    f.main.MenuItem("D_StB").trigger();
+    f.Choose(f.ui.AA_Lst, 1);
+    f.menu.D_StB->trigger();
     f.Print();
     const QImage page = RenderPage(f.Pdf(), f.outputs.path());
     if (page.isNull()) {
@@ -121,43 +124,40 @@ TEST(Printing, ThePrintedPageHasTheMoleculesColours) {
 
 TEST(Printing, PairPagesShowTheirTitlesAndLabels) {
     const struct {
-        const char* toggle;
+        MainControl<forms::ThreedCommand> toggle;
         bool labels;
         const char* title;
     } cases[] = {
-        {"Bt3_Isomers", true, "Enantiomers"},
-        {"Bt3_Sterio", false, "Sterio Pair"},
+        {&MainControls::Bt3_Isomers, true, "Enantiomers"},
+        {&MainControls::Bt3_Sterio, false, "Sterio Pair"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.toggle);
+        SCOPED_TRACE(c.title);
         PrintFixture f;
-        f.Choose("AA_Lst", 1);
-        f.ClickCommand(c.toggle);
+        f.Choose(f.ui.AA_Lst, 1);
+        f.ClickCommand(f.ui.*c.toggle);
         ASSERT_EQ(f.Model().Display.ViewMode, 1);
         f.Print();
         EXPECT_TRUE(QFileInfo::exists(f.Pdf()));
-        EXPECT_EQ(f.Shown("L_Form"), c.labels);
-        EXPECT_EQ(f.Shown("R_Form"), c.labels);
-        EXPECT_TRUE(f.Shown("Str_Entm"));
-        EXPECT_EQ(f.Caption("Str_Entm").toStdString(), c.title);
-        EXPECT_TRUE(f.Shown("AA_name"));
-        EXPECT_EQ(f.Caption("AA_name"), f.MoleculeName());
-        EXPECT_TRUE(f.Shown("L_Img"));
-        EXPECT_TRUE(f.Shown("R_Img"));
-        EXPECT_FALSE(f.Shown("Image1"));
-        EXPECT_FALSE(f.Shown("Mol_Name"));
-        const auto& controls = f.Layout().Controls();
-        EXPECT_EQ(controls.Get<forms::ImageBox>("L_Img").Picture(),
-                  f.Control<forms::ImageBox>("L_Img").Picture());
-        EXPECT_EQ(controls.Get<forms::ImageBox>("R_Img").Picture(),
-                  f.Control<forms::ImageBox>("R_Img").Picture());
+        EXPECT_EQ(f.Shown(&PrintControls::L_Form), c.labels);
+        EXPECT_EQ(f.Shown(&PrintControls::R_Form), c.labels);
+        EXPECT_TRUE(f.Shown(&PrintControls::Str_Entm));
+        EXPECT_EQ(f.Caption(&PrintControls::Str_Entm).toStdString(), c.title);
+        EXPECT_TRUE(f.Shown(&PrintControls::AA_name));
+        EXPECT_EQ(f.Caption(&PrintControls::AA_name), f.MoleculeName());
+        EXPECT_TRUE(f.Shown(&PrintControls::L_Img));
+        EXPECT_TRUE(f.Shown(&PrintControls::R_Img));
+        EXPECT_FALSE(f.Shown(&PrintControls::Image1));
+        EXPECT_FALSE(f.Shown(&PrintControls::Mol_Name));
+        EXPECT_EQ(f.Layout().Ui().L_Img->Picture(), f.ui.L_Img->Picture());
+        EXPECT_EQ(f.Layout().Ui().R_Img->Picture(), f.ui.R_Img->Picture());
 
         // A picture page after it shows none of the pair.
-        f.ClickCommand(c.toggle);
+        f.ClickCommand(f.ui.*c.toggle);
         f.Print();
-        EXPECT_FALSE(f.Shown("L_Img"));
-        EXPECT_FALSE(f.Shown("Str_Entm"));
-        EXPECT_TRUE(f.Shown("Image1"));
+        EXPECT_FALSE(f.Shown(&PrintControls::L_Img));
+        EXPECT_FALSE(f.Shown(&PrintControls::Str_Entm));
+        EXPECT_TRUE(f.Shown(&PrintControls::Image1));
     }
 }
 
@@ -165,33 +165,33 @@ TEST(Printing, BeforeAnyMoleculeThePicturePageHasAnEmptyName) {
     PrintFixture f;
     f.Print();
     EXPECT_TRUE(QFileInfo::exists(f.Pdf()));
-    EXPECT_TRUE(f.Caption("Mol_Name").isEmpty());
+    EXPECT_TRUE(f.Caption(&PrintControls::Mol_Name).isEmpty());
 }
 
 TEST(Printing, ThePlotWindowPrintsItselfUntilAPairToggle) {
     PrintFixture f;
-    f.Choose("Pro_Lst", 1);
-    f.main.MenuItem("RCDP").trigger();
+    f.Choose(f.ui.Pro_Lst, 1);
+    f.menu.RCDP->trigger();
     ASSERT_EQ(f.Model().Display.ViewMode, 2);
     f.Print();
     EXPECT_TRUE(QFileInfo::exists(f.Pdf()));
     // The layout window was loaded but not filled.
-    EXPECT_FALSE(f.Shown("Image1"));
+    EXPECT_FALSE(f.Shown(&PrintControls::Image1));
     f.main.RcdpCommand().Hide();
     f.Print();
     EXPECT_TRUE(QFileInfo::exists(f.Pdf()));
-    EXPECT_FALSE(f.Shown("Image1"));
-    f.ClickCommand("Bt3_Sterio");
-    f.ClickCommand("Bt3_Sterio");
+    EXPECT_FALSE(f.Shown(&PrintControls::Image1));
+    f.ClickCommand(f.ui.Bt3_Sterio);
+    f.ClickCommand(f.ui.Bt3_Sterio);
     ASSERT_EQ(f.Model().Display.ViewMode, 0);
     f.Print();
-    EXPECT_TRUE(f.Shown("Image1"));
+    EXPECT_TRUE(f.Shown(&PrintControls::Image1));
 }
 
 TEST(Printing, ThePlotPageHoldsThePlotWindow) {
     PrintFixture f;
-    f.Choose("Pro_Lst", 1);
-    f.main.MenuItem("RCDP").trigger();
+    f.Choose(f.ui.Pro_Lst, 1);
+    f.menu.RCDP->trigger();
     f.Print();
     const QImage page = RenderPage(f.Pdf(), f.outputs.path());
     if (page.isNull()) {
@@ -204,12 +204,12 @@ TEST(Printing, ThePlotPageHoldsThePlotWindow) {
 
 TEST(Printing, WithoutAPrinterTheMessageShowsAndTheProgramGoesOn) {
     PrintFixture f;
-    f.Choose("AA_Lst", 1);
+    f.Choose(f.ui.AA_Lst, 1);
     printing::PrintTarget missing;
     missing.printerName = "lvx-no-such-printer";
     f.main.Printing().SetTarget(missing);
     const std::int16_t viewMode = f.Model().Display.ViewMode;
-    f.main.MenuItem("PrImg").trigger();
+    f.menu.PrImg->trigger();
     ASSERT_EQ(f.dialogs.boxes.size(), 1u);
     const auto& box = f.dialogs.boxes[0];
     EXPECT_EQ(box.text.toStdString(),
@@ -219,14 +219,14 @@ TEST(Printing, WithoutAPrinterTheMessageShowsAndTheProgramGoesOn) {
     EXPECT_EQ(box.title.toStdString(), kProgramTitle);
     EXPECT_EQ(f.Model().Display.ViewMode, viewMode);
     EXPECT_EQ(f.quits, 0);
-    f.Choose("AA_Lst", 2);
+    f.Choose(f.ui.AA_Lst, 2);
     EXPECT_GT(f.Model().Atoms.AtomCount, 0);
 }
 
 TEST(Printing, PrintingClosesThePalette) {
     PrintFixture f;
-    f.main.MenuItem("MlClr").trigger();
-    auto& palette = f.Control<forms::ThreedPanel>("P_Clr_Holder");
+    f.menu.MlClr->trigger();
+    auto& palette = *f.ui.P_Clr_Holder;
     ASSERT_TRUE(palette.isVisibleTo(&f.main));
     f.Print();
     EXPECT_FALSE(palette.isVisibleTo(&f.main));

@@ -15,7 +15,7 @@ namespace {
 // A main window whose load has run: its lists are filled and its model set.
 void ExpectLoaded(ViewerProgram& program) {
     Lorvane& main = program.Main();
-    EXPECT_GT(main.Controls().Get<forms::ComboBox>("AA_Lst").count(), 0);
+    EXPECT_GT(main.Ui().AA_Lst->count(), 0);
     EXPECT_EQ(main.Model().Display.BallSize, 3);
     EXPECT_EQ(main.windowIcon().cacheKey(), program.Icon().cacheKey());
 }
@@ -47,10 +47,10 @@ TEST(ProgramStart, AClickOnTheWayInStraightAfterTheStartReachesABuiltMainWindow)
     lvx::testing::RecordingDialogs dialogs;
     ViewerProgram program(dialogs, [] {});
     program.Start();
-    auto& getIn = program.Front().Controls().Get<forms::ImageBox>("Get_in");
+    auto& getIn = *program.Front().Ui().Get_in;
     QTest::mouseClick(&getIn, Qt::LeftButton, {}, getIn.rect().center());
     EXPECT_TRUE(program.WhatsNew().isVisible());
-    auto& next = program.WhatsNew().Controls().Get<forms::ImageBox>("Get_in");
+    auto& next = *program.WhatsNew().Ui().Get_in;
     QTest::mouseClick(&next, Qt::LeftButton, {}, next.rect().center());
     ASSERT_TRUE(program.MainBuilt());
     Lorvane& main = program.Main();

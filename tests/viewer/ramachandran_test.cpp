@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace lvx::viewer::testing {
 namespace {
@@ -19,8 +22,8 @@ struct PlotFixture : ViewerFixture {
     PlotFixture() { EnterMainWindow(); }
 
     Ramachandran& Plot(int proteinItem) {
-        Choose("Pro_Lst", proteinItem);
-        main.MenuItem("RCDP").trigger();
+        Choose(ui.Pro_Lst, proteinItem);
+        menu.RCDP->trigger();
         QApplication::processEvents();
         Ramachandran* w = main.RcdpCommand().Window();
         if (w == nullptr) {
@@ -79,30 +82,32 @@ TEST(RamachandranWindow, CommandShowsThePlotOfEachTemplate) {
 
 TEST(RamachandranWindow, CommandClosesTheFloatingPanelsAndEmptiesTheReadout) {
     PlotFixture f;
-    f.Choose("Pro_Lst", 1);
-    f.main.Controls().Widget("P_Clr_Holder").show();
-    f.Control<forms::ThreedPanel>("P_Dst_Show").SetCaption("01.46 Angs");
-    f.main.MenuItem("RCDP").trigger();
-    EXPECT_TRUE(f.main.Controls().Widget("P_Clr_Holder").isHidden());
-    EXPECT_TRUE(f.Control<forms::ThreedPanel>("P_Dst_Show").Caption().isEmpty());
+    f.Choose(f.ui.Pro_Lst, 1);
+    f.ui.P_Clr_Holder->show();
+    f.ui.P_Dst_Show->SetCaption("01.46 Angs");
+    f.menu.RCDP->trigger();
+    EXPECT_TRUE(f.ui.P_Clr_Holder->isHidden());
+    EXPECT_TRUE(f.ui.P_Dst_Show->Caption().isEmpty());
 }
 
 TEST(RamachandranWindow, MenuIsAvailableForTheFourTemplatesOnly) {
     struct MenuCase {
-        const char* list;
+        MainControl<forms::ComboBox> list;
         int index;
         bool available;
     };
     constexpr MenuCase cases[] = {
-        {"Pro_Lst", 0, false}, {"Pro_Lst", 1, true}, {"Pro_Lst", 2, false}, {"Pro_Lst", 3, true},
-        {"Pro_Lst", 4, false}, {"Pro_Lst", 5, true}, {"Pro_Lst", 6, true},  {"AA_Lst", 1, false},
-        {"Nuc_Lst", 0, false}, {"DNA_Lst", 0, false}};
+        {&MainControls::Pro_Lst, 0, false}, {&MainControls::Pro_Lst, 1, true},
+        {&MainControls::Pro_Lst, 2, false}, {&MainControls::Pro_Lst, 3, true},
+        {&MainControls::Pro_Lst, 4, false}, {&MainControls::Pro_Lst, 5, true},
+        {&MainControls::Pro_Lst, 6, true},  {&MainControls::AA_Lst, 1, false},
+        {&MainControls::Nuc_Lst, 0, false}, {&MainControls::DNA_Lst, 0, false}};
     PlotFixture f;
-    EXPECT_FALSE(f.main.MenuItem("RCDP").isEnabled());
+    EXPECT_FALSE(f.menu.RCDP->isEnabled());
     for (const MenuCase& c : cases) {
-        SCOPED_TRACE(std::string(c.list) + " " + std::to_string(c.index));
-        f.Choose(c.list, c.index);
-        EXPECT_EQ(f.main.MenuItem("RCDP").isEnabled(), c.available);
+        SCOPED_TRACE(std::to_string(&c - cases));
+        f.Choose(f.ui.*c.list, c.index);
+        EXPECT_EQ(f.menu.RCDP->isEnabled(), c.available);
         EXPECT_EQ(f.main.RamachandranAvailable(), c.available);
     }
 }
@@ -153,7 +158,7 @@ TEST(RamachandranWindow, RepeatedCommandGivesTheSamePicture) {
     for (int b = 0; b < 4; ++b) {
         first[static_cast<std::size_t>(b)] = w.AreaBox(b).Shown();
     }
-    f.main.MenuItem("RCDP").trigger();
+    f.menu.RCDP->trigger();
     for (int b = 0; b < 4; ++b) {
         EXPECT_EQ(w.AreaBox(b).Shown(), first[static_cast<std::size_t>(b)]) << "box " << b;
     }
@@ -171,17 +176,19 @@ TEST(RamachandranWindow, ANewPlotRemovesTheDotsOfTheLast) {
 
 TEST(RamachandranWindow, EveryTemplateChoiceHidesIt) {
     struct HideCase {
-        const char* list;
+        MainControl<forms::ComboBox> list;
         int index;
     };
-    constexpr HideCase cases[] = {{"Pro_Lst", 0}, {"Pro_Lst", 1}, {"Pro_Lst", 2}, {"Pro_Lst", 6},
-                                  {"AA_Lst", 3},  {"Nuc_Lst", 2}, {"DNA_Lst", 1}};
+    constexpr HideCase cases[] = {{&MainControls::Pro_Lst, 0}, {&MainControls::Pro_Lst, 1},
+                                  {&MainControls::Pro_Lst, 2}, {&MainControls::Pro_Lst, 6},
+                                  {&MainControls::AA_Lst, 3},  {&MainControls::Nuc_Lst, 2},
+                                  {&MainControls::DNA_Lst, 1}};
     for (const HideCase& c : cases) {
-        SCOPED_TRACE(std::string(c.list) + " " + std::to_string(c.index));
+        SCOPED_TRACE(std::to_string(&c - cases));
         PlotFixture f;
         f.Plot(5);
         ASSERT_TRUE(f.main.RcdpCommand().Shown());
-        f.Choose(c.list, c.index);
+        f.Choose(f.ui.*c.list, c.index);
         EXPECT_FALSE(f.main.RcdpCommand().Shown());
         EXPECT_EQ(f.Model().Display.ViewMode, 2);
     }
@@ -250,17 +257,15 @@ TEST(RamachandranHover, GroupsShowAndHideAsAWhole) {
     PlotFixture f;
     Ramachandran& w = f.Plot(1);
     for (const HoverSpot& s : HoverSpots()) {
-        const HelpGroupSpec& group = HelpGroups()[static_cast<std::size_t>(s.group)];
-        SCOPED_TRACE(std::string(group.labels[0].name));
+        const std::vector<QWidget*> group = w.GroupLabels(s.group);
+        SCOPED_TRACE(group.front()->objectName().toStdString());
         w.Area_MouseMove(s.box, 0, 0, static_cast<float>(s.left), static_cast<float>(s.top));
-        for (std::size_t k = 0; k < group.count; ++k) {
-            EXPECT_FALSE(
-                w.Controls().Widget(group.labels[k].name, group.labels[k].index).isHidden());
+        for (const QWidget* help : group) {
+            EXPECT_FALSE(help->isHidden());
         }
         w.Area_MouseMove(s.box, 0, 0, 200.0f, 200.0f);
-        for (std::size_t k = 0; k < group.count; ++k) {
-            EXPECT_TRUE(
-                w.Controls().Widget(group.labels[k].name, group.labels[k].index).isHidden());
+        for (const QWidget* help : group) {
+            EXPECT_TRUE(help->isHidden());
         }
     }
 }
@@ -352,13 +357,13 @@ TEST(RamachandranHover, PointerMovesReachTheHandlers) {
     Ramachandran& w = f.Plot(1);
     sendMove(w.AreaBox(0), {112, 20});
     EXPECT_TRUE(w.GroupShown(HelpGroup::CollagenHelix));
-    EXPECT_TRUE(w.Controls().Widget("Collag").isVisible());
+    EXPECT_TRUE(w.Ui().Collag->isVisible());
     sendMove(w.AreaBox(1), {2, 135});
     EXPECT_TRUE(w.GroupShown(HelpGroup::FullyExtendedChain));
     // Over the shown label the box still follows the pointer.
-    QWidget& fec = w.Controls().Widget("FEC");
+    QWidget& fec = *w.Ui().FEC;
     EXPECT_EQ(w.AreaBox(1).childAt(fec.geometry().center()), nullptr);
-    sendMove(w.Controls().Widget("RamPlt_H"), {30, 500});
+    sendMove(*w.Ui().RamPlt_H, {30, 500});
     EXPECT_FALSE(w.GroupShown(HelpGroup::FullyExtendedChain));
 }
 
@@ -379,66 +384,66 @@ TEST(RamachandranLayout, BoxesAxesAndMarksStandInTheirPlaces) {
         EXPECT_EQ(w.Area(b.box).Width(), w.AreaBox(b.box).ScaleWidth());
         EXPECT_EQ(w.Area(b.box).Height(), w.AreaBox(b.box).ScaleHeight());
     }
-    EXPECT_EQ(w.Controls().Widget("RamPlt_H").geometry(), forms::TwipsRect(0, 0, 6015, 6615));
+    EXPECT_EQ(w.Ui().RamPlt_H->geometry(), forms::TwipsRect(0, 0, 6015, 6615));
 }
 
 TEST(RamachandranLayout, GreekLettersShowAsGreek) {
     PlotFixture f;
     Ramachandran& w = f.Plot(1);
-    struct GreekCase {
-        const char* name;
-        int index;
+    const RamachandranControls& u = w.Ui();
+    const struct {
+        const forms::Label* label;
         char16_t letter;
+    } cases[] = {
+        {u.Label5[0], u'\u03C6'},  {u.Label6[0], u'\u03C8'}, {u.Label11, u'\u03B1'},
+        {u.Label9, u'\u03B1'},     {u.Label5[1], u'\u03C6'}, {u.Label6[1], u'\u03C8'},
+        {u.Label4, u'\u03C6'},     {u.Label6[3], u'\u03C8'}, {u.b_sheet[4], u'\u03B2'},
+        {u.b_sheet[0], u'\u03B2'}, {u.R_Alf[1], u'\u03B1'},  {u.L_Alf[1], u'\u03B1'},
     };
-    constexpr GreekCase cases[] = {
-        {"Label5", 0, u'\u03C6'},  {"Label6", 0, u'\u03C8'}, {"Label11", -1, u'\u03B1'},
-        {"Label9", -1, u'\u03B1'}, {"Label5", 1, u'\u03C6'}, {"Label6", 1, u'\u03C8'},
-        {"Label4", 3, u'\u03C6'},  {"Label6", 3, u'\u03C8'}, {"b_sheet", 4, u'\u03B2'},
-        {"b_sheet", 0, u'\u03B2'}, {"R_Alf", 1, u'\u03B1'},  {"L_Alf", 1, u'\u03B1'},
-    };
-    for (const GreekCase& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.index));
-        EXPECT_EQ(w.Controls().Get<forms::Label>(c.name, c.index).Caption(),
-                  QString(QChar(c.letter)));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label->objectName().toStdString());
+        EXPECT_EQ(c.label->Caption(), QString(QChar(c.letter)));
     }
 }
 
 TEST(RamachandranLayout, NoLabelIsClipped) {
     PlotFixture f;
     Ramachandran& w = f.Plot(1);
-    for (const forms::ControlSpec& row : RamachandranLayout()) {
-        if (row.kind != forms::ControlKind::Label) {
-            continue;
-        }
-        SCOPED_TRACE(forms::Controls::Key(row.name, row.index));
-        const auto& text = w.Controls().Get<forms::Label>(row.name, row.index);
-        const QRect inParent = text.geometry();
-        EXPECT_TRUE(text.parentWidget()->rect().contains(inParent))
+    const std::vector<forms::Label*> labels = w.Ui().Labels();
+    // Every label row of the layout is among them.
+    const auto rows = std::count_if(
+        RamachandranLayout().begin(), RamachandranLayout().end(),
+        [](const forms::ControlSpec& row) { return row.kind == forms::ControlKind::Label; });
+    EXPECT_EQ(
+        static_cast<std::ptrdiff_t>(std::set<forms::Label*>(labels.begin(), labels.end()).size()),
+        rows);
+    for (const forms::Label* text : labels) {
+        SCOPED_TRACE(text->objectName().toStdString());
+        const QRect inParent = text->geometry();
+        EXPECT_TRUE(text->parentWidget()->rect().contains(inParent))
             << inParent.x() << "," << inParent.y();
-        EXPECT_GE(text.width(), text.sizeHint().width());
+        EXPECT_GE(text->width(), text->sizeHint().width());
     }
 }
 
 TEST(RamachandranLayout, LegendLettersSitInTheGapsOfTheirTexts) {
     PlotFixture f;
     Ramachandran& w = f.Plot(1);
-    struct GapCase {
-        int text;
-        const char* letter;
-        int index;
-    };
-    constexpr GapCase cases[] = {{0, "Label5", 1}, {0, "Label6", 1}, {1, "Label5", 2},
-                                 {1, "Label6", 2}, {2, "Label4", 3}, {2, "Label6", 3}};
-    for (const GapCase& c : cases) {
-        SCOPED_TRACE(std::string(c.letter) + " " + std::to_string(c.index));
-        const QWidget& text = w.Controls().Widget("Label1", c.text);
-        const QWidget& letter = w.Controls().Widget(c.letter, c.index);
-        EXPECT_GT(letter.geometry().center().x(), text.x());
-        EXPECT_LT(letter.geometry().center().x(), text.geometry().right());
+    const RamachandranControls& u = w.Ui();
+    const struct {
+        const forms::Label* text;
+        const forms::Label* letter;
+    } cases[] = {{u.Label1[0], u.Label5[1]}, {u.Label1[0], u.Label6[1]},
+                 {u.Label1[1], u.Label5[2]}, {u.Label1[1], u.Label6[2]},
+                 {u.Label1[2], u.Label4},    {u.Label1[2], u.Label6[3]}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.letter->objectName().toStdString());
+        EXPECT_GT(c.letter->geometry().center().x(), c.text->x());
+        EXPECT_LT(c.letter->geometry().center().x(), c.text->geometry().right());
     }
     // The first letter of each line comes before the second.
-    EXPECT_LT(w.Controls().Widget("Label5", 1).x(), w.Controls().Widget("Label6", 1).x());
-    EXPECT_LT(w.Controls().Widget("Label4", 3).x(), w.Controls().Widget("Label6", 3).x());
+    EXPECT_LT(u.Label5[1]->x(), u.Label6[1]->x());
+    EXPECT_LT(u.Label4->x(), u.Label6[3]->x());
 }
 
 } // namespace

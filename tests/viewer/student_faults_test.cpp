@@ -41,37 +41,39 @@ int litPixels(const QImage& image) {
 
 struct PairChoiceCase {
     const char* name;
-    const char* pairButton;
-    const char* list;
+    MainControl<forms::ThreedCommand> pairButton;
+    MainControl<forms::ComboBox> list;
     int index;
     const char* moleculeName;
 };
 
 TEST(ChoiceInAPair, EndsWithThePairOfTheNewMolecule) {
     const PairChoiceCase kCases[] = {
-        {"D/L pair, glycine to alanine", "Bt3_Isomers", "AA_Lst", 2, "LVX V3.0: ALANINE (ALA A)"},
-        {"D/L pair, glycine to tryptophan", "Bt3_Isomers", "AA_Lst", 7,
+        {"D/L pair, glycine to alanine", &MainControls::Bt3_Isomers, &MainControls::AA_Lst, 2,
+         "LVX V3.0: ALANINE (ALA A)"},
+        {"D/L pair, glycine to tryptophan", &MainControls::Bt3_Isomers, &MainControls::AA_Lst, 7,
          "LVX V3.0: TRIPTOPHANE (TRP W)"},
-        {"stereo pair, glycine to the helix", "Bt3_Sterio", "Pro_Lst", 1,
+        {"stereo pair, glycine to the helix", &MainControls::Bt3_Sterio, &MainControls::Pro_Lst, 1,
          "LVX V3.0:  Alpha helix structure (polypeptide)"},
-        {"stereo pair, glycine to phosphate", "Bt3_Sterio", "Nuc_Lst", 0, "LVX V3.0:  Phosphate"},
+        {"stereo pair, glycine to phosphate", &MainControls::Bt3_Sterio, &MainControls::Nuc_Lst, 0,
+         "LVX V3.0:  Phosphate"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         ViewerFixture f;
         f.EnterMainWindow();
-        f.Choose("AA_Lst", 1);
-        f.ClickCommand(c.pairButton);
-        const QImage before = f.Control<forms::ImageBox>("L_Img").Picture();
-        f.Choose(c.list, c.index);
-        const auto& left = f.Control<forms::ImageBox>("L_Img").Picture();
-        const auto& right = f.Control<forms::ImageBox>("R_Img").Picture();
+        f.Choose(f.ui.AA_Lst, 1);
+        f.ClickCommand(f.ui.*c.pairButton);
+        const QImage before = f.ui.L_Img->Picture();
+        f.Choose(f.ui.*c.list, c.index);
+        const auto& left = f.ui.L_Img->Picture();
+        const auto& right = f.ui.R_Img->Picture();
         // Each pair ends with the plain picture in its present orientation,
         // which is the left image.
         EXPECT_NE(left, before);
         EXPECT_EQ(left, pictureOf(f));
         EXPECT_NE(right, left);
-        EXPECT_EQ(f.Control<forms::ThreedPanel>("AA_Name").Caption(), QString(c.moleculeName));
+        EXPECT_EQ(f.ui.AA_Name->Caption(), QString(c.moleculeName));
         // Drawn as the pair draws on entry: lines at least 2 wide.
         EXPECT_EQ(f.Model().Display.LineWidth, 2);
     }
@@ -80,10 +82,10 @@ TEST(ChoiceInAPair, EndsWithThePairOfTheNewMolecule) {
 TEST(ChoiceInAPair, LeavingThePairAfterAChoiceGivesTheWidthsFromBefore) {
     ViewerFixture f;
     f.EnterMainWindow();
-    f.Choose("AA_Lst", 1);
-    f.ClickCommand("Bt3_Isomers");
-    f.Choose("AA_Lst", 2);
-    f.ClickCommand("Bt3_Isomers");
+    f.Choose(f.ui.AA_Lst, 1);
+    f.ClickCommand(f.ui.Bt3_Isomers);
+    f.Choose(f.ui.AA_Lst, 2);
+    f.ClickCommand(f.ui.Bt3_Isomers);
     EXPECT_EQ(f.Model().Display.LineWidth, 1);
     EXPECT_EQ(f.Model().Display.PlaneWidth, 1);
     EXPECT_EQ(f.Model().Flags.DLPairOn, 0);
@@ -92,7 +94,7 @@ TEST(ChoiceInAPair, LeavingThePairAfterAChoiceGivesTheWidthsFromBefore) {
 // --- The viewer's style carry-overs --------------------------------------------------
 
 struct Choice {
-    const char* list;
+    MainControl<forms::ComboBox> list;
     int index;
 };
 
@@ -101,20 +103,10 @@ enum class Style { Wireframe, BallStick, CaTrace, Ribbon, Cartoon, PlanesOnly, P
 struct CarryCase {
     const char* name;
     Choice first;
-    const char* command;
+    void (Lorvane::*command)();
     Choice second;
     Style kept; // the style drawn after the second choice
 };
-
-void runCommand(Lorvane& w, const char* command) {
-    const std::map<std::string, void (Lorvane::*)()> commands = {
-        {"D_Wf", &Lorvane::D_Wf_Click},     {"D_StB", &Lorvane::D_StB_Click},
-        {"D_Ca", &Lorvane::D_Ca_Click},     {"M_Rbn", &Lorvane::M_Rbn_Click},
-        {"Cartn", &Lorvane::Cartn_Click},   {"OPB", &Lorvane::OPB_Click},
-        {"PPB_SB", &Lorvane::PPB_SB_Click},
-    };
-    (w.*commands.at(command))();
-}
 
 void expectStyle(const MoleculeModel& m, Style style) {
     const auto& f = m.Flags;
@@ -132,73 +124,80 @@ void expectStyle(const MoleculeModel& m, Style style) {
 }
 
 TEST(StyleCarryOver, AKeptStyleThatCannotDrawTheNewMoleculeGivesWayToThePlainOne) {
-    constexpr Choice kGly{"AA_Lst", 1};
-    constexpr Choice kAla{"AA_Lst", 2};
-    constexpr Choice kTrp{"AA_Lst", 7};
-    constexpr Choice kPep{"Pro_Lst", 0};
-    constexpr Choice kAlfa{"Pro_Lst", 1};
-    constexpr Choice kAlfb{"Pro_Lst", 2};
-    constexpr Choice kBeta{"Pro_Lst", 3};
-    constexpr Choice kBetb{"Pro_Lst", 4};
-    constexpr Choice kApbs{"Pro_Lst", 6};
-    constexpr Choice kPhosphate{"Nuc_Lst", 0};
-    constexpr Choice kNucleotideA{"Nuc_Lst", 5};
-    constexpr Choice kDna3{"DNA_Lst", 2};
+    constexpr Choice kGly{&MainControls::AA_Lst, 1};
+    constexpr Choice kAla{&MainControls::AA_Lst, 2};
+    constexpr Choice kTrp{&MainControls::AA_Lst, 7};
+    constexpr Choice kPep{&MainControls::Pro_Lst, 0};
+    constexpr Choice kAlfa{&MainControls::Pro_Lst, 1};
+    constexpr Choice kAlfb{&MainControls::Pro_Lst, 2};
+    constexpr Choice kBeta{&MainControls::Pro_Lst, 3};
+    constexpr Choice kBetb{&MainControls::Pro_Lst, 4};
+    constexpr Choice kApbs{&MainControls::Pro_Lst, 6};
+    constexpr Choice kPhosphate{&MainControls::Nuc_Lst, 0};
+    constexpr Choice kNucleotideA{&MainControls::Nuc_Lst, 5};
+    constexpr Choice kDna3{&MainControls::DNA_Lst, 2};
     const CarryCase kCases[] = {
-        {"ribbon, then phosphate", kAlfa, "M_Rbn", kPhosphate, Style::Wireframe},
-        {"ribbon, then the dipeptide", kAlfa, "M_Rbn", kPep, Style::Wireframe},
-        {"ribbon, then the polyalanine helix", kAlfa, "M_Rbn", kAlfb, Style::Wireframe},
-        {"ribbon, then the beta strand", kAlfa, "M_Rbn", kBeta, Style::Ribbon},
-        {"C-alpha trace, then glycine", kAlfa, "D_Ca", kGly, Style::Wireframe},
-        {"C-alpha trace, then double DNA", kBeta, "D_Ca", kDna3, Style::Wireframe},
-        {"C-alpha trace, then the antiparallel sheet", kAlfa, "D_Ca", kApbs, Style::CaTrace},
-        {"cartoon, then alanine", kAlfa, "Cartn", kAla, Style::Wireframe},
-        {"cartoon on glycine, then tryptophan", kGly, "Cartn", kTrp, Style::Wireframe},
-        {"cartoon on the helix, then nucleotide A", kAlfa, "Cartn", kNucleotideA, Style::Wireframe},
-        {"cartoon, then the beta strand", kAlfa, "Cartn", kBeta, Style::Cartoon},
-        {"PBP only on the helix, then alanine", kAlfb, "OPB", kAla, Style::Wireframe},
-        {"PBP only on the helix, then the polypeptide helix", kAlfb, "OPB", kAlfa,
+        {"ribbon, then phosphate", kAlfa, &Lorvane::M_Rbn_Click, kPhosphate, Style::Wireframe},
+        {"ribbon, then the dipeptide", kAlfa, &Lorvane::M_Rbn_Click, kPep, Style::Wireframe},
+        {"ribbon, then the polyalanine helix", kAlfa, &Lorvane::M_Rbn_Click, kAlfb,
          Style::Wireframe},
-        {"PBP only on the helix, then the polyalanine strand", kAlfb, "OPB", kBetb,
+        {"ribbon, then the beta strand", kAlfa, &Lorvane::M_Rbn_Click, kBeta, Style::Ribbon},
+        {"C-alpha trace, then glycine", kAlfa, &Lorvane::D_Ca_Click, kGly, Style::Wireframe},
+        {"C-alpha trace, then double DNA", kBeta, &Lorvane::D_Ca_Click, kDna3, Style::Wireframe},
+        {"C-alpha trace, then the antiparallel sheet", kAlfa, &Lorvane::D_Ca_Click, kApbs,
+         Style::CaTrace},
+        {"cartoon, then alanine", kAlfa, &Lorvane::Cartn_Click, kAla, Style::Wireframe},
+        {"cartoon on glycine, then tryptophan", kGly, &Lorvane::Cartn_Click, kTrp,
+         Style::Wireframe},
+        {"cartoon on the helix, then nucleotide A", kAlfa, &Lorvane::Cartn_Click, kNucleotideA,
+         Style::Wireframe},
+        {"cartoon, then the beta strand", kAlfa, &Lorvane::Cartn_Click, kBeta, Style::Cartoon},
+        {"PBP only on the helix, then alanine", kAlfb, &Lorvane::OPB_Click, kAla, Style::Wireframe},
+        {"PBP only on the helix, then the polypeptide helix", kAlfb, &Lorvane::OPB_Click, kAlfa,
+         Style::Wireframe},
+        {"PBP only on the helix, then the polyalanine strand", kAlfb, &Lorvane::OPB_Click, kBetb,
          Style::PlanesOnly},
-        {"PBP only on the helix, then the dipeptide", kAlfb, "OPB", kPep, Style::PlanesOnly},
-        {"PBP and balls on the helix, then alanine", kAlfb, "PPB_SB", kAla, Style::PlanesBalls},
+        {"PBP only on the helix, then the dipeptide", kAlfb, &Lorvane::OPB_Click, kPep,
+         Style::PlanesOnly},
+        {"PBP and balls on the helix, then alanine", kAlfb, &Lorvane::PPB_SB_Click, kAla,
+         Style::PlanesBalls},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         ViewerFixture f;
         f.EnterMainWindow();
-        f.Choose(c.first.list, c.first.index);
-        runCommand(f.main, c.command);
-        f.Choose(c.second.list, c.second.index);
+        f.Choose(f.ui.*c.first.list, c.first.index);
+        (f.main.*c.command)();
+        f.Choose(f.ui.*c.second.list, c.second.index);
         expectStyle(f.Model(), c.kept);
         EXPECT_GT(litPixels(pictureOf(f)), 200);
         // Cartoon is offered exactly where the ribbon is.
-        EXPECT_EQ(f.main.MenuItem("Cartn").isEnabled(), f.main.MenuItem("M_Rbn").isEnabled());
+        EXPECT_EQ(f.menu.Cartn->isEnabled(), f.menu.M_Rbn->isEnabled());
     }
 }
 
 TEST(StyleCarryOver, BallsChosenBeforeTheTraceComeBackWithThePlainStyle) {
     ViewerFixture f;
     f.EnterMainWindow();
-    f.Choose("Pro_Lst", 1);
+    f.Choose(f.ui.Pro_Lst, 1);
     f.main.D_StB_Click();
     f.main.M_Rbn_Click();
-    f.Choose("Nuc_Lst", 0);
+    f.Choose(f.ui.Nuc_Lst, 0);
     expectStyle(f.Model(), Style::BallStick);
     EXPECT_GT(litPixels(pictureOf(f)), 200);
 }
 
 TEST(StyleCarryOver, CartoonIsOfferedWhereTheRibbonIs) {
-    const Choice kChoices[] = {{"AA_Lst", 0},  {"AA_Lst", 1},  {"Pro_Lst", 0},
-                               {"Pro_Lst", 1}, {"Pro_Lst", 2}, {"Pro_Lst", 3},
-                               {"Pro_Lst", 5}, {"Nuc_Lst", 0}, {"DNA_Lst", 0}};
+    const Choice kChoices[] = {
+        {&MainControls::AA_Lst, 0},  {&MainControls::AA_Lst, 1},  {&MainControls::Pro_Lst, 0},
+        {&MainControls::Pro_Lst, 1}, {&MainControls::Pro_Lst, 2}, {&MainControls::Pro_Lst, 3},
+        {&MainControls::Pro_Lst, 5}, {&MainControls::Nuc_Lst, 0}, {&MainControls::DNA_Lst, 0}};
     ViewerFixture f;
     f.EnterMainWindow();
     for (const auto& c : kChoices) {
-        SCOPED_TRACE(std::string(c.list) + " " + std::to_string(c.index));
-        f.Choose(c.list, c.index);
-        EXPECT_EQ(f.main.MenuItem("Cartn").isEnabled(), f.main.MenuItem("M_Rbn").isEnabled());
+        SCOPED_TRACE(std::to_string(&c - kChoices));
+        f.Choose(f.ui.*c.list, c.index);
+        EXPECT_EQ(f.menu.Cartn->isEnabled(), f.menu.M_Rbn->isEnabled());
     }
 }
 
@@ -230,14 +229,14 @@ TEST(ResidueGrowth, EachPlacementStaysOnScreenForItsMomentWithoutOtherEvents) {
     std::vector<Hold> holds;
     bool otherEventRan = false;
     PaintCounter counter;
-    f.Control<forms::PictureBox>("Picture1").installEventFilter(&counter);
+    f.ui.Picture1->installEventFilter(&counter);
     f.main.SetPlacementPace(Lorvane::kPlacementPace);
     f.main.SetPlacementWait([&](std::chrono::milliseconds pace) {
         holds.push_back({pace, f.Model().Atoms.AtomCount, counter.paints, otherEventRan});
     });
     QMetaObject::invokeMethod(
         &f.main, [&] { otherEventRan = true; }, Qt::QueuedConnection);
-    f.Choose("AA_Lst", 7);
+    f.Choose(f.ui.AA_Lst, 7);
     ASSERT_EQ(holds.size(), 14u);
     for (std::size_t i = 0; i < holds.size(); ++i) {
         SCOPED_TRACE(i);
@@ -259,7 +258,7 @@ TEST(ResidueGrowth, APaceOfZeroHoldsNothing) {
     int waits = 0;
     f.main.SetPlacementPace(0ms);
     f.main.SetPlacementWait([&](std::chrono::milliseconds) { ++waits; });
-    f.Choose("AA_Lst", 7);
+    f.Choose(f.ui.AA_Lst, 7);
     EXPECT_EQ(waits, 0);
     EXPECT_EQ(f.Model().Atoms.AtomCount, 19);
 }
@@ -267,21 +266,21 @@ TEST(ResidueGrowth, APaceOfZeroHoldsNothing) {
 // --- The label button after a measurement ------------------------------------------------
 
 TEST(LabelButton, ReadsLabelOffAfterEveryMeasurement) {
-    const char* const kMeasurements[] = {"Bt3_Dts", "Bt3_Ang", "Bt3_Trg"};
-    for (const char* measurement : kMeasurements) {
-        SCOPED_TRACE(measurement);
+    for (const auto measurement :
+         {&MainControls::Bt3_Dts, &MainControls::Bt3_Ang, &MainControls::Bt3_Trg}) {
         ViewerFixture f;
         f.EnterMainWindow();
-        f.Choose("AA_Lst", 2);
-        f.ClickCommand("Bt3_Label");
-        ASSERT_EQ(f.CommandCaption("Bt3_Label"), "Label On");
-        f.ClickCommand(measurement);
+        f.Choose(f.ui.AA_Lst, 2);
+        f.ClickCommand(f.ui.Bt3_Label);
+        ASSERT_EQ(f.CommandCaption(f.ui.Bt3_Label), "Label On");
+        SCOPED_TRACE(f.CommandCaption(f.ui.*measurement));
+        f.ClickCommand(f.ui.*measurement);
         EXPECT_EQ(f.Model().Flags.LabelsOn, 0);
-        EXPECT_EQ(f.CommandCaption("Bt3_Label"), "Label Off");
+        EXPECT_EQ(f.CommandCaption(f.ui.Bt3_Label), "Label Off");
         // One press brings the labels back.
-        f.ClickCommand("Bt3_Label");
+        f.ClickCommand(f.ui.Bt3_Label);
         EXPECT_EQ(f.Model().Flags.LabelsOn, 1);
-        EXPECT_EQ(f.CommandCaption("Bt3_Label"), "Label On");
+        EXPECT_EQ(f.CommandCaption(f.ui.Bt3_Label), "Label On");
     }
 }
 
@@ -297,21 +296,20 @@ TEST(BuiltResidueName, LabelsAndReadoutsNameTheResidueBuilt) {
         SCOPED_TRACE(c.code);
         ViewerFixture f;
         f.EnterMainWindow();
-        f.Choose("AA_Lst", c.index);
+        f.Choose(f.ui.AA_Lst, c.index);
         auto& m = f.Model();
         for (int k = 1; k <= m.Atoms.AtomCount; ++k) {
             EXPECT_EQ(m.Atoms.ResName[k], c.code) << "atom " << k;
             EXPECT_EQ(m.Atoms.ResNum[k], 1) << "atom " << k;
         }
-        auto& picture = f.Control<forms::PictureBox>("Picture1");
+        auto& picture = *f.ui.Picture1;
         for (int atom : {1, 2}) {
             const QPoint p(static_cast<int>(m.Atoms.ScreenX[atom]),
                            static_cast<int>(m.Atoms.ScreenY[atom]));
             QTest::mouseClick(&picture, Qt::LeftButton, {}, p);
         }
-        f.ClickCommand("Bt3_Dts");
-        const std::string readout =
-            f.Control<forms::ThreedPanel>("P_Dst_Show").Caption().toStdString();
+        f.ClickCommand(f.ui.Bt3_Dts);
+        const std::string readout = f.ui.P_Dst_Show->Caption().toStdString();
         const std::string residue = std::string(c.code) + " 1";
         EXPECT_NE(readout.find(residue + " - " + residue), std::string::npos) << readout;
     }
@@ -319,14 +317,12 @@ TEST(BuiltResidueName, LabelsAndReadoutsNameTheResidueBuilt) {
 
 // --- The drop-down lists -------------------------------------------------------------------
 
-const char* const kLists[] = {"AA_Lst", "Pro_Lst", "Nuc_Lst", "DNA_Lst"};
-
 TEST(DropDownLists, OpenListsShowTheirItemsInDarkBlueAndWholly) {
     ViewerFixture f;
     f.EnterMainWindow();
-    for (const char* name : kLists) {
-        SCOPED_TRACE(name);
-        auto& list = f.Control<forms::ComboBox>(name);
+    for (forms::ComboBox* listShown : f.ui.Lists()) {
+        auto& list = *listShown;
+        SCOPED_TRACE(list.objectName().toStdString());
         EXPECT_EQ(list.width(), forms::TwipsToPixels(1935));
         list.showPopup();
         QApplication::processEvents();
@@ -367,11 +363,11 @@ void wheel(QWidget& widget, int notches) {
 }
 
 TEST(DropDownLists, TheWheelOverAListWithoutTheFocusLoadsNothing) {
-    for (const char* name : kLists) {
-        SCOPED_TRACE(name);
+    for (std::size_t k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
         ViewerFixture f;
         f.EnterMainWindow();
-        auto& list = f.Control<forms::ComboBox>(name);
+        auto& list = *f.ui.Lists()[k];
         ASSERT_FALSE(list.hasFocus());
         wheel(list, 2);
         EXPECT_EQ(list.currentIndex(), -1);
@@ -386,13 +382,13 @@ TEST(DropDownLists, TheWheelChangesAListThatHasTheFocus) {
     ViewerFixture f;
     f.EnterMainWindow();
     f.main.activateWindow();
-    auto& list = f.Control<forms::ComboBox>("Pro_Lst");
+    auto& list = *f.ui.Pro_Lst;
     list.setFocus(Qt::OtherFocusReason);
     QApplication::processEvents();
     if (!list.hasFocus()) {
         GTEST_SKIP() << "the platform gave no window the focus";
     }
-    f.Choose("Pro_Lst", 0);
+    f.Choose(f.ui.Pro_Lst, 0);
     wheel(list, 1);
     EXPECT_EQ(list.currentIndex(), 1);
     EXPECT_EQ(f.Caption(), "Lorvane (LVX) v2.0:  Alpha helix structure (polypeptide)");
@@ -402,16 +398,11 @@ TEST(DropDownLists, TheWheelChangesAListThatHasTheFocus) {
 
 TEST(AuthorPage, EntriesAreStatementsAboutTheAuthorsAndThePortraitIsAPicture) {
     ViewerFixture f;
-    const auto& controls = f.program.Author().Controls();
-    struct Entry {
-        const char* name;
-        int index;
-    };
-    const Entry kEntries[] = {{"Panel3D2", -1}, {"Panel3D3", -1}, {"Panel3D6", -1},
-                              {"Panel3D4", -1}, {"Panel3D9", -1}, {"Panel3D5", -1},
-                              {"SSPanel1", -1}, {"SSPanel2", 0},  {"SSPanel2", 1}};
-    for (const auto& e : kEntries) {
-        const QString text = controls.Get<forms::ThreedPanel>(e.name, e.index).Caption();
+    const AuthorControls& page = f.program.Author().Ui();
+    for (const forms::ThreedPanel* entry :
+         {page.Panel3D2, page.Panel3D3, page.Panel3D6, page.Panel3D4, page.Panel3D9, page.Panel3D5,
+          page.SSPanel1, page.SSPanel2[0], page.SSPanel2[1]}) {
+        const QString text = entry->Caption();
         SCOPED_TRACE(text.toStdString());
         EXPECT_FALSE(text.contains("placeholder", Qt::CaseInsensitive));
         EXPECT_TRUE(text.startsWith("The Lorvane authors "));
@@ -419,7 +410,7 @@ TEST(AuthorPage, EntriesAreStatementsAboutTheAuthorsAndThePortraitIsAPicture) {
     }
     // An illustration, not a flat figure: several colours each cover a fair
     // part of the picture.
-    const QImage portrait = controls.Get<forms::ImageBox>("Image1", 0).Picture();
+    const QImage portrait = page.Image1[0]->Picture();
     ASSERT_FALSE(portrait.isNull());
     std::map<QRgb, int> counts;
     for (int y = 0; y < portrait.height(); ++y) {

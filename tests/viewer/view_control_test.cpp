@@ -28,7 +28,7 @@ void placeAtoms(MoleculeModel& m, const std::vector<QPointF>& points) {
 }
 
 void pressPicture(ViewerFixture& f, Qt::MouseButton button, QPoint at) {
-    auto& picture = f.Control<forms::PictureBox>("Picture1");
+    auto& picture = *f.ui.Picture1;
     QTest::mousePress(&picture, button, {}, at);
     QTest::mouseRelease(&picture, button, {}, at);
 }
@@ -36,7 +36,7 @@ void pressPicture(ViewerFixture& f, Qt::MouseButton button, QPoint at) {
 TEST(Picking, PicksAreModelCoordinatesAndTheRightButtonPicksToo) {
     ViewerFixture f;
     f.EnterMainWindow();
-    f.Choose("AA_Lst", 0);
+    f.Choose(f.ui.AA_Lst, 0);
     auto& m = f.Model();
     m.Pick.PickCount = 0;
     placeAtoms(m, {{40, 40}});
@@ -49,10 +49,10 @@ TEST(Picking, PicksAreModelCoordinatesAndTheRightButtonPicksToo) {
 TEST(Picking, PressLabelsThePickedAtomInWhite) {
     ViewerFixture f;
     f.EnterMainWindow();
-    f.Choose("AA_Lst", 0);
+    f.Choose(f.ui.AA_Lst, 0);
     auto& m = f.Model();
     placeAtoms(m, {{100, 100}});
-    auto& picture = f.Control<forms::PictureBox>("Picture1");
+    auto& picture = *f.ui.Picture1;
     f.main.Picture1().ResetPicture(kNoBackgroundPicture);
     pressPicture(f, Qt::LeftButton, {100, 100});
     const QImage shown = picture.Shown();
@@ -70,7 +70,7 @@ TEST(Picking, ClickWithoutAMoleculeMakesTheButtonsAct) {
     f.EnterMainWindow();
     pressPicture(f, Qt::LeftButton, {10, 10});
     EXPECT_EQ(f.Model().Flags.MolReady, 1);
-    f.ClickCommand("Bt3_HBD");
+    f.ClickCommand(f.ui.Bt3_HBD);
     EXPECT_EQ(f.dialogs.beeps, 0);
 }
 
@@ -82,12 +82,12 @@ double viewAngleY(const MoleculeModel& m, int i) {
 TEST(DragRotation, RightDragTurnsAndReleaseRestoresTheChosenAxis) {
     ViewerFixture f;
     f.EnterMainWindow();
-    f.Choose("AA_Lst", 0);
-    f.ClickPanel("X_Tag", 0);
+    f.Choose(f.ui.AA_Lst, 0);
+    f.ClickPanel(f.ui.X_Tag[0]);
     auto& m = f.Model();
     ASSERT_EQ(m.View.AxisX, 1);
     const double before = m.Atoms.ViewX[1];
-    auto& picture = f.Control<forms::PictureBox>("Picture1");
+    auto& picture = *f.ui.Picture1;
     QTest::mousePress(&picture, Qt::RightButton, {}, QPoint(100, 100));
     QMouseEvent move(QEvent::MouseMove, QPointF(200, 100), picture.mapToGlobal(QPointF(200, 100)),
                      Qt::NoButton, Qt::RightButton, Qt::NoModifier);
@@ -116,10 +116,10 @@ TEST(DragRotation, BothButtonsOrNoMoleculeDoNotTurn) {
         SCOPED_TRACE(c.name);
         ViewerFixture f;
         f.EnterMainWindow();
-        f.Choose("AA_Lst", 0);
+        f.Choose(f.ui.AA_Lst, 0);
         auto& m = f.Model();
         const double before = m.Atoms.ViewX[1];
-        auto& picture = f.Control<forms::PictureBox>("Picture1");
+        auto& picture = *f.ui.Picture1;
         QMouseEvent move(QEvent::MouseMove, QPointF(250, 90), picture.mapToGlobal(QPointF(250, 90)),
                          Qt::NoButton, c.held, Qt::NoModifier);
         QApplication::sendEvent(&picture, &move);
@@ -132,13 +132,13 @@ TEST(AxisButtons, ChosenButtonPressedOthersRaised) {
     f.EnterMainWindow();
     for (int chosen = 0; chosen < 3; ++chosen) {
         SCOPED_TRACE(chosen);
-        f.ClickPanel("X_Tag", chosen);
+        f.ClickPanel(f.ui.X_Tag[chosen]);
         const auto& v = f.Model().View;
         EXPECT_EQ(v.AxisX, chosen == 0 ? 1 : 0);
         EXPECT_EQ(v.AxisY, chosen == 1 ? 1 : 0);
         EXPECT_EQ(v.AxisZ, chosen == 2 ? 1 : 0);
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(f.Control<forms::ThreedPanel>("X_Tag", i).GetLook(),
+            EXPECT_EQ(f.ui.X_Tag[i]->GetLook(),
                       i == chosen ? forms::Look::Pressed : forms::Look::Raised);
         }
     }
@@ -147,7 +147,7 @@ TEST(AxisButtons, ChosenButtonPressedOthersRaised) {
 // Arrow clicks on a real bar.
 class Bar {
 public:
-    Bar(ViewerFixture& f, const char* name) : bar_(f.Control<forms::ScrollBar>(name)) {}
+    explicit Bar(forms::ScrollBar* bar) : bar_(*bar) {}
     void Click(QStyle::SubControl part) {
         QStyleOptionSlider option;
         option.initFrom(&bar_);
@@ -167,7 +167,7 @@ public:
     }
     void Down() { Click(QStyle::SC_ScrollBarAddLine); }
     void Up() { Click(QStyle::SC_ScrollBarSubLine); }
-    forms::ScrollBar& Widget() { return bar_; }
+    forms::ScrollBar& ScrollBar() { return bar_; }
 
 private:
     forms::ScrollBar& bar_;
@@ -176,8 +176,8 @@ private:
 TEST(ZoomBar, StepsGrowShrinkOrKeepBySizeRule) {
     ViewerFixture f;
     f.EnterMainWindow();
-    f.Choose("AA_Lst", 0);
-    Bar zoom(f, "VS_Size");
+    f.Choose(f.ui.AA_Lst, 0);
+    Bar zoom(f.ui.VS_Size);
     struct Step {
         int to;
         double factor;
@@ -186,12 +186,12 @@ TEST(ZoomBar, StepsGrowShrinkOrKeepBySizeRule) {
     constexpr Step kSteps[] = {{5, 1.1}, {10, 1.1}, {5, 0.9}, {0, 1.0}};
     for (const auto& s : kSteps) {
         SCOPED_TRACE(s.to);
-        if (s.to > zoom.Widget().Value()) {
+        if (s.to > zoom.ScrollBar().Value()) {
             zoom.Down();
         } else {
             zoom.Up();
         }
-        ASSERT_EQ(zoom.Widget().Value(), s.to);
+        ASSERT_EQ(zoom.ScrollBar().Value(), s.to);
         EXPECT_DOUBLE_EQ(f.Model().View.ZoomFactor, s.factor);
     }
 }
@@ -199,12 +199,12 @@ TEST(ZoomBar, StepsGrowShrinkOrKeepBySizeRule) {
 TEST(ZoomBar, PastTheZoomLimitTheBarOnlyBeeps) {
     ViewerFixture f;
     f.EnterMainWindow();
-    f.Choose("AA_Lst", 0);
+    f.Choose(f.ui.AA_Lst, 0);
     auto& m = f.Model();
     // A fit so large that one more step in would take atoms past the limit.
     m.View.FitScale *= 1e4;
     const double viewX = m.Atoms.ViewX[1];
-    Bar(f, "VS_Size").Down();
+    Bar(f.ui.VS_Size).Down();
     EXPECT_EQ(f.dialogs.beeps, 1);
     EXPECT_DOUBLE_EQ(m.View.ZoomFactor, 1.0);
     EXPECT_EQ(m.Atoms.ViewX[1], viewX);
@@ -213,9 +213,9 @@ TEST(ZoomBar, PastTheZoomLimitTheBarOnlyBeeps) {
 TEST(PanBar, ThreeClicksOutThenThreeBackLeaveTheShift) {
     ViewerFixture f;
     f.EnterMainWindow();
-    f.Choose("AA_Lst", 0);
+    f.Choose(f.ui.AA_Lst, 0);
     auto& m = f.Model();
-    Bar pan(f, "X_TRANS");
+    Bar pan(f.ui.X_TRANS);
     const double x0 = m.Atoms.ScreenX[1];
     const int kOut[] = {5, 10, 15};
     const int kBack[] = {-10, -5, 0};
@@ -230,31 +230,31 @@ TEST(PanBar, ThreeClicksOutThenThreeBackLeaveTheShift) {
         expected += step;
         EXPECT_DOUBLE_EQ(m.Atoms.ScreenX[1], expected);
     }
-    EXPECT_EQ(pan.Widget().Value(), 0);
+    EXPECT_EQ(pan.ScrollBar().Value(), 0);
     EXPECT_EQ(m.View.ShiftXTotal, 15);
 }
 
 TEST(PanBar, DownMovesThePictureDown) {
     ViewerFixture f;
     f.EnterMainWindow();
-    f.Choose("AA_Lst", 0);
+    f.Choose(f.ui.AA_Lst, 0);
     const double y0 = f.Model().Atoms.ScreenY[1];
-    Bar(f, "Y_TRANS").Down();
+    Bar(f.ui.Y_TRANS).Down();
     EXPECT_DOUBLE_EQ(f.Model().Atoms.ScreenY[1], y0 + 5);
 }
 
 TEST(DirectionBar, ArrowTurnsByTenAndAutoRotationRepeatsIt) {
     ViewerFixture f;
     f.EnterMainWindow();
-    f.Choose("AA_Lst", 0);
+    f.Choose(f.ui.AA_Lst, 0);
     auto& m = f.Model();
-    f.ClickPanel("P_Auto_Rotate");
+    f.ClickPanel(f.ui.P_Auto_Rotate);
     ASSERT_EQ(m.View.AutoRotate, 1);
     // Right after a load the direction is 0: the tick turns nothing.
     const double before = m.Atoms.ViewX[1];
     f.main.Timer1_Timer();
     EXPECT_DOUBLE_EQ(m.Atoms.ViewX[1], before);
-    Bar(f, "VScroll1").Down();
+    Bar(f.ui.VScroll1).Down();
     EXPECT_EQ(m.View.RotDirection, 11);
     EXPECT_DOUBLE_EQ(m.View.RotAngle, 10.0);
     m.View.RotAngle = 0;
@@ -265,9 +265,9 @@ TEST(DirectionBar, ArrowTurnsByTenAndAutoRotationRepeatsIt) {
 TEST(DirectionBar, AtItsMaximumJumpsBackToOneAndTurnsTwice) {
     ViewerFixture f;
     f.EnterMainWindow();
-    f.Choose("AA_Lst", 0);
+    f.Choose(f.ui.AA_Lst, 0);
     auto& m = f.Model();
-    auto& bar = f.Control<forms::ScrollBar>("VScroll1");
+    auto& bar = *f.ui.VScroll1;
     bar.SetValue(350);
     const double angle0 = viewAngleY(m, 1);
     m.Pick.PickCount = 2;
@@ -276,21 +276,21 @@ TEST(DirectionBar, AtItsMaximumJumpsBackToOneAndTurnsTwice) {
     EXPECT_EQ(m.View.RotDirection, -1);
     // Two turns of -10 degrees about y in the one event.
     double turned = viewAngleY(m, 1) - angle0;
-    while (turned > M_PI) {
-        turned -= 2 * M_PI;
+    while (turned > geom::kPi) {
+        turned -= 2 * geom::kPi;
     }
-    while (turned < -M_PI) {
-        turned += 2 * M_PI;
+    while (turned < -geom::kPi) {
+        turned += 2 * geom::kPi;
     }
-    EXPECT_NEAR(std::fabs(turned), 20.0 * M_PI / 180.0, 1e-6);
+    EXPECT_NEAR(std::fabs(turned), 20.0 * geom::kPi / 180.0, 1e-6);
 }
 
 TEST(DirectionBar, DragScrollsPositiveThenReleaseTurnsNegative) {
     ViewerFixture f;
     f.EnterMainWindow();
-    f.Choose("AA_Lst", 0);
+    f.Choose(f.ui.AA_Lst, 0);
     auto& m = f.Model();
-    auto& bar = f.Control<forms::ScrollBar>("VScroll1");
+    auto& bar = *f.ui.VScroll1;
     bar.setSliderDown(true);
     bar.setSliderPosition(40);
     EXPECT_GT(m.View.RotDirection, 0);
@@ -306,7 +306,7 @@ TEST(DirectionBar, DragScrollsPositiveThenReleaseTurnsNegative) {
 TEST(SpeedBar, SetsTheTimerInterval) {
     ViewerFixture f;
     f.EnterMainWindow();
-    f.Control<forms::ScrollBar>("Rt_speed").SetValue(35);
+    f.ui.Rt_speed->SetValue(35);
     EXPECT_EQ(f.main.Timer1().interval(), 35);
 }
 
@@ -329,7 +329,7 @@ TEST(SizeButtons, StepWithinOneToSixOnlyWhenTheirModeIsOn) {
         SCOPED_TRACE(std::to_string(c.index) + " " + c.field);
         ViewerFixture f;
         f.EnterMainWindow();
-        f.Choose("AA_Lst", 0);
+        f.Choose(f.ui.AA_Lst, 0);
         auto& m = f.Model();
         m.Flags.BallsOn = static_cast<std::int16_t>(c.ballsOn);
         m.Flags.PlanesOn = static_cast<std::int16_t>(c.planesOn);
@@ -337,7 +337,7 @@ TEST(SizeButtons, StepWithinOneToSixOnlyWhenTheirModeIsOn) {
                               : std::string(c.field) == "LineWidth" ? m.Display.LineWidth
                                                                     : m.Display.PlaneWidth;
         value = static_cast<std::int16_t>(c.startValue);
-        auto& button = f.Control<forms::CommandButton>("Sz_Balls", c.index);
+        auto& button = *f.ui.Sz_Balls[c.index];
         QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
         EXPECT_EQ(value, c.expected);
     }
@@ -346,39 +346,39 @@ TEST(SizeButtons, StepWithinOneToSixOnlyWhenTheirModeIsOn) {
 TEST(SizeButtons, RightButtonOnlyClosesThePanels) {
     ViewerFixture f;
     f.EnterMainWindow();
-    f.Choose("AA_Lst", 0);
-    f.main.Controls().Widget("P_Clr_Holder").show();
-    auto& button = f.Control<forms::CommandButton>("Sz_Balls", 2);
+    f.Choose(f.ui.AA_Lst, 0);
+    f.ui.P_Clr_Holder->show();
+    auto& button = *f.ui.Sz_Balls[2];
     QTest::mouseClick(&button, Qt::RightButton, {}, button.rect().center());
     EXPECT_EQ(f.Model().Display.LineWidth, 1);
-    EXPECT_TRUE(f.main.Controls().Widget("P_Clr_Holder").isHidden());
+    EXPECT_TRUE(f.ui.P_Clr_Holder->isHidden());
 }
 
 TEST(ResetButton, PutsViewSizesSpeedAndBarsBack) {
     ViewerFixture f;
     f.EnterMainWindow();
-    f.Choose("AA_Lst", 0);
+    f.Choose(f.ui.AA_Lst, 0);
     auto& m = f.Model();
-    Bar(f, "X_TRANS").Down();
-    Bar(f, "VS_Size").Down();
-    Bar(f, "VScroll1").Down();
-    f.Control<forms::ScrollBar>("Rt_speed").SetValue(50);
+    Bar(f.ui.X_TRANS).Down();
+    Bar(f.ui.VS_Size).Down();
+    Bar(f.ui.VScroll1).Down();
+    f.ui.Rt_speed->SetValue(50);
     m.Display.BallSize = 5;
     m.Display.LineWidth = 4;
-    f.ClickPanel("P_Auto_Rotate");
-    f.ClickCommand("Bt3_Reset");
+    f.ClickPanel(f.ui.P_Auto_Rotate);
+    f.ClickCommand(f.ui.Bt3_Reset);
     EXPECT_EQ(m.View.ShiftXTotal, 0);
     EXPECT_EQ(m.View.ShiftYTotal, 0);
     EXPECT_EQ(m.Display.BallSize, 3);
     EXPECT_EQ(m.Display.LineWidth, 1);
     EXPECT_EQ(m.Display.PlaneWidth, 1);
     EXPECT_EQ(m.View.AutoRotate, 0);
-    EXPECT_EQ(f.Control<forms::ScrollBar>("VS_Size").Value(), 0);
-    EXPECT_EQ(f.Control<forms::ScrollBar>("VScroll1").Value(), 1);
-    EXPECT_EQ(f.Control<forms::ScrollBar>("X_TRANS").Value(), 0);
-    EXPECT_EQ(f.Control<forms::ScrollBar>("Rt_speed").Value(), 200);
+    EXPECT_EQ(f.ui.VS_Size->Value(), 0);
+    EXPECT_EQ(f.ui.VScroll1->Value(), 1);
+    EXPECT_EQ(f.ui.X_TRANS->Value(), 0);
+    EXPECT_EQ(f.ui.Rt_speed->Value(), 200);
     EXPECT_EQ(f.main.Timer1().interval(), 200);
-    EXPECT_EQ(f.Control<forms::ThreedPanel>("P_Auto_Rotate").GetLook(), forms::Look::Flat);
+    EXPECT_EQ(f.ui.P_Auto_Rotate->GetLook(), forms::Look::Flat);
     // The direction bar left 11 for 1: one turn of -10 degrees with direction -1.
     EXPECT_EQ(m.View.RotDirection, -1);
     EXPECT_EQ(f.main.Picture1().BackColour(), rgbColour(0, 0, 0));
@@ -387,11 +387,11 @@ TEST(ResetButton, PutsViewSizesSpeedAndBarsBack) {
 TEST(ResetButton, WithTheBarsAtRestGivesThePictureOfTheParse) {
     ViewerFixture f;
     f.EnterMainWindow();
-    f.Choose("AA_Lst", 0);
+    f.Choose(f.ui.AA_Lst, 0);
     auto& m = f.Model();
     const double x = m.Atoms.ScreenX[2];
     const double y = m.Atoms.ScreenY[2];
-    f.ClickCommand("Bt3_Reset");
+    f.ClickCommand(f.ui.Bt3_Reset);
     EXPECT_DOUBLE_EQ(m.Atoms.ScreenX[2], x);
     EXPECT_DOUBLE_EQ(m.Atoms.ScreenY[2], y);
 }
@@ -399,9 +399,9 @@ TEST(ResetButton, WithTheBarsAtRestGivesThePictureOfTheParse) {
 TEST(ResetButton, SpeedAtTwoHundredStillSetsTheInterval) {
     ViewerFixture f;
     f.EnterMainWindow();
-    f.Choose("AA_Lst", 0);
+    f.Choose(f.ui.AA_Lst, 0);
     f.main.Timer1().setInterval(17);
-    f.ClickCommand("Bt3_Reset");
+    f.ClickCommand(f.ui.Bt3_Reset);
     EXPECT_EQ(f.main.Timer1().interval(), 200);
 }
 
@@ -413,26 +413,26 @@ struct BeepCase {
 
 TEST(WithoutAMolecule, ButtonsAndBarsThatNeedOneOnlyBeep) {
     const BeepCase kCases[] = {
-        {"H-bond", [](ViewerFixture& f) { f.ClickCommand("Bt3_HBD"); }, 1},
-        {"Label", [](ViewerFixture& f) { f.ClickCommand("Bt3_Label"); }, 1},
-        {"Distance", [](ViewerFixture& f) { f.ClickCommand("Bt3_Dts"); }, 1},
-        {"Angle", [](ViewerFixture& f) { f.ClickCommand("Bt3_Ang"); }, 1},
-        {"Torsion", [](ViewerFixture& f) { f.ClickCommand("Bt3_Trg"); }, 1},
-        {"Reset", [](ViewerFixture& f) { f.ClickCommand("Bt3_Reset"); }, 1},
-        {"Auto rotate", [](ViewerFixture& f) { f.ClickPanel("P_Auto_Rotate"); }, 1},
+        {"H-bond", [](ViewerFixture& f) { f.ClickCommand(f.ui.Bt3_HBD); }, 1},
+        {"Label", [](ViewerFixture& f) { f.ClickCommand(f.ui.Bt3_Label); }, 1},
+        {"Distance", [](ViewerFixture& f) { f.ClickCommand(f.ui.Bt3_Dts); }, 1},
+        {"Angle", [](ViewerFixture& f) { f.ClickCommand(f.ui.Bt3_Ang); }, 1},
+        {"Torsion", [](ViewerFixture& f) { f.ClickCommand(f.ui.Bt3_Trg); }, 1},
+        {"Reset", [](ViewerFixture& f) { f.ClickCommand(f.ui.Bt3_Reset); }, 1},
+        {"Auto rotate", [](ViewerFixture& f) { f.ClickPanel(f.ui.P_Auto_Rotate); }, 1},
         {"Bs+",
          [](ViewerFixture& f) {
-             auto& b = f.Control<forms::CommandButton>("Sz_Balls", 0);
+             auto& b = *f.ui.Sz_Balls[0];
              QTest::mouseClick(&b, Qt::LeftButton, {}, b.rect().center());
          },
          1},
-        {"zoom bar", [](ViewerFixture& f) { Bar(f, "VS_Size").Down(); }, 1},
-        {"direction bar", [](ViewerFixture& f) { Bar(f, "VScroll1").Down(); }, 1},
-        {"pan bar", [](ViewerFixture& f) { Bar(f, "X_TRANS").Down(); }, 1},
-        {"speed bar", [](ViewerFixture& f) { Bar(f, "Rt_speed").Down(); }, 0},
-        {"Wireframe", [](ViewerFixture& f) { f.main.MenuItem("D_Wf").trigger(); }, 0},
-        {"Sticks", [](ViewerFixture& f) { f.main.MenuItem("M_Stk").trigger(); }, 0},
-        {"Ball_Stick", [](ViewerFixture& f) { f.main.MenuItem("D_StB").trigger(); }, 0},
+        {"zoom bar", [](ViewerFixture& f) { Bar(f.ui.VS_Size).Down(); }, 1},
+        {"direction bar", [](ViewerFixture& f) { Bar(f.ui.VScroll1).Down(); }, 1},
+        {"pan bar", [](ViewerFixture& f) { Bar(f.ui.X_TRANS).Down(); }, 1},
+        {"speed bar", [](ViewerFixture& f) { Bar(f.ui.Rt_speed).Down(); }, 0},
+        {"Wireframe", [](ViewerFixture& f) { f.menu.D_Wf->trigger(); }, 0},
+        {"Sticks", [](ViewerFixture& f) { f.menu.M_Stk->trigger(); }, 0},
+        {"Ball_Stick", [](ViewerFixture& f) { f.menu.D_StB->trigger(); }, 0},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);

@@ -24,8 +24,16 @@ inline printing::PrintTarget PdfTarget(const QString& path) {
     return target;
 }
 
+// A control of the main window, as a row of a table of cases names it.
+template <typename T>
+using MainControl = T* const MainControls::*;
+// A menu entry of the main window, as a row of a table of cases names it.
+using MenuEntry = QAction* const MainMenu::*;
+
 struct ViewerFixture {
-    ViewerFixture() : program(dialogs, [this] { ++quits; }), main(Started(program)) {
+    ViewerFixture()
+        : program(dialogs, [this] { ++quits; }), main(Started(program)), ui(main.Ui()),
+          menu(main.Menu()) {
         // Pictures and printed pages stay out of the test program's folder
         // and off any real printer.
         main.Exports().SetOutputFolder(outputs.path());
@@ -50,27 +58,18 @@ struct ViewerFixture {
         QApplication::processEvents();
     }
 
-    template <typename T>
-    T& Control(std::string_view name, int index = -1) {
-        return main.Controls().Get<T>(name, index);
-    }
-
     // Chooses an item of a list as the user does (the list raises Click).
-    void Choose(std::string_view list, int index) {
-        auto& combo = Control<forms::ComboBox>(list);
-        combo.setCurrentIndex(index);
-        emit combo.activated(index);
+    static void Choose(forms::ComboBox* list, int index) {
+        list->setCurrentIndex(index);
+        emit list->activated(index);
     }
 
-    void ClickCommand(std::string_view name) {
-        auto& button = Control<forms::ThreedCommand>(name);
-        QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
+    // A left click in the middle of a control.
+    static void Click(QWidget* control) {
+        QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
     }
-
-    void ClickPanel(std::string_view name, int index = -1) {
-        auto& panel = Control<forms::ThreedPanel>(name, index);
-        QTest::mouseClick(&panel, Qt::LeftButton, {}, panel.rect().center());
-    }
+    static void ClickCommand(forms::ThreedCommand* button) { Click(button); }
+    static void ClickPanel(forms::ThreedPanel* panel) { Click(panel); }
 
     // Moves the pointer over a point of a control through its window, as the
     // window system does. QTest::mouseMove on a widget moves the cursor
@@ -80,9 +79,15 @@ struct ViewerFixture {
         QTest::mouseMove(control.window()->windowHandle(), control.mapTo(control.window(), at));
     }
 
+    // The entry's control name, for the trace of a case.
+    std::string EntryName(MenuEntry entry) const {
+        return (menu.*entry)->objectName().toStdString();
+    }
+    void Trigger(MenuEntry entry) const { (menu.*entry)->trigger(); }
+
     std::string Caption() const { return main.windowTitle().toStdString(); }
-    std::string CommandCaption(std::string_view name) {
-        return Control<forms::ThreedCommand>(name).Caption().toStdString();
+    static std::string CommandCaption(const forms::ThreedCommand* button) {
+        return button->Caption().toStdString();
     }
 
     MoleculeModel& Model() { return main.Model(); }
@@ -91,6 +96,9 @@ struct ViewerFixture {
     int quits = 0;
     ViewerProgram program;
     Lorvane& main;
+    // The main window's controls and menu entries.
+    const MainControls& ui;
+    const MainMenu& menu;
     QTemporaryDir outputs;
 };
 

@@ -5,8 +5,6 @@
 #include "assets/icons.h"
 #include "assets/portraits.h"
 
-#include <algorithm>
-
 namespace lvx::viewer {
 
 QImage ProgramIconImage() {
@@ -29,18 +27,7 @@ QImage PortraitImage(int width, int height) {
     return assets::ViewerPortrait(width, height);
 }
 
-SlidePictures MakeSlidePictures() {
-    SlidePictures pictures;
-    const auto protein = assets::ViewerFrontSlides(assets::ViewerSlideShow::Protein);
-    const auto dna = assets::ViewerFrontSlides(assets::ViewerSlideShow::Dna);
-    std::copy(protein.begin(), protein.end(), pictures.protein.begin());
-    std::copy(dna.begin(), dna.end(), pictures.dna.begin());
-    return pictures;
-}
-
-QImage MakeSlidePicture(SlideRow row, int index) {
-    const auto show =
-        row == SlideRow::Protein ? assets::ViewerSlideShow::Protein : assets::ViewerSlideShow::Dna;
+QImage MakeSlidePicture(assets::ViewerSlideShow show, int index) {
     return assets::RenderFrame(assets::ViewerFrontSlide(show, index), 0).Black;
 }
 

@@ -41,21 +41,12 @@ int ReadRgbChannel(const QString& text, int previous) {
     return std::min(rounded, kMaxChannel);
 }
 
-ColourCommands::ColourCommands(Parts parts) : parts_(std::move(parts)) {
-    const auto& c = parts_.controls;
-    P_Clr_Holder_ = &c.Get<forms::ThreedPanel>("P_Clr_Holder");
-    V_RGB_H_ = &c.Get<forms::ThreedPanel>("V_RGB_H");
-    Do_color_ = &c.Get<forms::ThreedPanel>("Do_color");
-    for (int k = 0; k < kSwatchCount; ++k) {
-        P_Clr_[static_cast<std::size_t>(k)] = &c.Get<forms::ThreedPanel>("P_Clr", k);
-    }
+ColourCommands::ColourCommands(Parts parts) : parts_(std::move(parts)), ui_(parts_.controls) {
     // Without a bevel "CPK" fits its 17-pixel swatch; the others keep theirs,
     // so the grey swatch stands out from the grey panel.
-    P_Clr_[kCpkSwatch]->SetBevelWidth(0);
-    for (int i = 0; i < 3; ++i) {
-        auto* box = &c.Get<forms::TextBox>("RGB_V", i);
+    ui_.P_Clr[kCpkSwatch]->SetBevelWidth(0);
+    for (auto* box : ui_.RGB_V) {
         box->setAlignment(Qt::AlignCenter);
-        RGB_V_[static_cast<std::size_t>(i)] = box;
     }
 }
 
@@ -63,9 +54,9 @@ ColourCommands::ColourCommands(Parts parts) : parts_(std::move(parts)) {
 
 void ColourCommands::showPalette(std::int16_t target, const QString& cpkCaption) {
     parts_.model.Colours.PaletteTarget = target;
-    P_Clr_[kCpkSwatch]->SetCaption(cpkCaption);
-    P_Clr_Holder_->raise();
-    P_Clr_Holder_->show();
+    ui_.P_Clr[kCpkSwatch]->SetCaption(cpkCaption);
+    ui_.P_Clr_Holder->raise();
+    ui_.P_Clr_Holder->show();
 }
 
 void ColourCommands::MlClr_Click() {
@@ -85,15 +76,15 @@ void ColourCommands::ClPlt_Click() {
 }
 
 void ColourCommands::BkGd_Click() {
-    P_Clr_Holder_->hide();
+    ui_.P_Clr_Holder->hide();
 }
 
 void ColourCommands::COL_RGB_Click() {
-    Do_color_->SetLook(forms::Look::Raised);
+    ui_.Do_color->SetLook(forms::Look::Raised);
     // In front of a pair panel that may have been raised since.
-    V_RGB_H_->raise();
-    V_RGB_H_->show();
-    RGB_V_[0]->setFocus();
+    ui_.V_RGB_H->raise();
+    ui_.V_RGB_H->show();
+    ui_.RGB_V[0]->setFocus();
 }
 
 const QImage& ColourCommands::BakImg(int index) {
@@ -121,7 +112,7 @@ void ColourCommands::Bgr_Click(int index) {
     picture.SetBackColour(rgbColour(0, 0, 0));
     picture.ResetPicture(index);
     m.Flags.MolReady = 1;
-    parts_.redraw();
+    redraw();
 }
 
 void ColourCommands::setBackground(OleColour colour) {
@@ -133,18 +124,18 @@ void ColourCommands::setBackground(OleColour colour) {
 
 void ColourCommands::Bk_Cl_Click() {
     setBackground(rgbColour(0, 0, 0));
-    parts_.redraw();
+    redraw();
 }
 
 void ColourCommands::Wt_Cl_Click() {
     setBackground(rgbColour(255, 255, 255));
-    parts_.redraw();
+    redraw();
 }
 
 // --- The palette -----------------------------------------------------------------------
 
 OleColour ColourCommands::SwatchColour(int k) const {
-    return P_Clr_[static_cast<std::size_t>(k)]->BackColour();
+    return ui_.P_Clr[static_cast<std::size_t>(k)]->BackColour();
 }
 
 void ColourCommands::message(const QString& text) {
@@ -182,21 +173,11 @@ void ColourCommands::P_Clr_MouseDown(int index) {
 }
 
 void ColourCommands::P_Clr_Click(int) {
-    P_Clr_Holder_->hide();
+    ui_.P_Clr_Holder->hide();
 }
 
-void ColourCommands::overlays() {
-    auto& m = parts_.model;
-    auto& host = parts_.host;
-    if (m.Flags.StereoOn == 1) {
-        DrawStereoPair(m, host);
-    }
-    if (m.Flags.DLPairOn == 1) {
-        DrawDLPair(m, host);
-    }
-    if (m.Flags.RedGreenOn == 1) {
-        DrawRedGreenStereo(m, host);
-    }
+void ColourCommands::redraw() {
+    parts_.redrawShown(Repaint::StyleUnlessRedGreen, kAllOverlays);
 }
 
 void ColourCommands::pressLabels(int index, OleColour c) {
@@ -209,8 +190,7 @@ void ColourCommands::pressLabels(int index, OleColour c) {
     }
     m.Colours.LabelColour = c;
     // The whole molecule with its labels, in every style, until the next redraw.
-    DrawMolecule(m, parts_.host);
-    overlays();
+    parts_.redrawShown(Repaint::Molecule, kAllOverlays);
 }
 
 void ColourCommands::pressMolecule(int index, OleColour c) {
@@ -223,12 +203,12 @@ void ColourCommands::pressMolecule(int index, OleColour c) {
         // The trace is drawn in MolColour whatever ByElement says; the atom
         // styles go back to colours by element.
         m.Colours.ByElement = 1;
-        DrawCaTrace(m, parts_.host);
+        parts_.redrawShown(Repaint::CaTrace, kAllOverlays);
     } else {
         m.Colours.ByElement = index == kCpkSwatch ? 1 : 0;
-        DrawMolecule(m, parts_.host);
+        parts_.redrawShown(Repaint::Molecule, kAllOverlays);
     }
-    overlays();
+    // The planes go over what the overlays left.
     if (m.Flags.PlanesOn == 1) {
         DrawPeptidePlanes(m, parts_.host);
     }
@@ -243,8 +223,7 @@ void ColourCommands::pressPlanes(int index, OleColour c) {
         return;
     }
     m.Colours.PlaneColour = c;
-    DrawPeptidePlanes(m, parts_.host);
-    overlays();
+    parts_.redrawShown(Repaint::Planes, kAllOverlays);
 }
 
 void ColourCommands::pressBackground(OleColour c) {
@@ -256,21 +235,22 @@ void ColourCommands::pressBackground(OleColour c) {
         return;
     }
     setBackground(c);
-    parts_.redraw();
+    redraw();
 }
 
 // --- The RGB panel -----------------------------------------------------------------------
 
 void ColourCommands::Do_color_Click() {
-    Do_color_->SetLook(forms::Look::Pressed);
-    V_RGB_H_->hide();
+    ui_.Do_color->SetLook(forms::Look::Pressed);
+    ui_.V_RGB_H->hide();
     const OleColour previous = parts_.host.Picture1().BackColour();
     const auto read = [&](int box, int shift) {
-        return static_cast<unsigned>(ReadRgbChannel(RGB_V_[static_cast<std::size_t>(box)]->Text(),
-                                                    static_cast<int>(channel(previous, shift))));
+        return static_cast<unsigned>(
+            ReadRgbChannel(ui_.RGB_V[static_cast<std::size_t>(box)]->Text(),
+                           static_cast<int>(channel(previous, shift))));
     };
     setBackground(rgbColour(read(0, 0), read(1, 8), read(2, 16)));
-    parts_.redraw();
+    redraw();
 }
 
 void ColourCommands::RGB_V_KeyDown(int, int keyCode) {

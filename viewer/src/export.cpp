@@ -14,9 +14,6 @@ namespace lvx::viewer {
 
 namespace {
 
-constexpr OleColour kBlack = rgbColour(0, 0, 0);
-constexpr OleColour kWhite = rgbColour(255, 255, 255);
-
 bool EndsWithRule(const QString& name, int length, const QString& ending) {
     if (name.size() < length) {
         return false;
@@ -118,8 +115,11 @@ QString ExportCommands::OutputFolder() const {
 
 // --- What is saved -----------------------------------------------------------------------
 
+// The pairs the stereo and D/L buttons show; the D/L stereo arrangement of the
+// hidden button is saved as the picture.
 bool ExportCommands::pairShown() const {
-    return parts_.Bt3_Isomers.Caption() == "D / L On" || parts_.Bt3_Sterio.Caption() == "Stereo On";
+    const PairMode pair = parts_.model.Display.Pair;
+    return pair == PairMode::StereoPair || pair == PairMode::DLPair;
 }
 
 PictureSource ExportCommands::Source(bool recordingGif) const {

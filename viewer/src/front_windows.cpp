@@ -596,9 +596,62 @@ constexpr ControlSpec kAuthorLayout[] = {
      .heightTwips = 480},
 };
 
-void setPicture(const forms::Controls& controls, std::string_view name, int index,
-                const QImage& picture) {
-    controls.Get<forms::ImageBox>(name, index).SetPicture(picture);
+using forms::RowOf;
+using forms::RowsOf;
+
+FrontControls bindFront(const forms::Controls& c) {
+    return FrontControls{
+        .Panel3D1 = &c.Get(RowOf<forms::ThreedPanel>(kFrontLayout, "Panel3D1")),
+        .Panel3D3 = &c.Get(RowOf<forms::ThreedPanel>(kFrontLayout, "Panel3D3")),
+        .Image1 = c.Get(RowsOf<forms::ImageBox, 2>(kFrontLayout, "Image1")),
+        .Panel3D2 = &c.Get(RowOf<forms::ThreedPanel>(kFrontLayout, "Panel3D2")),
+        .Title = &c.Get(RowOf<forms::ThreedPanel>(kFrontLayout, "Title")),
+        .Panel3D5 = &c.Get(RowOf<forms::ThreedPanel>(kFrontLayout, "Panel3D5")),
+        .LVX_Icon = c.Get(RowsOf<forms::ImageBox, 2>(kFrontLayout, "LVX_Icon")),
+        .By = &c.Get(RowOf<forms::ThreedPanel>(kFrontLayout, "By")),
+        .Author = &c.Get(RowOf<forms::ThreedPanel>(kFrontLayout, "Author")),
+        .Panel3D4 = &c.Get(RowOf<forms::ThreedPanel>(kFrontLayout, "Panel3D4")),
+        .Get_in = &c.Get(RowOf<forms::ImageBox>(kFrontLayout, "Get_in")),
+    };
+}
+
+ContentControls bindContent(const forms::Controls& c) {
+    return ContentControls{
+        .WtNew = &c.Get(RowOf<forms::ThreedPanel>(kContentLayout, "WtNew")),
+        .LVX_Icon = c.Get(RowsOf<forms::ImageBox, 2>(kContentLayout, "LVX_Icon")),
+        .Panel3D2 = &c.Get(RowOf<forms::ThreedPanel>(kContentLayout, "Panel3D2")),
+        .Panel3D3 = &c.Get(RowOf<forms::ThreedPanel>(kContentLayout, "Panel3D3")),
+        .Panel3D7 = c.Get(RowsOf<forms::ThreedPanel, 3>(kContentLayout, "Panel3D7")),
+        .Image1 = c.Get(RowsOf<forms::ImageBox, 3>(kContentLayout, "Image1")),
+        .Panel3D4 = &c.Get(RowOf<forms::ThreedPanel>(kContentLayout, "Panel3D4")),
+        .Panel3D5 = &c.Get(RowOf<forms::ThreedPanel>(kContentLayout, "Panel3D5")),
+        .Panel3D6 = &c.Get(RowOf<forms::ThreedPanel>(kContentLayout, "Panel3D6")),
+        .Panel3D9 = &c.Get(RowOf<forms::ThreedPanel>(kContentLayout, "Panel3D9")),
+        .Panel3D10 = &c.Get(RowOf<forms::ThreedPanel>(kContentLayout, "Panel3D10")),
+        .Panel3D11 = &c.Get(RowOf<forms::ThreedPanel>(kContentLayout, "Panel3D11")),
+        .Get_in = &c.Get(RowOf<forms::ImageBox>(kContentLayout, "Get_in")),
+    };
+}
+
+AuthorControls bindAuthor(const forms::Controls& c) {
+    return AuthorControls{
+        .Panel3D1 = &c.Get(RowOf<forms::ThreedPanel>(kAuthorLayout, "Panel3D1")),
+        .Title = &c.Get(RowOf<forms::ThreedPanel>(kAuthorLayout, "Title")),
+        .LVX_Icon = &c.Get(RowOf<forms::ImageBox>(kAuthorLayout, "LVX_Icon")),
+        .Author = &c.Get(RowOf<forms::ThreedPanel>(kAuthorLayout, "Author")),
+        .Image1 = c.Get(RowsOf<forms::ImageBox, 10>(kAuthorLayout, "Image1")),
+        .Panel3D8 = &c.Get(RowOf<forms::ThreedPanel>(kAuthorLayout, "Panel3D8")),
+        .Panel3D2 = &c.Get(RowOf<forms::ThreedPanel>(kAuthorLayout, "Panel3D2")),
+        .Panel3D3 = &c.Get(RowOf<forms::ThreedPanel>(kAuthorLayout, "Panel3D3")),
+        .Panel3D7 = &c.Get(RowOf<forms::ThreedPanel>(kAuthorLayout, "Panel3D7")),
+        .Panel3D6 = &c.Get(RowOf<forms::ThreedPanel>(kAuthorLayout, "Panel3D6")),
+        .Panel3D4 = &c.Get(RowOf<forms::ThreedPanel>(kAuthorLayout, "Panel3D4")),
+        .Panel3D9 = &c.Get(RowOf<forms::ThreedPanel>(kAuthorLayout, "Panel3D9")),
+        .Panel3D5 = &c.Get(RowOf<forms::ThreedPanel>(kAuthorLayout, "Panel3D5")),
+        .SSPanel1 = &c.Get(RowOf<forms::ThreedPanel>(kAuthorLayout, "SSPanel1")),
+        .SSPanel2 = c.Get(RowsOf<forms::ThreedPanel, 2>(kAuthorLayout, "SSPanel2")),
+        .Get_in = &c.Get(RowOf<forms::ImageBox>(kAuthorLayout, "Get_in")),
+    };
 }
 
 } // namespace
@@ -618,19 +671,19 @@ void PageWindow::showEvent(QShowEvent* event) {
 
 // --- LVX_Front --------------------------------------------------------------------------
 
-LVX_Front::LVX_Front(ViewerProgram& program) : PageWindow(kFrontWindow, program) {
-    controls_ = forms::BuildControls(Client(), kFrontLayout);
-    setPicture(controls_, "LVX_Icon", 0, ProgramIconImage());
-    setPicture(controls_, "LVX_Icon", 1, ProgramIconImage());
-    setPicture(controls_, "Get_in", -1, EntryImage());
-    controls_.Widget("Get_in").setCursor(Qt::PointingHandCursor);
-    controls_.Widget("Author").setCursor(Qt::PointingHandCursor);
+LVX_Front::LVX_Front(ViewerProgram& program)
+    : PageWindow(kFrontWindow, program),
+      ui_(bindFront(forms::BuildControls(Client(), kFrontLayout))) {
+    for (auto* icon : ui_.LVX_Icon) {
+        icon->SetPicture(ProgramIconImage());
+    }
+    ui_.Get_in->SetPicture(EntryImage());
+    ui_.Get_in->setCursor(Qt::PointingHandCursor);
+    ui_.Author->setCursor(Qt::PointingHandCursor);
     timer1_.setInterval(500);
     connect(&timer1_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
-    connect(&controls_.Get<forms::ImageBox>("Get_in"), &forms::ImageBox::Click, this,
-            [this] { Get_in_Click(); });
-    connect(&controls_.Get<forms::ThreedPanel>("Author"), &forms::ThreedPanel::Click, this,
-            [this] { Author_Click(); });
+    connect(ui_.Get_in, &forms::ImageBox::Click, this, [this] { Get_in_Click(); });
+    connect(ui_.Author, &forms::ThreedPanel::Click, this, [this] { Author_Click(); });
     // The icon's desktop sizes take longer to draw than the whole window: it
     // is given once the window is on screen.
     connect(this, &forms::FormWindow::FirstDrawn, this, [this] { setWindowIcon(program_.Icon()); });
@@ -647,15 +700,15 @@ void LVX_Front::Timer1_Timer() {
     if (slide_ == kSlideCount) {
         slide_ = 0;
     }
-    setPicture(controls_, "Image1", 0, Slide(SlideRow::Protein, slide_));
-    setPicture(controls_, "Image1", 1, Slide(SlideRow::Dna, slide_));
+    ui_.Image1[0]->SetPicture(Slide(assets::ViewerSlideShow::Protein, slide_));
+    ui_.Image1[1]->SetPicture(Slide(assets::ViewerSlideShow::Dna, slide_));
 }
 
-const QImage& LVX_Front::Slide(SlideRow row, int index) {
-    auto& pictures = row == SlideRow::Protein ? slides_.protein : slides_.dna;
+const QImage& LVX_Front::Slide(assets::ViewerSlideShow show, int index) {
+    auto& pictures = show == assets::ViewerSlideShow::Protein ? slides_.protein : slides_.dna;
     QImage& picture = pictures.at(static_cast<std::size_t>(index));
     if (picture.isNull()) {
-        picture = MakeSlidePicture(row, index);
+        picture = MakeSlidePicture(show, index);
     }
     return picture;
 }
@@ -674,17 +727,18 @@ void LVX_Front::Author_Click() {
 
 // --- Content -----------------------------------------------------------------------------
 
-Content::Content(ViewerProgram& program) : PageWindow(kContentWindow, program) {
-    controls_ = forms::BuildControls(Client(), kContentLayout);
-    setPicture(controls_, "LVX_Icon", 0, ProgramIconImage());
-    setPicture(controls_, "LVX_Icon", 1, ProgramIconImage());
-    for (int k = 0; k < 3; ++k) {
-        setPicture(controls_, "Image1", k, BulletImage());
+Content::Content(ViewerProgram& program)
+    : PageWindow(kContentWindow, program),
+      ui_(bindContent(forms::BuildControls(Client(), kContentLayout))) {
+    for (auto* icon : ui_.LVX_Icon) {
+        icon->SetPicture(ProgramIconImage());
     }
-    setPicture(controls_, "Get_in", -1, EntryImage());
-    controls_.Widget("Get_in").setCursor(Qt::PointingHandCursor);
-    connect(&controls_.Get<forms::ImageBox>("Get_in"), &forms::ImageBox::Click, this,
-            [this] { Get_in_Click(); });
+    for (auto* bullet : ui_.Image1) {
+        bullet->SetPicture(BulletImage());
+    }
+    ui_.Get_in->SetPicture(EntryImage());
+    ui_.Get_in->setCursor(Qt::PointingHandCursor);
+    connect(ui_.Get_in, &forms::ImageBox::Click, this, [this] { Get_in_Click(); });
 }
 
 void Content::Form_Load() {
@@ -701,18 +755,18 @@ void Content::Get_in_Click() {
 
 // --- Author_frm ---------------------------------------------------------------------------
 
-Author_frm::Author_frm(ViewerProgram& program) : PageWindow(kAuthorWindow, program) {
-    controls_ = forms::BuildControls(Client(), kAuthorLayout);
-    for (int i = 1; i <= 9; ++i) {
-        setPicture(controls_, "Image1", i, BulletImage());
+Author_frm::Author_frm(ViewerProgram& program)
+    : PageWindow(kAuthorWindow, program),
+      ui_(bindAuthor(forms::BuildControls(Client(), kAuthorLayout))) {
+    for (std::size_t i = 1; i < ui_.Image1.size(); ++i) {
+        ui_.Image1[i]->SetPicture(BulletImage());
     }
-    setPicture(controls_, "LVX_Icon", -1, ProgramIconImage());
-    const QWidget& portrait = controls_.Widget("Image1", 0);
-    setPicture(controls_, "Image1", 0, PortraitImage(portrait.width(), portrait.height()));
-    setPicture(controls_, "Get_in", -1, EntryImage());
-    controls_.Widget("Get_in").setCursor(Qt::PointingHandCursor);
-    connect(&controls_.Get<forms::ImageBox>("Get_in"), &forms::ImageBox::Click, this,
-            [this] { Get_in_Click(); });
+    ui_.LVX_Icon->SetPicture(ProgramIconImage());
+    forms::ImageBox& portrait = *ui_.Image1[0];
+    portrait.SetPicture(PortraitImage(portrait.width(), portrait.height()));
+    ui_.Get_in->SetPicture(EntryImage());
+    ui_.Get_in->setCursor(Qt::PointingHandCursor);
+    connect(ui_.Get_in, &forms::ImageBox::Click, this, [this] { Get_in_Click(); });
 }
 
 void Author_frm::Form_Load() {

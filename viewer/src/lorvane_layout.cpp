@@ -24,7 +24,6 @@ constexpr forms::FontSpec kTitleFont{"Times New Roman", 12, true};
 constexpr std::uint32_t kGrey = Rgb(192, 192, 192);
 constexpr std::uint32_t kDarkRed = Rgb(128, 0, 0);
 constexpr std::uint32_t kDarkBlue = Rgb(0, 0, 128);
-constexpr std::uint32_t kBlack = Rgb(0, 0, 0);
 
 // Labels and the transparent box come first: being windowless decorations,
 // they lie under every other control.
@@ -34,7 +33,8 @@ constexpr ControlSpec kMainLayout[] = {
      .leftTwips = 0,
      .topTwips = 600,
      .widthTwips = 975,
-     .heightTwips = 1095},
+     .heightTwips = 1095,
+     .transparent = true},
     {.kind = ControlKind::Label,
      .name = "Label1",
      .leftTwips = 1950,
@@ -639,6 +639,68 @@ constexpr auto kMainLayoutWithSwatches = join(kMainLayout, swatchRows());
 
 std::span<const ControlSpec> MainLayout() {
     return kMainLayoutWithSwatches;
+}
+
+MainControls BindMainControls(const forms::Controls& c) {
+    using forms::RowOf;
+    using forms::RowsOf;
+    return MainControls{
+        .Box = &c.Get(RowOf<forms::Label>(kMainLayoutWithSwatches, "Box")),
+        .Label1 = &c.Get(RowOf<forms::Label>(kMainLayoutWithSwatches, "Label1")),
+        .Label2 = &c.Get(RowOf<forms::Label>(kMainLayoutWithSwatches, "Label2")),
+        .Label3 = &c.Get(RowOf<forms::Label>(kMainLayoutWithSwatches, "Label3")),
+        .Line1 = c.Get(RowsOf<forms::LineShape, 2>(kMainLayoutWithSwatches, "Line1")),
+        .Line2 = c.Get(RowsOf<forms::LineShape, 2>(kMainLayoutWithSwatches, "Line2")),
+        .P_Pic1 = &c.Get(RowOf<forms::ThreedPanel>(kMainLayoutWithSwatches, "P_Pic1")),
+        .Picture1 = &c.Get(RowOf<forms::PictureBox>(kMainLayoutWithSwatches, "Picture1")),
+        .P_Sterio = &c.Get(RowOf<forms::ThreedPanel>(kMainLayoutWithSwatches, "P_Sterio")),
+        .Str_Entm = &c.Get(RowOf<forms::ThreedPanel>(kMainLayoutWithSwatches, "Str_Entm")),
+        .AA_Name = &c.Get(RowOf<forms::ThreedPanel>(kMainLayoutWithSwatches, "AA_Name")),
+        .L_Form = &c.Get(RowOf<forms::ThreedPanel>(kMainLayoutWithSwatches, "L_Form")),
+        .R_Form = &c.Get(RowOf<forms::ThreedPanel>(kMainLayoutWithSwatches, "R_Form")),
+        .L_Img = &c.Get(RowOf<forms::ImageBox>(kMainLayoutWithSwatches, "L_Img")),
+        .R_Img = &c.Get(RowOf<forms::ImageBox>(kMainLayoutWithSwatches, "R_Img")),
+        .P_Sterio_b = &c.Get(RowOf<forms::ThreedPanel>(kMainLayoutWithSwatches, "P_Sterio_b")),
+        .L_Img_b = &c.Get(RowOf<forms::ImageBox>(kMainLayoutWithSwatches, "L_Img_b")),
+        .R_Img_b = &c.Get(RowOf<forms::ImageBox>(kMainLayoutWithSwatches, "R_Img_b")),
+        .P_Dst_Show = &c.Get(RowOf<forms::ThreedPanel>(kMainLayoutWithSwatches, "P_Dst_Show")),
+        .P_Auto_Rotate =
+            &c.Get(RowOf<forms::ThreedPanel>(kMainLayoutWithSwatches, "P_Auto_Rotate")),
+        .X_TRANS = &c.Get(RowOf<forms::ScrollBar>(kMainLayoutWithSwatches, "X_TRANS")),
+        .Y_TRANS = &c.Get(RowOf<forms::ScrollBar>(kMainLayoutWithSwatches, "Y_TRANS")),
+        .VS_Size = &c.Get(RowOf<forms::ScrollBar>(kMainLayoutWithSwatches, "VS_Size")),
+        .VScroll1 = &c.Get(RowOf<forms::ScrollBar>(kMainLayoutWithSwatches, "VScroll1")),
+        .Rt_speed = &c.Get(RowOf<forms::ScrollBar>(kMainLayoutWithSwatches, "Rt_speed")),
+        .X_Tag = c.Get(RowsOf<forms::ThreedPanel, 3>(kMainLayoutWithSwatches, "X_Tag")),
+        .Panel3D5 = &c.Get(RowOf<forms::ThreedPanel>(kMainLayoutWithSwatches, "Panel3D5")),
+        .Panel3D4 = &c.Get(RowOf<forms::ThreedPanel>(kMainLayoutWithSwatches, "Panel3D4")),
+        .AA_Lst = &c.Get(RowOf<forms::ComboBox>(kMainLayoutWithSwatches, "AA_Lst")),
+        .Panel3D3 = &c.Get(RowOf<forms::ThreedPanel>(kMainLayoutWithSwatches, "Panel3D3")),
+        .Pro_Lst = &c.Get(RowOf<forms::ComboBox>(kMainLayoutWithSwatches, "Pro_Lst")),
+        .Panel3D2 = &c.Get(RowOf<forms::ThreedPanel>(kMainLayoutWithSwatches, "Panel3D2")),
+        .Nuc_Lst = &c.Get(RowOf<forms::ComboBox>(kMainLayoutWithSwatches, "Nuc_Lst")),
+        .Panel3D1 = &c.Get(RowOf<forms::ThreedPanel>(kMainLayoutWithSwatches, "Panel3D1")),
+        .DNA_Lst = &c.Get(RowOf<forms::ComboBox>(kMainLayoutWithSwatches, "DNA_Lst")),
+        .Bt3_Dts = &c.Get(RowOf<forms::ThreedCommand>(kMainLayoutWithSwatches, "Bt3_Dts")),
+        .Bt3_Ang = &c.Get(RowOf<forms::ThreedCommand>(kMainLayoutWithSwatches, "Bt3_Ang")),
+        .Bt3_Trg = &c.Get(RowOf<forms::ThreedCommand>(kMainLayoutWithSwatches, "Bt3_Trg")),
+        .Bt3_Reset = &c.Get(RowOf<forms::ThreedCommand>(kMainLayoutWithSwatches, "Bt3_Reset")),
+        .Bt3_Label = &c.Get(RowOf<forms::ThreedCommand>(kMainLayoutWithSwatches, "Bt3_Label")),
+        .Bt3_HBD = &c.Get(RowOf<forms::ThreedCommand>(kMainLayoutWithSwatches, "Bt3_HBD")),
+        .Bt3_Isomers = &c.Get(RowOf<forms::ThreedCommand>(kMainLayoutWithSwatches, "Bt3_Isomers")),
+        .Bt3_Sterio = &c.Get(RowOf<forms::ThreedCommand>(kMainLayoutWithSwatches, "Bt3_Sterio")),
+        .R_G_Stereo = &c.Get(RowOf<forms::ThreedCommand>(kMainLayoutWithSwatches, "R_G_Stereo")),
+        .Sz_Balls = c.Get(RowsOf<forms::CommandButton, 6>(kMainLayoutWithSwatches, "Sz_Balls")),
+        .Bt3_D_L_Str = &c.Get(RowOf<forms::ThreedCommand>(kMainLayoutWithSwatches, "Bt3_D_L_Str")),
+        .Bt_BlS = &c.Get(RowOf<forms::CommandButton>(kMainLayoutWithSwatches, "Bt_BlS")),
+        .Bt_CA_Trace = &c.Get(RowOf<forms::CommandButton>(kMainLayoutWithSwatches, "Bt_CA_Trace")),
+        .P_Clr_Holder = &c.Get(RowOf<forms::ThreedPanel>(kMainLayoutWithSwatches, "P_Clr_Holder")),
+        .V_RGB_H = &c.Get(RowOf<forms::ThreedPanel>(kMainLayoutWithSwatches, "V_RGB_H")),
+        .Do_color = &c.Get(RowOf<forms::ThreedPanel>(kMainLayoutWithSwatches, "Do_color")),
+        .RGB_V = c.Get(RowsOf<forms::TextBox, 3>(kMainLayoutWithSwatches, "RGB_V")),
+        .P_Dir_Holder = &c.Get(RowOf<forms::ThreedPanel>(kMainLayoutWithSwatches, "P_Dir_Holder")),
+        .P_Clr = c.Get(RowsOf<forms::ThreedPanel, kSwatchCount>(kMainLayoutWithSwatches, "P_Clr")),
+    };
 }
 
 } // namespace lvx::viewer

@@ -86,25 +86,25 @@ std::string codeOf(const QString& item, int n) {
 
 void Lorvane::FillAminoAcidList() {
     for (const char* item : kAminoAcidItems) {
-        lists_[0]->AddItem(QString::fromLatin1(item));
+        ui_.AA_Lst->AddItem(QString::fromLatin1(item));
     }
 }
 
 void Lorvane::FillProteinList() {
     for (const char* item : kProteinItems) {
-        lists_[1]->AddItem(QString::fromLatin1(item));
+        ui_.Pro_Lst->AddItem(QString::fromLatin1(item));
     }
 }
 
 void Lorvane::FillNucleotideList() {
     for (const char* item : kNucleotideItems) {
-        lists_[2]->AddItem(QString::fromLatin1(item));
+        ui_.Nuc_Lst->AddItem(QString::fromLatin1(item));
     }
 }
 
 void Lorvane::FillDnaList() {
     for (const char* item : kDnaItems) {
-        lists_[3]->AddItem(QString::fromLatin1(item));
+        ui_.DNA_Lst->AddItem(QString::fromLatin1(item));
     }
 }
 
@@ -115,18 +115,18 @@ void Lorvane::setCaptionTail(const QString& item, int from) {
 // The cartoon is drawn from the same C-alpha pairs as the ribbon: it is
 // offered on the same molecules.
 void Lorvane::setRibbonMenus(bool available) {
-    setMenu("M_Rbn", available);
-    setMenu("Cartn", available);
+    menu_.M_Rbn->setEnabled(available);
+    menu_.Cartn->setEnabled(available);
 }
 
 // The menus of every molecule that is not a peptide chain: drawing styles
 // only, no C-alpha family, planes or Ramachandran plot.
 void Lorvane::setNonPeptideMenus() {
-    setMenu("DWn", true);
-    setMenu("D_Ca", false);
-    setMenu("Ppt", false);
+    menu_.DWn->setEnabled(true);
+    menu_.D_Ca->setEnabled(false);
+    menu_.Ppt->setEnabled(false);
     setRibbonMenus(false);
-    setMenu("OPB", false);
+    menu_.OPB->setEnabled(false);
     hideRamachandran();
     setRamachandran(false);
 }
@@ -136,11 +136,13 @@ void Lorvane::setNonPeptideMenus() {
 // with its atoms instead, balls as they were chosen.
 void Lorvane::keepADrawableStyle() {
     auto& f = model_->Flags;
-    const char* trace = f.RibbonOn == 1 ? "M_Rbn" : f.CartoonOn == 1 ? "Cartn" : "D_Ca";
-    if (f.CaTraceOn == 1 && !MenuItem(trace).isEnabled()) {
+    const QAction* trace = f.RibbonOn == 1    ? menu_.M_Rbn
+                           : f.CartoonOn == 1 ? menu_.Cartn
+                                              : menu_.D_Ca;
+    if (f.CaTraceOn == 1 && !trace->isEnabled()) {
         f.CaTraceOn = f.RibbonOn = f.CartoonOn = 0;
     }
-    if (f.PlanesOnly == 1 && !(MenuItem("Ppt").isEnabled() && MenuItem("OPB").isEnabled())) {
+    if (f.PlanesOnly == 1 && !(menu_.Ppt->isEnabled() && menu_.OPB->isEnabled())) {
         f.PlanesOn = f.PlanesOnly = 0;
     }
 }
@@ -156,18 +158,13 @@ void Lorvane::redrawShownPair() {
     d.LineWidth = std::max<std::int16_t>(d.LineWidth, 2);
     d.PlaneWidth = std::max<std::int16_t>(d.PlaneWidth, 2);
     showMoleculeName();
-    if (m.Flags.StereoOn == 1) {
-        DrawStereoPair(m, *this);
-    }
-    if (m.Flags.DLPairOn == 1) {
-        DrawDLPair(m, *this);
-    }
+    RedrawShown(Repaint::None, kPairOverlays);
 }
 
 void Lorvane::AA_Lst_Click() {
     auto& m = *model_;
-    const QString item = lists_[0]->Text();
-    Bt3_Isomers_->setEnabled(true);
+    const QString item = ui_.AA_Lst->Text();
+    ui_.Bt3_Isomers->setEnabled(true);
     BMusic_Click();
     m.Flags.PlaneChain = 0;
     m.Flags.DnaRule = 0;
@@ -196,8 +193,8 @@ void Lorvane::AA_Lst_Click() {
 
 void Lorvane::DNA_Lst_Click() {
     auto& m = *model_;
-    const QString item = lists_[3]->Text();
-    Bt3_Isomers_->setEnabled(false);
+    const QString item = ui_.DNA_Lst->Text();
+    ui_.Bt3_Isomers->setEnabled(false);
     BMusic_Click();
     m.Flags.PlaneChain = 0;
     m.Flags.DnaRule = 1;
@@ -221,8 +218,8 @@ void Lorvane::DNA_Lst_Click() {
 
 void Lorvane::Nuc_Lst_Click() {
     auto& m = *model_;
-    const QString item = lists_[2]->Text();
-    Bt3_Isomers_->setEnabled(false);
+    const QString item = ui_.Nuc_Lst->Text();
+    ui_.Bt3_Isomers->setEnabled(false);
     BMusic_Click();
     m.Flags.PlaneChain = 0;
     m.Flags.DnaRule = 0;
@@ -257,14 +254,14 @@ void Lorvane::Nuc_Lst_Click() {
 
 void Lorvane::Pro_Lst_Click() {
     auto& m = *model_;
-    const QString item = lists_[1]->Text();
-    Bt3_Isomers_->setEnabled(false);
+    const QString item = ui_.Pro_Lst->Text();
+    ui_.Bt3_Isomers->setEnabled(false);
     BMusic_Click();
     m.Flags.PlaneChain = 0;
     m.Flags.DnaRule = 0;
-    setMenu("DWn", true);
-    setMenu("D_Ca", true);
-    setMenu("Ppt", true);
+    menu_.DWn->setEnabled(true);
+    menu_.D_Ca->setEnabled(true);
+    menu_.Ppt->setEnabled(true);
     setRibbonMenus(true);
     PrepareNewMolecule(m, *this);
     const auto& t = m.Templates;
@@ -272,7 +269,7 @@ void Lorvane::Pro_Lst_Click() {
     bool matched = true;
     if (code == "PEP ") {
         m.Text.MolText = std::string(TplDipeptide);
-        setMenu("D_Ca", false);
+        menu_.D_Ca->setEnabled(false);
         setRibbonMenus(false);
         setRamachandran(false);
     } else if (code == "ALFA" || code == "BETA" || code == "PBS " || code == "APBS") {
@@ -280,12 +277,12 @@ void Lorvane::Pro_Lst_Click() {
                          : code == "BETA" ? t.TplBeta
                          : code == "PBS " ? t.TplPbs
                                           : t.TplApbs;
-        setMenu("Ppt", false);
+        menu_.Ppt->setEnabled(false);
         setRamachandran(true);
     } else if (code == "ALFB" || code == "BETB") {
         m.Text.MolText = code == "ALFB" ? t.TplAlfb : t.TplBetb;
-        setMenu("OPB", true);
-        setMenu("D_Ca", false);
+        menu_.OPB->setEnabled(true);
+        menu_.D_Ca->setEnabled(false);
         setRibbonMenus(false);
         m.Flags.PlaneChain = 1;
         setRamachandran(false);

@@ -27,7 +27,7 @@ constexpr int kPairStrTopTwips = 480;
 
 // A measurement takes the labels off; the label button says so.
 void Lorvane::showLabelState() {
-    Bt3_Label_->SetCaption(model_->Flags.LabelsOn == 1 ? "Label On" : "Label Off");
+    ui_.Bt3_Label->SetCaption(model_->Flags.LabelsOn == 1 ? "Label On" : "Label Off");
 }
 
 void Lorvane::Bt3_Dts_Click() {
@@ -45,27 +45,41 @@ void Lorvane::Bt3_Trg_Click() {
     showLabelState();
 }
 
-// --- Redraw ------------------------------------------------------------------------
+// --- What is shown ------------------------------------------------------------------------
 
-void Lorvane::Redraw() {
+void Lorvane::RedrawShown(Repaint first, Overlays overlays) {
     auto& m = *model_;
     const auto& f = m.Flags;
-    if (f.CaTraceOn == 0 && f.RedGreenOn == 0) {
+    switch (first) {
+    case Repaint::Style:
+        DrawCurrentStyle(m, *this);
+        break;
+    case Repaint::StyleUnlessRedGreen:
+        if (f.RedGreenOn != 1) {
+            DrawCurrentStyle(m, *this);
+        } else if (f.PlanesOn == 1) {
+            DrawPeptidePlanes(m, *this);
+        }
+        break;
+    case Repaint::Molecule:
         DrawMolecule(m, *this);
-    }
-    if (f.CaTraceOn == 1 && f.RedGreenOn == 0) {
+        break;
+    case Repaint::CaTrace:
         DrawCaTrace(m, *this);
-    }
-    if (f.PlanesOn == 1) {
+        break;
+    case Repaint::Planes:
         DrawPeptidePlanes(m, *this);
+        break;
+    case Repaint::None:
+        break;
     }
-    if (f.StereoOn == 1) {
+    if (overlays.StereoPair && f.StereoOn == 1) {
         DrawStereoPair(m, *this);
     }
-    if (f.DLPairOn == 1) {
+    if (overlays.DLPair && f.DLPairOn == 1) {
         DrawDLPair(m, *this);
     }
-    if (f.RedGreenOn == 1) {
+    if (overlays.RedGreen && f.RedGreenOn == 1) {
         DrawRedGreenStereo(m, *this);
     }
 }
@@ -80,8 +94,7 @@ void Lorvane::D_Wf_Click() {
     auto& f = m.Flags;
     f.CaTraceOn = f.RibbonOn = f.CartoonOn = f.PlanesOn = f.PlanesOnly = f.BallsOn = 0;
     m.Display.LineWidth = 1;
-    DrawMolecule(m, *this);
-    overlayTail();
+    RedrawShown(Repaint::Style, kAllOverlays);
 }
 
 void Lorvane::M_Stk_Click() {
@@ -92,8 +105,7 @@ void Lorvane::M_Stk_Click() {
     auto& f = m.Flags;
     f.CaTraceOn = f.CartoonOn = f.PlanesOn = f.PlanesOnly = f.BallsOn = 0;
     m.Display.LineWidth = 3;
-    DrawMolecule(m, *this);
-    overlayTail();
+    RedrawShown(Repaint::Style, kAllOverlays);
 }
 
 void Lorvane::M_Rbn_Click() {
@@ -102,13 +114,7 @@ void Lorvane::M_Rbn_Click() {
     f.CaTraceOn = 1;
     f.RibbonOn = 1;
     f.CartoonOn = f.PlanesOn = f.PlanesOnly = 0;
-    DrawCaTrace(m, *this);
-    if (f.StereoOn == 1) {
-        DrawStereoPair(m, *this);
-    }
-    if (f.DLPairOn == 1) {
-        DrawDLPair(m, *this);
-    }
+    RedrawShown(Repaint::Style, kPairOverlays);
 }
 
 void Lorvane::D_Ca_Click() {
@@ -116,8 +122,7 @@ void Lorvane::D_Ca_Click() {
     auto& f = m.Flags;
     f.CaTraceOn = 1;
     f.RibbonOn = f.CartoonOn = f.PlanesOn = f.PlanesOnly = 0;
-    DrawCaTrace(m, *this);
-    overlayTail();
+    RedrawShown(Repaint::Style, kAllOverlays);
 }
 
 void Lorvane::D_StB_Click() {
@@ -128,8 +133,7 @@ void Lorvane::D_StB_Click() {
     auto& f = m.Flags;
     f.CaTraceOn = f.CartoonOn = f.PlanesOn = f.PlanesOnly = 0;
     f.BallsOn = 1;
-    DrawMolecule(m, *this);
-    overlayTail();
+    RedrawShown(Repaint::Style, kAllOverlays);
 }
 
 void Lorvane::Cartn_Click() {
@@ -139,7 +143,7 @@ void Lorvane::Cartn_Click() {
     f.RibbonOn = 0;
     f.CartoonOn = 1;
     f.PlanesOn = f.PlanesOnly = 0;
-    DrawCaTrace(m, *this);
+    RedrawShown(Repaint::Style, kNoOverlays);
 }
 
 void Lorvane::OPB_Click() {
@@ -148,8 +152,8 @@ void Lorvane::OPB_Click() {
     f.CaTraceOn = f.RibbonOn = f.CartoonOn = 0;
     f.PlanesOn = 1;
     f.PlanesOnly = 1;
-    DrawPeptidePlanes(m, *this);
-    overlayTail();
+    // The planes alone: the molecule is not drawn under them.
+    RedrawShown(Repaint::Planes, kAllOverlays);
 }
 
 void Lorvane::PPB_SB_Click() {
@@ -159,9 +163,7 @@ void Lorvane::PPB_SB_Click() {
     f.PlanesOn = 1;
     f.PlanesOnly = 0;
     f.BallsOn = 1;
-    DrawMolecule(m, *this);
-    DrawPeptidePlanes(m, *this);
-    overlayTail();
+    RedrawShown(Repaint::Style, kAllOverlays);
 }
 
 // --- Toggle buttons ------------------------------------------------------------------
@@ -175,13 +177,12 @@ void Lorvane::Bt3_HBD_Click() {
     }
     if (m.Flags.HBondsOn == 0) {
         m.Flags.HBondsOn = 1;
-        Bt3_HBD_->SetCaption("H-bond On");
+        ui_.Bt3_HBD->SetCaption("H-bond On");
     } else {
         m.Flags.HBondsOn = 0;
-        Bt3_HBD_->SetCaption("H-bond Off");
+        ui_.Bt3_HBD->SetCaption("H-bond Off");
     }
-    DrawCurrentStyle(m, *this);
-    overlayTail();
+    RedrawShown(Repaint::Style, kAllOverlays);
 }
 
 void Lorvane::Bt3_Label_Click() {
@@ -193,22 +194,16 @@ void Lorvane::Bt3_Label_Click() {
     }
     if (m.Flags.LabelsOn == 0) {
         m.Flags.LabelsOn = 1;
-        Bt3_Label_->SetCaption("Label On");
+        ui_.Bt3_Label->SetCaption("Label On");
         if (Picture1().BackColour() == rgbColour(255, 255, 255)) {
             program_.Dialogs().MsgBox(this, kLabelMessage, forms::MsgButtons::Ok,
                                       forms::MsgIcon::None, windowTitle());
         }
     } else {
         m.Flags.LabelsOn = 0;
-        Bt3_Label_->SetCaption("Label Off");
+        ui_.Bt3_Label->SetCaption("Label Off");
     }
-    DrawCurrentStyle(m, *this);
-    if (m.Flags.StereoOn == 1) {
-        DrawStereoPair(m, *this);
-    }
-    if (m.Flags.DLPairOn == 1) {
-        DrawDLPair(m, *this);
-    }
+    RedrawShown(Repaint::Style, kPairOverlays);
 }
 
 QString Lorvane::moleculeName() const {
@@ -216,23 +211,69 @@ QString Lorvane::moleculeName() const {
 }
 
 void Lorvane::showMoleculeName() {
-    AA_Name_->SetCaption("LVX V3.0: " + moleculeName());
+    ui_.AA_Name->SetCaption("LVX V3.0: " + moleculeName());
     // The panel grows to its caption (never below its designed width) so the
     // whole name shows under the pair.
     const int designed = forms::TwipsToPixels(930);
-    const int needed = AA_Name_->fontMetrics().horizontalAdvance(AA_Name_->Caption()) + 12;
-    AA_Name_->resize(std::max(designed, needed), AA_Name_->height());
+    const int needed = ui_.AA_Name->fontMetrics().horizontalAdvance(ui_.AA_Name->Caption()) + 12;
+    ui_.AA_Name->resize(std::max(designed, needed), ui_.AA_Name->height());
 }
 
 void Lorvane::showPair(int topTwips) {
-    P_Pic1_->hide();
-    P_Sterio_->move(P_Sterio_->x(), forms::TwipsToPixels(topTwips));
-    P_Sterio_->show();
+    ui_.P_Pic1->hide();
+    ui_.P_Sterio->move(ui_.P_Sterio->x(), forms::TwipsToPixels(topTwips));
+    ui_.P_Sterio->show();
 }
 
 void Lorvane::hidePairs() {
-    P_Sterio_->hide();
-    P_Sterio_b_->hide();
+    ui_.P_Sterio->hide();
+    ui_.P_Sterio_b->hide();
+}
+
+namespace {
+
+// The captions of the three pair buttons in each pair mode, spelt as each
+// button writes them.
+struct PairCaptions {
+    PairMode mode;
+    const char* Bt3_Sterio;
+    const char* Bt3_Isomers;
+    const char* Bt3_D_L_Str;
+};
+constexpr PairCaptions kPairCaptions[] = {
+    {PairMode::Single, "Stereo Off", "D / L Off", "D/L Nst"},
+    {PairMode::StereoPair, "Stereo On", "D / L Off", "D/L Nst"},
+    {PairMode::DLPair, "Stereo Off", "D / L On", "D / L Nst"},
+    {PairMode::SingleAfterDL, "Stereo Off", "D / L Off", "D / L Nst"},
+    {PairMode::DLStereoPair, "Sterio Off", "D/L Off", "D/L Str"},
+    {PairMode::SingleAfterDLStereo, "Sterio Off", "D/L Off", "D/L Nst"},
+};
+
+// The D/L button switches its pair on from the plain views and the stereo
+// pair; from its own pair and wherever the D/L stereo button left the view it
+// switches off.
+bool dlButtonSwitchesOn(PairMode mode) {
+    return mode == PairMode::Single || mode == PairMode::StereoPair ||
+           mode == PairMode::SingleAfterDL;
+}
+
+// The D/L stereo button switches its arrangement on wherever the D/L button
+// has not been pressed since, and off otherwise.
+bool dlStereoButtonSwitchesOn(PairMode mode) {
+    return mode == PairMode::Single || mode == PairMode::StereoPair ||
+           mode == PairMode::SingleAfterDLStereo;
+}
+
+} // namespace
+
+void Lorvane::showPairMode() {
+    for (const PairCaptions& row : kPairCaptions) {
+        if (row.mode == model_->Display.Pair) {
+            ui_.Bt3_Sterio->SetCaption(row.Bt3_Sterio);
+            ui_.Bt3_Isomers->SetCaption(row.Bt3_Isomers);
+            ui_.Bt3_D_L_Str->SetCaption(row.Bt3_D_L_Str);
+        }
+    }
 }
 
 void Lorvane::Bt3_Sterio_Click() {
@@ -240,30 +281,27 @@ void Lorvane::Bt3_Sterio_Click() {
     auto& d = m.Display;
     BMusic_Click();
     m.Flags.MolReady = 1;
-    m.Flags.DLPairOn = 0;
-    m.Flags.DLStereo = 0;
-    if (Bt3_Isomers_->Caption() == "D / L On") {
+    const PairMode before = d.Pair;
+    const bool switchingOff = before == PairMode::StereoPair;
+    SetPairMode(m, switchingOff ? PairMode::Single : PairMode::StereoPair);
+    if (before == PairMode::DLPair) {
         d.LineWidth = d.SavedLineWidth;
         d.PlaneWidth = d.SavedPlaneWidth;
     }
-    Bt3_Isomers_->SetCaption("D / L Off");
-    Bt3_D_L_Str_->SetCaption("D/L Nst");
+    showPairMode();
     hidePairs();
-    if (Bt3_Sterio_->Caption() == "Stereo On") {
-        Bt3_Reset_->setEnabled(true);
-        R_G_Stereo_->setEnabled(true);
+    if (switchingOff) {
+        ui_.Bt3_Reset->setEnabled(true);
+        ui_.R_G_Stereo->setEnabled(true);
         d.LineWidth = d.SavedLineWidth;
         d.PlaneWidth = d.SavedPlaneWidth;
         ProjectAndDraw(m, *this);
-        m.Flags.StereoOn = 0;
         d.ViewMode = 0;
-        Bt3_Sterio_->SetCaption("Stereo Off");
-        P_Sterio_->hide();
-        P_Pic1_->show();
+        ui_.P_Sterio->hide();
+        ui_.P_Pic1->show();
     } else {
-        Bt3_Sterio_->SetCaption("Stereo On");
-        Bt3_Reset_->setEnabled(false);
-        R_G_Stereo_->setEnabled(false);
+        ui_.Bt3_Reset->setEnabled(false);
+        ui_.R_G_Stereo->setEnabled(false);
         d.SavedLineWidth = d.LineWidth;
         d.SavedPlaneWidth = d.PlaneWidth;
         if (d.LineWidth < 2) {
@@ -272,15 +310,14 @@ void Lorvane::Bt3_Sterio_Click() {
         if (d.PlaneWidth < 2) {
             d.PlaneWidth = 2;
         }
-        m.Flags.StereoOn = 1;
         d.ViewMode = 1;
-        R_Form_->hide();
-        L_Form_->hide();
-        Str_Entm_->SetCaption("Stereo Pair");
+        ui_.R_Form->hide();
+        ui_.L_Form->hide();
+        ui_.Str_Entm->SetCaption("Stereo Pair");
         showMoleculeName();
         DrawStereoPair(m, *this);
         showPair(kPairTopTwips);
-        P_Sterio_->raise();
+        ui_.P_Sterio->raise();
     }
 }
 
@@ -288,19 +325,18 @@ void Lorvane::Bt3_Isomers_Click() {
     auto& m = *model_;
     auto& d = m.Display;
     BMusic_Click();
-    R_G_Stereo_->setEnabled(true);
-    m.Flags.StereoOn = 0;
-    m.Flags.DLStereo = 0;
-    if (Bt3_Sterio_->Caption() == "Stereo On") {
+    ui_.R_G_Stereo->setEnabled(true);
+    const PairMode before = d.Pair;
+    const bool switchingOn = dlButtonSwitchesOn(before);
+    SetPairMode(m, switchingOn ? PairMode::DLPair : PairMode::SingleAfterDL);
+    if (before == PairMode::StereoPair) {
         d.LineWidth = d.SavedLineWidth;
         d.PlaneWidth = d.SavedPlaneWidth;
     }
-    Bt3_Sterio_->SetCaption("Stereo Off");
-    Bt3_D_L_Str_->SetCaption("D / L Nst");
+    showPairMode();
     hidePairs();
-    if (Bt3_Isomers_->Caption() == "D / L Off") {
-        Bt3_Isomers_->SetCaption("D / L On");
-        Bt3_Reset_->setEnabled(false);
+    if (switchingOn) {
+        ui_.Bt3_Reset->setEnabled(false);
         d.SavedLineWidth = d.LineWidth;
         d.SavedPlaneWidth = d.PlaneWidth;
         if (d.LineWidth < 2) {
@@ -309,28 +345,25 @@ void Lorvane::Bt3_Isomers_Click() {
         if (d.PlaneWidth < 2) {
             d.PlaneWidth = 2;
         }
-        m.Flags.DLPairOn = 1;
         d.ViewMode = 1;
-        R_Form_->show();
-        L_Form_->show();
-        Str_Entm_->SetCaption("Enantiomers");
+        ui_.R_Form->show();
+        ui_.L_Form->show();
+        ui_.Str_Entm->SetCaption("Enantiomers");
         showMoleculeName();
         DrawDLPair(m, *this);
         showPair(kPairTopTwips);
-        P_Sterio_b_->hide();
+        ui_.P_Sterio_b->hide();
     } else {
-        Bt3_Isomers_->SetCaption("D / L Off");
-        Bt3_Reset_->setEnabled(true);
+        ui_.Bt3_Reset->setEnabled(true);
         d.LineWidth = d.SavedLineWidth;
         d.PlaneWidth = d.SavedPlaneWidth;
         ProjectAndDraw(m, *this);
-        m.Flags.DLPairOn = 0;
         d.ViewMode = 0;
         if (m.Flags.RedGreenOn == 1) {
             DrawRedGreenStereo(m, *this);
         }
         hidePairs();
-        P_Pic1_->show();
+        ui_.P_Pic1->show();
     }
 }
 
@@ -338,25 +371,19 @@ void Lorvane::Bt3_D_L_Str_Click() {
     auto& m = *model_;
     m.Display.LineWidth = 2;
     DrawMolecule(m, *this);
-    m.Flags.StereoOn = 0;
-    Bt3_Sterio_->SetCaption("Sterio Off");
-    Bt3_Isomers_->SetCaption("D/L Off");
+    const bool switchingOn = dlStereoButtonSwitchesOn(m.Display.Pair);
+    SetPairMode(m, switchingOn ? PairMode::DLStereoPair : PairMode::SingleAfterDLStereo);
+    showPairMode();
     hidePairs();
-    if (Bt3_D_L_Str_->Caption() == "D/L Nst") {
-        Bt3_D_L_Str_->SetCaption("D/L Str");
-        m.Flags.DLStereo = 1;
-        m.Flags.DLPairOn = 1;
+    if (switchingOn) {
         DrawDLPair(m, *this);
         showPair(kPairStrTopTwips);
-        P_Sterio_b_->show();
-        P_Sterio_->raise();
-        P_Sterio_b_->raise();
+        ui_.P_Sterio_b->show();
+        ui_.P_Sterio->raise();
+        ui_.P_Sterio_b->raise();
     } else {
-        Bt3_D_L_Str_->SetCaption("D/L Nst");
-        m.Flags.DLStereo = 0;
-        m.Flags.DLPairOn = 0;
         hidePairs();
-        P_Pic1_->show();
+        ui_.P_Pic1->show();
     }
 }
 
@@ -366,28 +393,24 @@ void Lorvane::Bt_BlS_Click() {
         Beep();
         return;
     }
-    if (Bt_BlS_->Caption() == "Ball-Stick") {
-        Bt_BlS_->SetCaption("Wire-Frame");
-        m.Display.LineWidth = 2;
-        m.Flags.BallsOn = 1;
-    } else {
-        Bt_BlS_->SetCaption("Ball-Stick");
-        m.Display.LineWidth = 1;
-        m.Flags.BallsOn = 0;
-    }
-    DrawMolecule(m, *this);
+    blsBallStick_ = !blsBallStick_;
+    // The caption names what the next press gives.
+    ui_.Bt_BlS->SetCaption(blsBallStick_ ? "Wire-Frame" : "Ball-Stick");
+    m.Display.LineWidth = blsBallStick_ ? 2 : 1;
+    m.Flags.BallsOn = blsBallStick_ ? 1 : 0;
+    RedrawShown(Repaint::Molecule, kNoOverlays);
 }
 
 void Lorvane::Bt_CA_Trace_Click() {
     auto& m = *model_;
     if (m.Flags.CaTraceOn == 1) {
         m.Flags.CaTraceOn = 0;
-        Bt_CA_Trace_->SetCaption("Ca-trace OFF");
-        DrawMolecule(m, *this);
+        ui_.Bt_CA_Trace->SetCaption("Ca-trace OFF");
+        RedrawShown(Repaint::Molecule, kNoOverlays);
     } else {
         m.Flags.CaTraceOn = 1;
-        Bt_CA_Trace_->SetCaption("Ca-trace ON");
-        DrawCaTrace(m, *this);
+        ui_.Bt_CA_Trace->SetCaption("Ca-trace ON");
+        RedrawShown(Repaint::CaTrace, kNoOverlays);
     }
 }
 
@@ -395,11 +418,10 @@ void Lorvane::Bt_CA_Trace_Click() {
 
 void Lorvane::R_G_Stereo_Click() {
     BMusic_Click();
-    RedGreenStereoClick(*model_, *this, redGreenSavedColour_,
-                        Bt3_Isomers_->Caption() == "D / L On");
+    RedGreenStereoClick(*model_, *this, redGreenSavedColour_);
     const bool on = model_->Flags.RedGreenOn == 1;
-    R_G_Stereo_->SetCaption(on ? "Red-Green Stereo On" : "Red-Green Stereo Off");
-    Bt3_Sterio_->setEnabled(!on);
+    ui_.R_G_Stereo->SetCaption(on ? "Red-Green Stereo On" : "Red-Green Stereo Off");
+    ui_.Bt3_Sterio->setEnabled(!on);
 }
 
 } // namespace lvx::viewer

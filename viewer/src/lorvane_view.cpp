@@ -39,8 +39,8 @@ void Lorvane::Picture1_MouseMove(int button, int /*shift*/, float x, float y) {
         return;
     }
     auto& v = m.View;
-    const float w = static_cast<float>(picture1_->ScaleWidth());
-    const float h = static_cast<float>(picture1_->ScaleHeight());
+    const float w = static_cast<float>(ui_.Picture1->ScaleWidth());
+    const float h = static_cast<float>(ui_.Picture1->ScaleHeight());
     v.RotAngle = (m.Pick.PressY - y) * (360.0f / (w * 25.0f));
     v.AxisX = 1;
     v.AxisY = 0;
@@ -51,12 +51,8 @@ void Lorvane::Picture1_MouseMove(int button, int /*shift*/, float x, float y) {
     v.AxisX = 0;
     v.AxisZ = 0;
     RotateMolecule(m, *this);
-    if (m.Flags.StereoOn == 1) {
-        DrawStereoPair(m, *this);
-    }
-    if (m.Flags.RedGreenOn == 1) {
-        DrawRedGreenStereo(m, *this);
-    }
+    // A drag leaves the D/L pair as it was.
+    RedrawShown(Repaint::None, {.StereoPair = true, .DLPair = false, .RedGreen = true});
 }
 
 void Lorvane::Picture1_MouseUp() {
@@ -89,7 +85,7 @@ void Lorvane::X_Tag_Click(int index) {
     v.AxisY = index == 1 ? 1 : 0;
     v.AxisZ = index == 2 ? 1 : 0;
     for (int i = 0; i < 3; ++i) {
-        X_Tag_[i]->SetLook(i == index ? Look::Pressed : Look::Raised);
+        ui_.X_Tag[i]->SetLook(i == index ? Look::Pressed : Look::Raised);
     }
 }
 
@@ -105,14 +101,14 @@ void Lorvane::P_Auto_Rotate_Click() {
     if (m.View.AutoRotate != 1) {
         timer1_.start();
         m.View.AutoRotate = 1;
-        P_Auto_Rotate_->SetLook(Look::Pressed);
-        if (VScroll1_->Value() == 1 && m.Animation.Recording != 0) {
-            VScroll1_->SetValue(2);
+        ui_.P_Auto_Rotate->SetLook(Look::Pressed);
+        if (ui_.VScroll1->Value() == 1 && m.Animation.Recording != 0) {
+            ui_.VScroll1->SetValue(2);
         }
     } else {
         timer1_.stop();
         m.View.AutoRotate = 0;
-        P_Auto_Rotate_->SetLook(Look::Flat);
+        ui_.P_Auto_Rotate->SetLook(Look::Flat);
     }
 }
 
@@ -123,25 +119,25 @@ void Lorvane::Timer1_Timer() {
     }
     exports_->RecordingTick();
     AutoRotateStep(*model_, *this);
-    overlayTail();
+    RedrawShown(Repaint::None, kAllOverlays);
 }
 
 void Lorvane::Rt_speed_Change() {
-    timer1_.setInterval(Rt_speed_->Value());
+    timer1_.setInterval(ui_.Rt_speed->Value());
 }
 
 void Lorvane::VScroll1_Change() {
     BMusic_Click();
     if (model_->Flags.MolReady == 1) {
         VScroll1_Scroll();
-        overlayTail();
+        RedrawShown(Repaint::None, kAllOverlays);
     } else {
         Beep();
     }
 }
 
 void Lorvane::VScroll1_Scroll() {
-    model_->View.RotDirection = static_cast<std::int16_t>(-VScroll1_->Value());
+    model_->View.RotDirection = static_cast<std::int16_t>(-ui_.VScroll1->Value());
     AutoRotateStep(*model_, *this);
 }
 
@@ -151,14 +147,14 @@ void Lorvane::VS_Size_Change() {
     BMusic_Click();
     if (model_->Flags.MolReady == 1) {
         VS_Size_Scroll();
-        overlayTail();
+        RedrawShown(Repaint::None, kAllOverlays);
     } else {
         Beep();
     }
 }
 
 void Lorvane::VS_Size_Scroll() {
-    model_->View.SizeValue = -VS_Size_->Value();
+    model_->View.SizeValue = -ui_.VS_Size->Value();
     ZoomMolecule(*model_, *this);
 }
 
@@ -166,28 +162,28 @@ void Lorvane::X_TRANS_Change() {
     BMusic_Click();
     if (model_->Flags.MolReady == 1) {
         X_TRANS_Scroll();
-        overlayTail();
+        RedrawShown(Repaint::None, kAllOverlays);
     } else {
         Beep();
     }
 }
 
 void Lorvane::X_TRANS_Scroll() {
-    TranslateX(*model_, *this, X_TRANS_->Value());
+    TranslateX(*model_, *this, ui_.X_TRANS->Value());
 }
 
 void Lorvane::Y_TRANS_Change() {
     BMusic_Click();
     if (model_->Flags.MolReady == 1) {
         Y_TRANS_Scroll();
-        overlayTail();
+        RedrawShown(Repaint::None, kAllOverlays);
     } else {
         Beep();
     }
 }
 
 void Lorvane::Y_TRANS_Scroll() {
-    TranslateY(*model_, *this, Y_TRANS_->Value());
+    TranslateY(*model_, *this, ui_.Y_TRANS->Value());
 }
 
 // --- Sizes and Reset ----------------------------------------------------------------
@@ -244,8 +240,7 @@ void Lorvane::Sz_Balls_MouseDown(int index, int button) {
     default:
         break;
     }
-    DrawCurrentStyle(m, *this);
-    overlayTail();
+    RedrawShown(Repaint::Style, kAllOverlays);
 }
 
 void Lorvane::Bt3_Reset_Click() {
@@ -264,27 +259,12 @@ void Lorvane::Bt3_Reset_Click() {
     m.Display.LineWidth = 1;
     m.Display.PlaneWidth = 1;
     v.AutoRotate = 0;
-    P_Auto_Rotate_->SetLook(Look::Flat);
-    Rt_speed_->SetValue(200);
+    ui_.P_Auto_Rotate->SetLook(Look::Flat);
+    ui_.Rt_speed->SetValue(200);
     Rt_speed_Change();
     Picture1().SetBackColour(rgbColour(0, 0, 0));
     Picture1().ResetPicture(kNoBackgroundPicture);
     ResetView(m, *this);
-}
-
-// --- Shared tails --------------------------------------------------------------------
-
-void Lorvane::overlayTail() {
-    auto& m = *model_;
-    if (m.Flags.StereoOn == 1) {
-        DrawStereoPair(m, *this);
-    }
-    if (m.Flags.DLPairOn == 1) {
-        DrawDLPair(m, *this);
-    }
-    if (m.Flags.RedGreenOn == 1) {
-        DrawRedGreenStereo(m, *this);
-    }
 }
 
 } // namespace lvx::viewer

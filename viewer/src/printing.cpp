@@ -90,52 +90,60 @@ std::span<const ControlSpec> PrintLayout() {
     return kPrintLayout;
 }
 
+namespace {
+
+PrintControls bindPrintControls(const forms::Controls& c) {
+    using forms::RowOf;
+    return PrintControls{
+        .LVX_Icon = &c.Get(RowOf<forms::ImageBox>(kPrintLayout, "LVX_Icon")),
+        .Mol_Name = &c.Get(RowOf<forms::ThreedPanel>(kPrintLayout, "Mol_Name")),
+        .Image1 = &c.Get(RowOf<forms::ImageBox>(kPrintLayout, "Image1")),
+        .Str_Entm = &c.Get(RowOf<forms::ThreedPanel>(kPrintLayout, "Str_Entm")),
+        .L_Form = &c.Get(RowOf<forms::ThreedPanel>(kPrintLayout, "L_Form")),
+        .R_Form = &c.Get(RowOf<forms::ThreedPanel>(kPrintLayout, "R_Form")),
+        .L_Img = &c.Get(RowOf<forms::ImageBox>(kPrintLayout, "L_Img")),
+        .R_Img = &c.Get(RowOf<forms::ImageBox>(kPrintLayout, "R_Img")),
+        .AA_name = &c.Get(RowOf<forms::ThreedPanel>(kPrintLayout, "AA_name")),
+    };
+}
+
+} // namespace
+
 // --- Form_Print ----------------------------------------------------------------------------
 
-Form_Print::Form_Print(const QIcon& icon) : forms::FormWindow(kPrintWindow) {
-    controls_ = forms::BuildControls(Client(), PrintLayout());
-    controls_.Get<forms::ImageBox>("LVX_Icon").SetPicture(ProgramIconImage());
+Form_Print::Form_Print(const QIcon& icon)
+    : forms::FormWindow(kPrintWindow),
+      ui_(bindPrintControls(forms::BuildControls(Client(), PrintLayout()))) {
+    ui_.LVX_Icon->SetPicture(ProgramIconImage());
     setWindowIcon(icon);
 }
 
 void Form_Print::FillPair(bool dlPair, const QString& name, const QImage& left,
                           const QImage& right) {
-    const auto& c = controls_;
-    auto& strEntm = c.Get<forms::ThreedPanel>("Str_Entm");
-    if (dlPair) {
-        c.Widget("R_Form").show();
-        c.Widget("L_Form").show();
-        strEntm.SetCaption("Enantiomers");
-    } else {
-        c.Widget("R_Form").hide();
-        c.Widget("L_Form").hide();
-        strEntm.SetCaption("Sterio Pair");
-    }
-    strEntm.show();
-    c.Widget("Mol_Name").hide();
-    c.Widget("Image1").hide();
-    auto& aaName = c.Get<forms::ThreedPanel>("AA_name");
-    aaName.SetCaption(name);
-    aaName.show();
-    auto& lImg = c.Get<forms::ImageBox>("L_Img");
-    auto& rImg = c.Get<forms::ImageBox>("R_Img");
-    lImg.SetPicture(left);
-    rImg.SetPicture(right);
-    lImg.show();
-    rImg.show();
+    ui_.R_Form->setVisible(dlPair);
+    ui_.L_Form->setVisible(dlPair);
+    ui_.Str_Entm->SetCaption(dlPair ? "Enantiomers" : "Sterio Pair");
+    ui_.Str_Entm->show();
+    ui_.Mol_Name->hide();
+    ui_.Image1->hide();
+    ui_.AA_name->SetCaption(name);
+    ui_.AA_name->show();
+    ui_.L_Img->SetPicture(left);
+    ui_.R_Img->SetPicture(right);
+    ui_.L_Img->show();
+    ui_.R_Img->show();
 }
 
 void Form_Print::FillPicture(const QString& name, const QImage& picture) {
-    const auto& c = controls_;
-    for (const char* pairControl : {"R_Form", "L_Form", "AA_name", "Str_Entm", "L_Img", "R_Img"}) {
-        c.Widget(pairControl).hide();
+    const std::initializer_list<QWidget*> pairControls = {ui_.R_Form,   ui_.L_Form, ui_.AA_name,
+                                                          ui_.Str_Entm, ui_.L_Img,  ui_.R_Img};
+    for (QWidget* pairControl : pairControls) {
+        pairControl->hide();
     }
-    auto& image1 = c.Get<forms::ImageBox>("Image1");
-    image1.SetPicture(picture);
-    image1.show();
-    auto& molName = c.Get<forms::ThreedPanel>("Mol_Name");
-    molName.SetCaption(name);
-    molName.show();
+    ui_.Image1->SetPicture(picture);
+    ui_.Image1->show();
+    ui_.Mol_Name->SetCaption(name);
+    ui_.Mol_Name->show();
 }
 
 // --- PrintCommand --------------------------------------------------------------------------

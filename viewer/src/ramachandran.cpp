@@ -62,7 +62,8 @@ constexpr ControlSpec label(std::string_view name, int index, std::string_view c
             .foreColour = kNavy,
             .font = font,
             .visible = visible,
-            .align = Align::Left};
+            .align = Align::Left,
+            .transparent = back == kDefaultColour};
 }
 
 constexpr ControlSpec area(int index, int left, int top) {
@@ -169,21 +170,6 @@ constexpr ControlSpec kLayout[] = {
     label("L_Alf", 2, "Area(3)", 750, 1020, "(left-handed)", kHelpWords, false),
 };
 
-// The Greek letters that fill the gaps (runs of blanks) of a text: the
-// letter is centred on gap `gap` of the text, whatever the face's widths.
-struct GapLetter {
-    ControlRef text;
-    int gap;
-    ControlRef letter;
-};
-constexpr GapLetter kGapLetters[] = {
-    {{"Label1", 0}, 0, {"Label5", 1}}, {{"Label1", 0}, 1, {"Label6", 1}},
-    {{"Label1", 1}, 0, {"Label5", 2}}, {{"Label1", 1}, 1, {"Label6", 2}},
-    {{"Label1", 2}, 0, {"Label4", 3}}, {{"Label1", 2}, 1, {"Label6", 3}},
-    {{"Label10"}, 0, {"Label11"}},     {{"Label8"}, 0, {"Label9"}},
-    {{"R_Alf", 2}, 0, {"R_Alf", 3}},
-};
-
 // The pixel span, from the text's left edge, of its gap-th run of two or
 // more blanks; an empty span when there is none.
 std::pair<int, int> gapSpan(const QLabel& text, int gap) {
@@ -207,17 +193,6 @@ std::pair<int, int> gapSpan(const QLabel& text, int gap) {
     }
     return {0, 0};
 }
-
-// In the order of HelpGroup; the first label of each tells its state.
-constexpr HelpGroupSpec kHelpGroups[kHelpGroupCount] = {
-    {HelpGroup::CollagenHelix, {{{"CoLn"}, {"Collag"}}}, 2},
-    {HelpGroup::AntiparallelSheet, {{{"b_sheet", 3}, {"b_sheet", 5}, {"b_sheet", 4}}}, 3},
-    {HelpGroup::ParallelSheet, {{{"b_sheet", 0}, {"b_sheet", 2}, {"b_sheet", 1}}}, 3},
-    {HelpGroup::Helix310, {{{"R_Alf", 2}, {"R_Alf", 3}}}, 2},
-    {HelpGroup::RightHandedAlpha, {{{"R_Alf", 0}, {"R_Alf", 1}}}, 2},
-    {HelpGroup::FullyExtendedChain, {{{"FEC"}}}, 1},
-    {HelpGroup::LeftHandedAlpha, {{{"L_Alf", 0}, {"L_Alf", 1}, {"L_Alf", 2}}}, 3},
-};
 
 // Spots in box pixels, in the order they are looked at.
 constexpr HoverSpot kHoverSpots[] = {
@@ -255,10 +230,6 @@ constexpr int kPicturelessBox = 2;
 
 } // namespace
 
-std::span<const HelpGroupSpec> HelpGroups() {
-    return kHelpGroups;
-}
-
 std::span<const HoverSpot> HoverSpots() {
     return kHoverSpots;
 }
@@ -271,48 +242,101 @@ std::span<const ControlSpec> RamachandranLayout() {
     return kLayout;
 }
 
+namespace {
+
+RamachandranControls bindControls(const forms::Controls& c) {
+    using forms::Label;
+    using forms::RowOf;
+    using forms::RowsOf;
+    return RamachandranControls{
+        .RamPlt_H = &c.Get(RowOf<forms::ThreedFrame>(kLayout, "RamPlt_H")),
+        .LVX_Icon = &c.Get(RowOf<forms::ImageBox>(kLayout, "LVX_Icon")),
+        .Label1 = c.Get(RowsOf<Label, 3>(kLayout, "Label1")),
+        .Label5 = c.Get(RowsOf<Label, 3>(kLayout, "Label5")),
+        .Label4 = &c.Get(RowOf<Label>(kLayout, "Label4", 3)),
+        .Label6 = c.Get(RowsOf<Label, 4>(kLayout, "Label6")),
+        .Area = c.Get(RowsOf<forms::PictureBox, kRamachandranBoxes>(kLayout, "Area")),
+        .Line3 = &c.Get(RowOf<forms::LineShape>(kLayout, "Line3")),
+        .Line4 = &c.Get(RowOf<forms::LineShape>(kLayout, "Line4")),
+        .Degrs = c.Get(RowsOf<Label, 10>(kLayout, "Degrs")),
+        .Label10 = &c.Get(RowOf<Label>(kLayout, "Label10")),
+        .Label11 = &c.Get(RowOf<Label>(kLayout, "Label11")),
+        .Label8 = &c.Get(RowOf<Label>(kLayout, "Label8")),
+        .Label9 = &c.Get(RowOf<Label>(kLayout, "Label9")),
+        .Collag = &c.Get(RowOf<Label>(kLayout, "Collag")),
+        .CoLn = &c.Get(RowOf<forms::LineShape>(kLayout, "CoLn")),
+        .b_sheet = c.Get(RowsOf<Label, 6>(kLayout, "b_sheet")),
+        .R_Alf = c.Get(RowsOf<Label, 4>(kLayout, "R_Alf")),
+        .FEC = &c.Get(RowOf<Label>(kLayout, "FEC")),
+        .L_Alf = c.Get(RowsOf<Label, 3>(kLayout, "L_Alf")),
+    };
+}
+
+} // namespace
+
+std::vector<forms::Label*> RamachandranControls::Labels() const {
+    std::vector<forms::Label*> labels{Label4, Label10, Label11, Label8, Label9, Collag, FEC};
+    auto add = [&labels](const auto& array) {
+        labels.insert(labels.end(), array.begin(), array.end());
+    };
+    add(Label1);
+    add(Label5);
+    add(Label6);
+    add(Degrs);
+    add(b_sheet);
+    add(R_Alf);
+    add(L_Alf);
+    return labels;
+}
+
 // --- Ramachandran -------------------------------------------------------------
 
 Ramachandran::Ramachandran(const std::array<QImage, 3>& maps)
-    : forms::FormWindow(kRamachandranWindow) {
-    controls_ = forms::BuildControls(Client(), kLayout);
+    : forms::FormWindow(kRamachandranWindow),
+      ui_(bindControls(forms::BuildControls(Client(), kLayout))) {
     setWindowIcon(ProgramIcon());
-    controls_.Get<forms::ImageBox>("LVX_Icon").SetPicture(ProgramIconImage());
-    for (const ControlSpec& row : kLayout) {
-        if (row.kind != ControlKind::Label) {
-            continue;
-        }
-        auto& text = controls_.Get<forms::Label>(row.name, row.index);
-        text.setWordWrap(false);
-        text.adjustSize();
-        if (row.backColour == kDefaultColour) {
-            text.SetTransparent(true);
-        }
-        // Help shown over a map must not keep the pointer from the map.
-        if (!row.visible) {
-            text.setAttribute(Qt::WA_TransparentForMouseEvents);
-        }
+    ui_.LVX_Icon->SetPicture(ProgramIconImage());
+    for (forms::Label* text : ui_.Labels()) {
+        text->setWordWrap(false);
+        text->adjustSize();
         // A text wider in this face than its place allows stays inside its box.
-        const int overflow = text.geometry().right() - text.parentWidget()->width() + 1;
+        const int overflow = text->geometry().right() - text->parentWidget()->width() + 1;
         if (overflow > 0) {
-            text.move(std::max(0, text.x() - overflow), text.y());
+            text->move(std::max(0, text->x() - overflow), text->y());
         }
     }
-    for (const GapLetter& g : kGapLetters) {
-        const auto& text = controls_.Get<forms::Label>(g.text.name, g.text.index);
-        auto& letter = controls_.Get<forms::Label>(g.letter.name, g.letter.index);
-        const auto [from, to] = gapSpan(text, g.gap);
+    // Help shown over a map must not keep the pointer from the map.
+    for (std::size_t g = 0; g < kHelpGroupCount; ++g) {
+        for (QWidget* help : GroupLabels(static_cast<HelpGroup>(g))) {
+            help->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+    }
+    // The Greek letters that fill the gaps (runs of blanks) of a text: each
+    // is centred on its gap, whatever the face's widths.
+    struct GapLetter {
+        const forms::Label* text;
+        int gap;
+        forms::Label* letter;
+    };
+    const GapLetter gapLetters[] = {
+        {ui_.Label1[0], 0, ui_.Label5[1]}, {ui_.Label1[0], 1, ui_.Label6[1]},
+        {ui_.Label1[1], 0, ui_.Label5[2]}, {ui_.Label1[1], 1, ui_.Label6[2]},
+        {ui_.Label1[2], 0, ui_.Label4},    {ui_.Label1[2], 1, ui_.Label6[3]},
+        {ui_.Label10, 0, ui_.Label11},     {ui_.Label8, 0, ui_.Label9},
+        {ui_.R_Alf[2], 0, ui_.R_Alf[3]},
+    };
+    for (const GapLetter& g : gapLetters) {
+        const auto [from, to] = gapSpan(*g.text, g.gap);
         if (to > from) {
-            letter.move(text.x() + (from + to - letter.width()) / 2, letter.y());
+            g.letter->move(g.text->x() + (from + to - g.letter->width()) / 2, g.letter->y());
         }
     }
     for (int b = 0; b < kRamachandranBoxes; ++b) {
-        auto& box = controls_.Get<forms::PictureBox>("Area", b);
-        boxes_[static_cast<std::size_t>(b)] = &box;
-        auto canvas = std::make_unique<PictureCanvas>(box);
+        forms::PictureBox* box = ui_.Area[static_cast<std::size_t>(b)];
+        auto canvas = std::make_unique<PictureCanvas>(*box);
         canvas->SetBackColour(kForbiddenColour);
         canvases_[static_cast<std::size_t>(b)] = std::move(canvas);
-        connect(&box, &forms::PictureBox::MouseMove, this,
+        connect(box, &forms::PictureBox::MouseMove, this,
                 [this, b](int button, int shift, float x, float y) {
                     Area_MouseMove(b, button, shift, x, y);
                 });
@@ -321,15 +345,14 @@ Ramachandran::Ramachandran(const std::array<QImage, 3>& maps)
         Area(kMapBox[k]).Raster().SetBackgroundPicture(0, maps[k]);
     }
     RestorePictures();
-    connect(&controls_.Get<forms::ThreedFrame>("RamPlt_H"), &forms::ThreedFrame::MouseMove, this,
-            [this] { RamPlt_H_MouseMove(); });
+    connect(ui_.RamPlt_H, &forms::ThreedFrame::MouseMove, this, [this] { RamPlt_H_MouseMove(); });
     HoldAt(kRamachandranLeftTwips, kRamachandranTopTwips);
 }
 
 Ramachandran::~Ramachandran() = default;
 
 forms::PictureBox& Ramachandran::AreaBox(int index) const {
-    return *boxes_.at(static_cast<std::size_t>(index));
+    return *ui_.Area.at(static_cast<std::size_t>(index));
 }
 
 PictureCanvas& Ramachandran::Area(int index) const {
@@ -345,11 +368,11 @@ std::array<Canvas*, kRamachandranBoxes> Ramachandran::Areas() const {
 }
 
 QString Ramachandran::PlotTitle() const {
-    return controls_.Get<forms::ThreedFrame>("RamPlt_H").Caption();
+    return ui_.RamPlt_H->Caption();
 }
 
 void Ramachandran::SetPlotTitle(const QString& title) {
-    controls_.Get<forms::ThreedFrame>("RamPlt_H").SetCaption(title);
+    ui_.RamPlt_H->SetCaption(title);
 }
 
 void Ramachandran::RestorePictures() {
@@ -359,15 +382,34 @@ void Ramachandran::RestorePictures() {
     Area(kPicturelessBox).ResetPicture(kNoBackgroundPicture);
 }
 
+std::vector<QWidget*> Ramachandran::GroupLabels(HelpGroup group) const {
+    const auto& u = ui_;
+    switch (group) {
+    case HelpGroup::CollagenHelix:
+        return {u.CoLn, u.Collag};
+    case HelpGroup::AntiparallelSheet:
+        return {u.b_sheet[3], u.b_sheet[5], u.b_sheet[4]};
+    case HelpGroup::ParallelSheet:
+        return {u.b_sheet[0], u.b_sheet[2], u.b_sheet[1]};
+    case HelpGroup::Helix310:
+        return {u.R_Alf[2], u.R_Alf[3]};
+    case HelpGroup::RightHandedAlpha:
+        return {u.R_Alf[0], u.R_Alf[1]};
+    case HelpGroup::FullyExtendedChain:
+        return {u.FEC};
+    case HelpGroup::LeftHandedAlpha:
+        return {u.L_Alf[0], u.L_Alf[1], u.L_Alf[2]};
+    }
+    return {};
+}
+
 bool Ramachandran::GroupShown(HelpGroup group) const {
-    const HelpGroupSpec& entry = kHelpGroups[static_cast<std::size_t>(group)];
-    return !controls_.Widget(entry.labels[0].name, entry.labels[0].index).isHidden();
+    return !GroupLabels(group).front()->isHidden();
 }
 
 void Ramachandran::showGroup(HelpGroup group, bool shown) {
-    const HelpGroupSpec& entry = kHelpGroups[static_cast<std::size_t>(group)];
-    for (std::size_t k = 0; k < entry.count; ++k) {
-        controls_.Widget(entry.labels[k].name, entry.labels[k].index).setVisible(shown);
+    for (QWidget* help : GroupLabels(group)) {
+        help->setVisible(shown);
     }
 }
 

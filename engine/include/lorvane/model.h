@@ -100,6 +100,19 @@ struct PlaceFrame {
     Point3 PlacedAtom;
 };
 
+// What the picture area shows, as the three pair buttons (stereo, D/L and the
+// D/L stereo button) leave it. Two of the single views differ from the first
+// in what those buttons do next and in the captions they show, so each is a
+// state of its own. The pair flags of DisplayFlags follow from it (SetPairMode).
+enum class PairMode : std::int16_t {
+    Single,              // at start, and after the stereo pair
+    StereoPair,          // the stereo button switched its pair on
+    DLPair,              // the D/L button switched its pair on
+    SingleAfterDL,       // the D/L button switched its pair off
+    DLStereoPair,        // the D/L stereo button switched its arrangement on
+    SingleAfterDLStereo, // the D/L stereo button switched it off
+};
+
 struct DisplayFlags {
     std::int16_t MolReady = 0;
     std::int16_t BallsOn = 0;
@@ -127,7 +140,11 @@ struct DisplayState {
     // save (the D/L stereo button saves nothing) keeps the widths within 1..6.
     std::int16_t SavedLineWidth = 1, SavedPlaneWidth = 1;
     std::int16_t BgrIndex = -1;
+    // What printing prints: 0 the picture, 1 the pair panel, 2 the
+    // Ramachandran window. The pair buttons set it as they switch a pair on or
+    // off (the D/L stereo button leaves it), the Ramachandran command sets 2.
     std::int16_t ViewMode = 0;
+    PairMode Pair = PairMode::Single;
     double AtomRadius = 0.0;
 };
 
@@ -164,5 +181,14 @@ struct MoleculeModel {
     AnimationState Animation;
     TemplateSet Templates;
 };
+
+// The pair view, and the flags the renderers read from it: StereoOn in the
+// stereo pair, DLPairOn in both D/L arrangements, DLStereo in the stereo one.
+inline void SetPairMode(MoleculeModel& m, PairMode mode) {
+    m.Display.Pair = mode;
+    m.Flags.StereoOn = mode == PairMode::StereoPair ? 1 : 0;
+    m.Flags.DLPairOn = mode == PairMode::DLPair || mode == PairMode::DLStereoPair ? 1 : 0;
+    m.Flags.DLStereo = mode == PairMode::DLStereoPair ? 1 : 0;
+}
 
 } // namespace lvx

@@ -55,12 +55,11 @@ void DrawStereoPair(MoleculeModel& m, ViewHost& host);
 void DrawDLPair(MoleculeModel& m, ViewHost& host);
 void DrawRedGreenStereo(MoleculeModel& m, ViewHost& host);
 
-// What R_G_Stereo.Click does to the flags, the colours and the picture.
-// keptMolColour is the window's field holding MolColour from switching on to
-// switching off; dlPairShown tells whether Bt3_Isomers reads "D / L On". The
+// What R_G_Stereo.Click does to the flags, the colours and the picture; the
+// D/L pair is drawn again while the D/L button shows it. keptMolColour is the
+// window's field holding MolColour from switching on to switching off. The
 // window closes the panels first and sets the captions and the stereo button
 // from Flags.RedGreenOn afterwards.
-void RedGreenStereoClick(MoleculeModel& m, ViewHost& host, OleColour& keptMolColour,
-                         bool dlPairShown);
+void RedGreenStereoClick(MoleculeModel& m, ViewHost& host, OleColour& keptMolColour);
 
 } // namespace lvx

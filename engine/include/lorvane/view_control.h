@@ -12,6 +12,10 @@ namespace lvx {
 // the redraw without projection that every view command ends with.
 void DrawCurrentStyle(MoleculeModel& m, ViewHost& host);
 
+// Every atom's view point through TransformMatrix about the view centre, one
+// at a time through WorkPt1: the step a turn and a zoom share.
+void TransformViewPoints(MoleculeModel& m);
+
 // A press on Picture1 at (x, y) pixels: keeps the press point and the chosen
 // axis, then labels every atom whose screen point, rounded down, lies within
 // 3 pixels and makes it the next of the four picks, in atom order.

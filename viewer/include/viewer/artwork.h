@@ -25,18 +25,15 @@ QImage BulletImage();
 // A neutral head-and-shoulders outline standing for the authors.
 QImage PortraitImage(int width, int height);
 
+// The front window's slides, each made the first time it is shown.
 struct SlidePictures {
     std::array<QImage, kSlideCount> protein;
     std::array<QImage, kSlideCount> dna;
 };
 
-// Ten protein and ten DNA pictures of 400 x 400 pixels, drawn by the engine
-// from the built-in molecules in ball-and-stick style, each at its own turn.
-SlidePictures MakeSlidePictures();
-
-enum class SlideRow { Protein, Dna };
-
-// One of those pictures, `index` 0 to kSlideCount - 1.
-QImage MakeSlidePicture(SlideRow row, int index);
+// One of the front window's slides, `index` 0 to kSlideCount - 1 of a show:
+// a 400 x 400 picture drawn by the engine from a built-in molecule in
+// ball-and-stick style, at its own turn.
+QImage MakeSlidePicture(assets::ViewerSlideShow show, int index);
 
 } // namespace lvx::viewer

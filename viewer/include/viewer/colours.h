@@ -7,7 +7,9 @@
 #include "lorvane/host.h"
 #include "lorvane/model.h"
 #include "lvxplatform/forms.h"
+#include "viewer/lorvane_layout.h"
 #include "viewer/palette.h"
+#include "viewer/redraw.h"
 
 #include <QImage>
 #include <QString>
@@ -41,9 +43,10 @@ public:
         forms::Dialogs& dialogs;
         // The window the message boxes belong to; its caption is their title.
         QWidget& window;
-        const forms::Controls& controls;
-        // The redraw dispatcher of the window.
-        std::function<void()> redraw;
+        // The palette, the RGB panel and their swatches and boxes.
+        const MainControls& controls;
+        // The window's repaint of what is shown.
+        std::function<void(Repaint, Overlays)> redrawShown;
     };
 
     explicit ColourCommands(Parts parts);
@@ -84,17 +87,14 @@ private:
     void pressMolecule(int index, OleColour c);
     void pressPlanes(int index, OleColour c);
     void pressBackground(OleColour c);
-    // Stereo pair, D/L pair and red-green image, each when its flag is on.
-    void overlays();
+    // The redraw dispatcher: the style, unless the red-green image is on, and
+    // every overlay.
+    void redraw();
     void setBackground(OleColour colour);
     void message(const QString& text);
 
     Parts parts_;
-    forms::ThreedPanel* P_Clr_Holder_ = nullptr;
-    forms::ThreedPanel* V_RGB_H_ = nullptr;
-    forms::ThreedPanel* Do_color_ = nullptr;
-    std::array<forms::ThreedPanel*, kSwatchCount> P_Clr_{};
-    std::array<forms::TextBox*, 3> RGB_V_{};
+    const MainControls& ui_;
     // Holder_Bgr: the window that is never shown, holding the five pictures.
     std::array<QImage, 5> bakImg_{};
 };

@@ -65,8 +65,6 @@ public:
         // Its client area, where the pair panel lies.
         QWidget& client;
         forms::ThreedPanel& P_Sterio;
-        forms::ThreedCommand& Bt3_Isomers;
-        forms::ThreedCommand& Bt3_Sterio;
         // Picture1's current image.
         std::function<QImage()> picture1;
         // The Ramachandran window while it is visible, else null.

@@ -6,6 +6,8 @@
 #include "lorvane/host.h"
 #include "lorvane/model.h"
 #include "lvxplatform/forms.h"
+#include "viewer/lorvane_layout.h"
+#include "viewer/redraw.h"
 
 #include <QAction>
 #include <QMenu>
@@ -25,6 +27,47 @@ class RamachandranCommand;
 class ExportCommands;
 class PrintCommand;
 
+// The menu entries of the main window, by their control names.
+struct MainMenu {
+    QAction* OpTs = nullptr;
+    QAction* MlClr = nullptr;
+    QAction* LbClr = nullptr;
+    QAction* PbClr = nullptr;
+    QAction* BkGd = nullptr;
+    QAction* ClPlt = nullptr;
+    QAction* Bk_Cl = nullptr;
+    QAction* Wt_Cl = nullptr;
+    QAction* COL_RGB = nullptr;
+    QAction* Bgr1 = nullptr;
+    QAction* Bgr2 = nullptr;
+    QAction* Bgr3 = nullptr;
+    QAction* Bgr4 = nullptr;
+    QAction* Bgr5 = nullptr;
+    QAction* PrImg = nullptr;
+    QAction* Mn_Exit = nullptr;
+    QAction* DWn = nullptr;
+    QAction* D_Wf = nullptr;
+    QAction* M_Stk = nullptr;
+    QAction* M_Rbn = nullptr;
+    QAction* D_Ca = nullptr;
+    QAction* D_StB = nullptr;
+    QAction* Cartn = nullptr;
+    QAction* Ppt = nullptr;
+    QAction* OPB = nullptr;
+    QAction* PPB_SB = nullptr;
+    QAction* RCDP = nullptr;
+    QAction* Exp = nullptr;
+    QAction* S_bmp = nullptr;
+    QAction* S_JPG = nullptr;
+    QAction* S_Gif = nullptr;
+    QAction* S_AnGif = nullptr;
+    QAction* WatN = nullptr;
+    QAction* Cprt = nullptr;
+
+    // Bgr1 to Bgr5: the background pictures 0 to 4.
+    std::array<QAction*, 5> Backgrounds() const { return {Bgr1, Bgr2, Bgr3, Bgr4, Bgr5}; }
+};
+
 class Lorvane : public forms::FormWindow, public lvx::ViewHost {
     Q_OBJECT
 public:
@@ -33,12 +76,12 @@ public:
 
     MoleculeModel& Model() { return *model_; }
     ColourCommands& Colours() { return *colours_; }
-    const forms::Controls& Controls() const { return controls_; }
+    // The window's controls and menu entries, for its features and tests.
+    const MainControls& Ui() const { return ui_; }
+    const MainMenu& Menu() const { return menu_; }
     forms::MousePointer Pointer() const { return pointer_; }
     QTimer& Timer1() { return timer1_; }
 
-    // Menu entries by their control names (DWn, D_Wf, RCDP, ...).
-    QAction& MenuItem(std::string_view name) const;
     // The availability the molecule lists give "&Ramachandran".
     bool RamachandranAvailable() const { return rcdpAvailable_; }
     // How long each stage of a growing residue stays on screen before the
@@ -126,8 +169,11 @@ public:
     void Bt3_Ang_Click();
     void Bt3_Trg_Click();
 
+    // The one repaint of what is shown: the picture as `first` asks, then the
+    // overlays asked for, each when it is on.
+    void RedrawShown(Repaint first, Overlays overlays);
+
     // Display modes
-    void Redraw();
     void D_Wf_Click();
     void M_Stk_Click();
     void M_Rbn_Click();
@@ -150,16 +196,15 @@ private:
     void connectHandlers();
     void setPointer(forms::MousePointer pointer);
     bool anyPanelOpen() const;
-    // Stereo pair, D/L pair and red-green image, each when its flag is on.
-    void overlayTail();
     void setCaptionTail(const QString& item, int from);
     void setNonPeptideMenus();
     void setRibbonMenus(bool available);
     void keepADrawableStyle();
     void redrawShownPair();
     void showLabelState();
+    // The pair buttons' captions, from the pair mode.
+    void showPairMode();
     QString moleculeName() const;
-    void setMenu(std::string_view name, bool available);
     void setRamachandran(bool available);
     void hideRamachandran();
     void showPair(int topTwips);
@@ -168,7 +213,7 @@ private:
 
     ViewerProgram& program_;
     std::unique_ptr<MoleculeModel> model_;
-    forms::Controls controls_;
+    const MainControls ui_;
     std::unique_ptr<PictureCanvas> canvas_;
     std::unique_ptr<ColourCommands> colours_;
     std::unique_ptr<RamachandranCommand> ramachandran_;
@@ -178,43 +223,11 @@ private:
     forms::MousePointer pointer_ = forms::MousePointer::Default;
     bool rcdpAvailable_ = true;
     OleColour redGreenSavedColour_ = 0;
+    // The hidden ball-and-stick button's own state: on after an odd number of presses.
+    bool blsBallStick_ = false;
     std::chrono::milliseconds placementPace_ = kPlacementPace;
     std::function<void(std::chrono::milliseconds)> placementWait_;
-    std::map<std::string, QAction*, std::less<>> menu_;
-
-    // The controls the handlers use most, from controls_.
-    forms::PictureBox* picture1_ = nullptr;
-    forms::ThreedPanel* P_Pic1_ = nullptr;
-    forms::ThreedPanel* P_Sterio_ = nullptr;
-    forms::ThreedPanel* P_Sterio_b_ = nullptr;
-    forms::ThreedPanel* P_Dst_Show_ = nullptr;
-    forms::ThreedPanel* P_Auto_Rotate_ = nullptr;
-    forms::ThreedPanel* P_Clr_Holder_ = nullptr;
-    forms::ThreedPanel* V_RGB_H_ = nullptr;
-    forms::ThreedPanel* P_Dir_Holder_ = nullptr;
-    forms::ScrollBar* Rt_speed_ = nullptr;
-    forms::ScrollBar* VScroll1_ = nullptr;
-    forms::ScrollBar* VS_Size_ = nullptr;
-    forms::ScrollBar* X_TRANS_ = nullptr;
-    forms::ScrollBar* Y_TRANS_ = nullptr;
-    std::array<forms::ThreedPanel*, 3> X_Tag_{};
-    std::array<forms::ComboBox*, 4> lists_{};
-    std::array<forms::ThreedPanel*, 5> listPanels_{};
-    forms::ThreedCommand* Bt3_Label_ = nullptr;
-    forms::ThreedCommand* Bt3_HBD_ = nullptr;
-    forms::ThreedCommand* Bt3_Isomers_ = nullptr;
-    forms::ThreedCommand* Bt3_Sterio_ = nullptr;
-    forms::ThreedCommand* Bt3_D_L_Str_ = nullptr;
-    forms::ThreedCommand* Bt3_Reset_ = nullptr;
-    forms::ThreedCommand* R_G_Stereo_ = nullptr;
-    forms::CommandButton* Bt_BlS_ = nullptr;
-    forms::CommandButton* Bt_CA_Trace_ = nullptr;
-    forms::ThreedPanel* Str_Entm_ = nullptr;
-    forms::ThreedPanel* AA_Name_ = nullptr;
-    forms::ThreedPanel* L_Form_ = nullptr;
-    forms::ThreedPanel* R_Form_ = nullptr;
-    forms::ImageBox* L_Img_ = nullptr;
-    forms::ImageBox* R_Img_ = nullptr;
+    MainMenu menu_;
 };
 
 // The caption the main window has until a molecule is chosen.

@@ -34,13 +34,26 @@ inline constexpr forms::WindowSpec kPrintWindow{
 
 std::span<const forms::ControlSpec> PrintLayout();
 
+// The controls of Form_Print, one member per row of PrintLayout().
+struct PrintControls {
+    forms::ImageBox* LVX_Icon = nullptr;
+    forms::ThreedPanel* Mol_Name = nullptr;
+    forms::ImageBox* Image1 = nullptr;
+    forms::ThreedPanel* Str_Entm = nullptr;
+    forms::ThreedPanel* L_Form = nullptr;
+    forms::ThreedPanel* R_Form = nullptr;
+    forms::ImageBox* L_Img = nullptr;
+    forms::ImageBox* R_Img = nullptr;
+    forms::ThreedPanel* AA_name = nullptr;
+};
+
 class Form_Print : public forms::FormWindow {
     Q_OBJECT
 public:
     // icon: the main window's icon, which the window takes as its own.
     explicit Form_Print(const QIcon& icon);
 
-    const forms::Controls& Controls() const { return controls_; }
+    const PrintControls& Ui() const { return ui_; }
 
     // A pair page: the two pictures, the molecule's name and, for the D/L
     // pair, the form labels and the title "Enantiomers" (else "Sterio Pair").
@@ -49,7 +62,7 @@ public:
     void FillPicture(const QString& name, const QImage& picture);
 
 private:
-    forms::Controls controls_;
+    const PrintControls ui_;
 };
 
 class PrintCommand {

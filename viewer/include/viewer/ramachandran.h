@@ -18,6 +18,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 class QMoveEvent;
 
@@ -42,18 +43,6 @@ enum class HelpGroup : std::uint8_t {
 };
 inline constexpr std::size_t kHelpGroupCount = 7;
 
-struct ControlRef {
-    std::string_view name;
-    int index = -1;
-};
-
-// The labels of a group; the first one tells whether the group is shown.
-struct HelpGroupSpec {
-    HelpGroup group;
-    std::array<ControlRef, 3> labels;
-    std::size_t count;
-};
-
 // A spot of a box, in its pixels, bounds included.
 struct HoverSpot {
     int box;
@@ -70,10 +59,38 @@ struct BoxHover {
     std::size_t hideCount;
 };
 
-std::span<const HelpGroupSpec> HelpGroups();
 std::span<const HoverSpot> HoverSpots();
 const BoxHover& BoxHoverOf(int box);
 std::span<const forms::ControlSpec> RamachandranLayout();
+
+// The controls of the Ramachandran window, one member per row of its layout.
+struct RamachandranControls {
+    forms::ThreedFrame* RamPlt_H = nullptr;
+    forms::ImageBox* LVX_Icon = nullptr;
+    // The legend's lines and the Greek letters in their gaps.
+    std::array<forms::Label*, 3> Label1{};
+    std::array<forms::Label*, 3> Label5{};
+    forms::Label* Label4 = nullptr; // Label4(3), the one member of its array
+    std::array<forms::Label*, 4> Label6{};
+    std::array<forms::PictureBox*, kRamachandranBoxes> Area{};
+    forms::LineShape* Line3 = nullptr;
+    forms::LineShape* Line4 = nullptr;
+    std::array<forms::Label*, 10> Degrs{};
+    forms::Label* Label10 = nullptr;
+    forms::Label* Label11 = nullptr;
+    forms::Label* Label8 = nullptr;
+    forms::Label* Label9 = nullptr;
+    // The hover help.
+    forms::Label* Collag = nullptr;
+    forms::LineShape* CoLn = nullptr;
+    std::array<forms::Label*, 6> b_sheet{};
+    std::array<forms::Label*, 4> R_Alf{};
+    forms::Label* FEC = nullptr;
+    std::array<forms::Label*, 3> L_Alf{};
+
+    // Every label of the window.
+    std::vector<forms::Label*> Labels() const;
+};
 
 class Ramachandran : public forms::FormWindow {
     Q_OBJECT
@@ -83,7 +100,7 @@ public:
     explicit Ramachandran(const std::array<QImage, 3>& maps);
     ~Ramachandran() override;
 
-    const forms::Controls& Controls() const { return controls_; }
+    const RamachandranControls& Ui() const { return ui_; }
     forms::PictureBox& AreaBox(int index) const;
     PictureCanvas& Area(int index) const;
     std::array<Canvas*, kRamachandranBoxes> Areas() const;
@@ -97,6 +114,8 @@ public:
     void RestorePictures();
 
     bool GroupShown(HelpGroup group) const;
+    // The labels of a help group; the first one tells whether it is shown.
+    std::vector<QWidget*> GroupLabels(HelpGroup group) const;
 
     // Events
     void Area_MouseMove(int index, int button, int shift, float x, float y);
@@ -108,8 +127,7 @@ protected:
 private:
     void showGroup(HelpGroup group, bool shown);
 
-    forms::Controls controls_;
-    std::array<forms::PictureBox*, kRamachandranBoxes> boxes_{};
+    const RamachandranControls ui_;
     std::array<std::unique_ptr<PictureCanvas>, kRamachandranBoxes> canvases_;
 };
 
