@@ -7,8 +7,9 @@
 #include <QPrinterInfo>
 #include <QWidget>
 
-#include <algorithm>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace lvx::printing {
 
