@@ -4,6 +4,7 @@
 #include "viewer/ramachandran.h"
 
 #include <QMouseEvent>
+#include <QResizeEvent>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@ namespace {
 
 constexpr QRgb kYellow = qRgb(255, 255, 0);
 constexpr QRgb kForbidden = qRgb(255, 206, 206);
+constexpr QRgb kRing = qRgb(0, 0, 40);
 
 struct PlotFixture : ViewerFixture {
     PlotFixture() { EnterMainWindow(); }
@@ -80,6 +82,33 @@ TEST(RamachandranWindow, CommandShowsThePlotOfEachTemplate) {
     }
 }
 
+// The helix dots on screen: their yellow lies around (-57, -48), which the
+// axes put at 123/180 of the lower left box's width from its left edge and
+// 48/180 of its height from its top edge.
+TEST(RamachandranWindow, HelixDotsShowAtTheHelixAngles) {
+    PlotFixture f;
+    Ramachandran& w = f.Plot(1);
+    const QImage box = w.AreaBox(1).Shown();
+    double sumX = 0.0, sumY = 0.0;
+    int n = 0, ring = 0;
+    for (int y = 0; y < box.height(); ++y) {
+        for (int x = 0; x < box.width(); ++x) {
+            if (box.pixel(x, y) == kYellow) {
+                sumX += x + 0.5;
+                sumY += y + 0.5;
+                ++n;
+            }
+            ring += box.pixel(x, y) == kRing ? 1 : 0;
+        }
+    }
+    ASSERT_GT(n, 0);
+    // Two degrees are 1.6 pixels along either axis.
+    EXPECT_NEAR(sumX / n, 123.0 / 180.0 * 141.0, 1.6);
+    EXPECT_NEAR(sumY / n, 48.0 / 180.0 * 139.0, 1.6);
+    // The dots have their dark rings, more pixels than their yellow.
+    EXPECT_GT(ring, n);
+}
+
 TEST(RamachandranWindow, CommandClosesTheFloatingPanelsAndEmptiesTheReadout) {
     PlotFixture f;
     f.Choose(f.ui.Pro_Lst, 1);
@@ -120,19 +149,30 @@ TEST(RamachandranWindow, RegionMapsAreMadeAtTheFirstCommandNotAtStartUp) {
     EXPECT_TRUE(f.main.RcdpCommand().MapsMade());
 }
 
-TEST(RamachandranWindow, BoxesShowTheRegionMapsAndTheFourthItsBackColour) {
+// A pixel of a dot: its yellow disc or its dark ring.
+bool isDot(QRgb pixel) {
+    return pixel == kYellow || pixel == kRing;
+}
+
+TEST(RamachandranWindow, BoxesShowTheRegionMapsAtTheirSizeAndTheFourthItsBackColour) {
     PlotFixture f;
     Ramachandran& w = f.Plot(5);
-    const auto maps = assets::RegionMapImages();
+    const QSize size = RamachandranBoxSize();
+    EXPECT_EQ(size, QSize(141, 139));
+    const auto maps = assets::RegionMapImages(size.width(), size.height());
     const int boxOfMap[] = {0, 1, 3};
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
         const QImage shown = w.AreaBox(boxOfMap[k]).Shown();
-        for (const QPoint p : {QPoint(0, 0), QPoint(70, 20), QPoint(20, 100), QPoint(139, 138)}) {
-            if (yellowPixels(shown.copy(p.x() - 1, p.y() - 1, 3, 3)) == 0) {
-                EXPECT_EQ(shown.pixel(p), maps[static_cast<std::size_t>(k)].pixel(p));
+        ASSERT_EQ(shown.size(), size);
+        int differ = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                const QRgb p = shown.pixel(x, y);
+                differ += !isDot(p) && p != maps[static_cast<std::size_t>(k)].pixel(x, y) ? 1 : 0;
             }
         }
+        EXPECT_EQ(differ, 0);
     }
     const QImage plain = w.AreaBox(2).Shown();
     EXPECT_EQ(plain.pixel(0, 0), kForbidden);
@@ -210,7 +250,7 @@ TEST(RamachandranWindow, ClosingUnloadsItAndTheNextCommandBuildsItAfresh) {
     EXPECT_EQ(again.PlotTitle().toStdString(), "Ramachandran Plot: Right Handed A-Helix");
 }
 
-TEST(RamachandranWindow, HeldInPlaceAfterAMoveOrAResize) {
+TEST(RamachandranWindow, MovesWhereTheUserPutsItAndReturnsToItsPlaceOnAResize) {
     PlotFixture f;
     Ramachandran& w = f.Plot(1);
     const QPoint hold(forms::TwipsToPixels(kRamachandranLeftTwips),
@@ -218,8 +258,16 @@ TEST(RamachandranWindow, HeldInPlaceAfterAMoveOrAResize) {
     const QSize size = w.size();
     EXPECT_EQ(w.pos(), hold);
     w.move(300, 200);
-    EXPECT_EQ(w.pos(), hold);
+    QApplication::processEvents();
+    EXPECT_EQ(w.pos(), QPoint(300, 200));
+    // The next plot leaves it where the user put it.
+    f.menu.RCDP->trigger();
+    EXPECT_EQ(w.pos(), QPoint(300, 200));
+    // The window has a fixed size: a resize the window system still makes
+    // puts it back at its size and place.
     w.resize(200, 150);
+    QResizeEvent resized(QSize(200, 150), size);
+    QApplication::sendEvent(&w, &resized);
     QApplication::processEvents();
     EXPECT_EQ(w.size(), size);
     EXPECT_EQ(w.pos(), hold);

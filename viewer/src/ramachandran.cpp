@@ -4,7 +4,6 @@
 #include "viewer/artwork.h"
 
 #include <QFontMetrics>
-#include <QMoveEvent>
 
 #include <algorithm>
 #include <string>
@@ -66,6 +65,9 @@ constexpr ControlSpec label(std::string_view name, int index, std::string_view c
             .transparent = back == kDefaultColour};
 }
 
+constexpr int kAreaWidthTwips = 2110;
+constexpr int kAreaHeightTwips = 2085;
+
 constexpr ControlSpec area(int index, int left, int top) {
     return {.kind = ControlKind::Picture,
             .name = "Area",
@@ -73,8 +75,8 @@ constexpr ControlSpec area(int index, int left, int top) {
             .container = "RamPlt_H",
             .leftTwips = left,
             .topTwips = top,
-            .widthTwips = 2110,
-            .heightTwips = 2085,
+            .widthTwips = kAreaWidthTwips,
+            .heightTwips = kAreaHeightTwips,
             .backColour = kForbiddenColour,
             .foreColour = kBoxForeColour};
 }
@@ -242,6 +244,10 @@ std::span<const ControlSpec> RamachandranLayout() {
     return kLayout;
 }
 
+QSize RamachandranBoxSize() {
+    return forms::TwipsRect(0, 0, kAreaWidthTwips, kAreaHeightTwips).size();
+}
+
 namespace {
 
 RamachandranControls bindControls(const forms::Controls& c) {
@@ -346,6 +352,7 @@ Ramachandran::Ramachandran(const std::array<QImage, 3>& maps)
     }
     RestorePictures();
     connect(ui_.RamPlt_H, &forms::ThreedFrame::MouseMove, this, [this] { RamPlt_H_MouseMove(); });
+    // A resize puts the window back in its place; the user may move it.
     HoldAt(kRamachandranLeftTwips, kRamachandranTopTwips);
 }
 
@@ -443,17 +450,6 @@ void Ramachandran::RamPlt_H_MouseMove() {
     }
 }
 
-void Ramachandran::moveEvent(QMoveEvent* event) {
-    forms::FormWindow::moveEvent(event);
-    const bool normal =
-        (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) == 0;
-    const QPoint hold(forms::TwipsToPixels(kRamachandranLeftTwips),
-                      forms::TwipsToPixels(kRamachandranTopTwips));
-    if (normal && pos() != hold) {
-        move(hold);
-    }
-}
-
 // --- RamachandranCommand ------------------------------------------------------
 
 RamachandranCommand::RamachandranCommand(MoleculeModel& model, ViewHost& host,
@@ -464,7 +460,10 @@ RamachandranCommand::~RamachandranCommand() = default;
 
 Ramachandran& RamachandranCommand::window() {
     if (!maps_) {
-        maps_ = assets::RegionMapImages();
+        // Made at the boxes' size, so that every pixel of a map stands at the
+        // angles its place on the axes gives, as the dots do.
+        const QSize box = RamachandranBoxSize();
+        maps_ = assets::RegionMapImages(box.width(), box.height());
     }
     if (!window_ || unloaded_) {
         window_.reset();
