@@ -332,17 +332,17 @@ struct SequenceCase {
 
 TEST(RamachandranHover, MovesBetweenBoxesAndTheFrame) {
     const SequenceCase cases[] = {
-        {"collagen at its first corner", {{0, 110, 19}}, HelpGroup::CollagenHelix, true},
-        {"collagen at its last corner", {{0, 115, 24}}, HelpGroup::CollagenHelix, true},
-        {"collagen left of it", {{0, 110, 19}, {0, 109, 19}}, HelpGroup::CollagenHelix, false},
-        {"collagen right of it", {{0, 115, 24}, {0, 116, 24}}, HelpGroup::CollagenHelix, false},
+        {"collagen at its first corner", {{0, 80, 20}}, HelpGroup::CollagenHelix, true},
+        {"collagen at its last corner", {{0, 85, 25}}, HelpGroup::CollagenHelix, true},
+        {"collagen left of it", {{0, 80, 20}, {0, 79, 20}}, HelpGroup::CollagenHelix, false},
+        {"collagen right of it", {{0, 85, 25}, {0, 86, 25}}, HelpGroup::CollagenHelix, false},
         {"extended chain", {{1, 0, 133}}, HelpGroup::FullyExtendedChain, true},
         {"extended chain, then the frame",
          {{1, 0, 133}, {-1, 60, 390}},
          HelpGroup::FullyExtendedChain,
          false},
         {"3-10 helix, then up into the upper left box",
-         {{1, 108, 25}, {0, 108, 137}},
+         {{1, 97, 20}, {0, 97, 137}},
          HelpGroup::Helix310,
          false},
         {"right-handed helix, then the lower right box",
@@ -358,24 +358,24 @@ TEST(RamachandranHover, MovesBetweenBoxesAndTheFrame) {
          HelpGroup::FullyExtendedChain,
          false},
         {"3-10 helix, then the upper right box",
-         {{1, 108, 25}, {3, 0, 0}},
+         {{1, 97, 20}, {3, 0, 0}},
          HelpGroup::Helix310,
          false},
         {"collagen, then the upper right box",
-         {{0, 112, 20}, {3, 0, 20}},
+         {{0, 82, 22}, {3, 0, 20}},
          HelpGroup::CollagenHelix,
          false},
         {"antiparallel sheet, then the frame",
-         {{0, 48, 36}, {-1, 10, 10}},
+         {{0, 32, 35}, {-1, 10, 10}},
          HelpGroup::AntiparallelSheet,
          true},
         {"parallel sheet, then the lower left box",
-         {{0, 60, 50}, {1, 60, 50}},
+         {{0, 47, 51}, {1, 60, 50}},
          HelpGroup::ParallelSheet,
          true},
-        {"left-handed helix", {{3, 40, 80}}, HelpGroup::LeftHandedAlpha, true},
+        {"left-handed helix", {{3, 40, 100}}, HelpGroup::LeftHandedAlpha, true},
         {"left-handed helix, then off it",
-         {{3, 40, 80}, {3, 45, 80}},
+         {{3, 40, 100}, {3, 47, 100}},
          HelpGroup::LeftHandedAlpha,
          false},
     };
@@ -403,7 +403,7 @@ void sendMove(QWidget& widget, QPointF at) {
 TEST(RamachandranHover, PointerMovesReachTheHandlers) {
     PlotFixture f;
     Ramachandran& w = f.Plot(1);
-    sendMove(w.AreaBox(0), {112, 20});
+    sendMove(w.AreaBox(0), {82, 22});
     EXPECT_TRUE(w.GroupShown(HelpGroup::CollagenHelix));
     EXPECT_TRUE(w.Ui().Collag->isVisible());
     sendMove(w.AreaBox(1), {2, 135});
@@ -413,6 +413,63 @@ TEST(RamachandranHover, PointerMovesReachTheHandlers) {
     EXPECT_EQ(w.AreaBox(1).childAt(fec.geometry().center()), nullptr);
     sendMove(*w.Ui().RamPlt_H, {30, 500});
     EXPECT_FALSE(w.GroupShown(HelpGroup::FullyExtendedChain));
+}
+
+// Each spot, typed in: its box and bounds, the angles of the conformation it
+// names, and the map regions that conformation may lie on.
+TEST(RamachandranHover, EachSpotLiesOnItsConformationAndOnItsRegionOfTheMap) {
+    constexpr QRgb kAllowed = qRgb(249, 137, 121);
+    constexpr QRgb kOuter = qRgb(255, 159, 159);
+    struct SpotRow {
+        HelpGroup group;
+        int box, left, right, top, bottom;
+        double phi, psi;
+        bool outerLimitToo;
+    };
+    const SpotRow rows[] = {
+        {HelpGroup::CollagenHelix, 0, 80, 85, 20, 25, -75, 150, false},
+        {HelpGroup::AntiparallelSheet, 0, 27, 37, 30, 39, -139, 135, false},
+        {HelpGroup::ParallelSheet, 0, 42, 52, 46, 56, -119, 113, false},
+        // The 3-10 helix (-49, -26) lies on the outer limit's edge; its spot
+        // just inside.
+        {HelpGroup::Helix310, 1, 95, 100, 17, 23, -53, -26, true},
+        {HelpGroup::RightHandedAlpha, 1, 88, 104, 28, 43, -57, -47, true},
+        {HelpGroup::FullyExtendedChain, 1, 0, 6, 133, 138, -179, -179, true},
+        {HelpGroup::LeftHandedAlpha, 3, 35, 46, 97, 107, 52, 47, true},
+    };
+    ASSERT_EQ(HoverSpots().size(), std::size(rows));
+    const QSize size = RamachandranBoxSize();
+    const auto maps = assets::RegionMapImages(size.width(), size.height());
+    // The map in each box, and the angles at its top-left corner.
+    const int mapOfBox[] = {0, 1, -1, 2};
+    const double leftPhi[] = {-180, -180, 0, 0};
+    const double topPsi[] = {180, 0, 0, 180};
+    for (std::size_t k = 0; k < std::size(rows); ++k) {
+        const SpotRow& r = rows[k];
+        const HoverSpot& s = HoverSpots()[k];
+        SCOPED_TRACE(k);
+        EXPECT_EQ(s.group, r.group);
+        EXPECT_EQ(s.box, r.box);
+        EXPECT_TRUE(s.Contains(r.left, r.top) && s.Contains(r.right, r.bottom));
+        EXPECT_FALSE(s.Contains(r.left - 1, r.top) || s.Contains(r.right + 1, r.bottom));
+        EXPECT_FALSE(s.Contains(r.left, r.top - 1) || s.Contains(r.right, r.bottom + 1));
+        // 141 pixels span 180 degrees of phi, 139 pixels 180 of psi.
+        const double x = (r.phi - leftPhi[r.box]) * size.width() / 180.0;
+        const double y = (topPsi[r.box] - r.psi) * size.height() / 180.0;
+        EXPECT_TRUE(x >= r.left && x <= r.right + 1 && y >= r.top && y <= r.bottom + 1)
+            << x << ", " << y;
+        const QImage& map = maps[static_cast<std::size_t>(mapOfBox[r.box])];
+        int off = 0;
+        for (int py = r.top; py <= r.bottom; ++py) {
+            for (int px = r.left; px <= r.right; ++px) {
+                const QRgb p = map.pixel(px, py);
+                off += p == kAllowed || (r.outerLimitToo && p == kOuter) ? 0 : 1;
+            }
+        }
+        // The extended chain's spot stands in the plane's corner, where one
+        // pixel of the map is forbidden.
+        EXPECT_LE(off, r.group == HelpGroup::FullyExtendedChain ? 1 : 0);
+    }
 }
 
 // --- Layout ---------------------------------------------------------------------

@@ -155,7 +155,7 @@ constexpr ControlSpec kLayout[] = {
     label("Label9", -1, "RamPlt_H", 555, 4020, "a", kSubscriptGreek),
     // Hover help, hidden until the pointer rests on its spot
     label("Collag", -1, "Area(3)", 0, 120, "Collagen helix", kHelpWords, false),
-    line("CoLn", "Area(0)", 1740, 300, 2100, 195, kNavy, false),
+    line("CoLn", "Area(0)", 1290, 330, 2100, 195, kNavy, false),
     label("b_sheet", 5, "Area(0)", 270, 120, "Antiparallel", kHelpWords, false),
     label("b_sheet", 4, "Area(0)", 135, 285, "b", kHelpGreek, false),
     label("b_sheet", 3, "Area(0)", 225, 285, "-pleated sheet", kHelpWords, false),
@@ -196,15 +196,21 @@ std::pair<int, int> gapSpan(const QLabel& text, int gap) {
     return {0, 0};
 }
 
-// Spots in box pixels, in the order they are looked at.
+// Spots in box pixels, in the order they are looked at. Each lies round the
+// angles of the conformation it names, on the map's region for them: the
+// collagen helix (-75, 150), the antiparallel (-139, 135) and parallel
+// (-119, 113) sheets, the 3-10 helix (-49, -26, on the edge of the outer
+// limit: its spot lies just inside), the right-handed alpha-helix (-57, -47),
+// the fully extended chain (-180, -180) and the left-handed alpha-helix
+// (57, 47, its spot on the narrow outer-limit band beside it).
 constexpr HoverSpot kHoverSpots[] = {
-    {0, 110, 115, 19, 24, HelpGroup::CollagenHelix},
-    {0, 43, 53, 33, 42, HelpGroup::AntiparallelSheet},
-    {0, 58, 68, 48, 58, HelpGroup::ParallelSheet},
-    {1, 106, 111, 23, 29, HelpGroup::Helix310},
-    {1, 88, 104, 38, 53, HelpGroup::RightHandedAlpha},
+    {0, 80, 85, 20, 25, HelpGroup::CollagenHelix},
+    {0, 27, 37, 30, 39, HelpGroup::AntiparallelSheet},
+    {0, 42, 52, 46, 56, HelpGroup::ParallelSheet},
+    {1, 95, 100, 17, 23, HelpGroup::Helix310},
+    {1, 88, 104, 28, 43, HelpGroup::RightHandedAlpha},
     {1, 0, 6, 133, 138, HelpGroup::FullyExtendedChain},
-    {3, 33, 44, 72, 82, HelpGroup::LeftHandedAlpha},
+    {3, 35, 46, 97, 107, HelpGroup::LeftHandedAlpha},
 };
 
 constexpr BoxHover kBoxHover[kRamachandranBoxes] = {
