@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -531,6 +533,76 @@ TEST(EnlargedCard, OpensOnlyWhileACardTurns) {
     EXPECT_EQ(t.main().Pages().ViewerOpen, 0);
     EXPECT_TRUE(t.shown(t.c().Frame3D1[0]));
     EXPECT_TRUE(t.shown(t.c().Frame1[0]));
+}
+
+// The first link of the table that opens this kind of view.
+const LinkSpec& FirstLinkOpening(LinkOpens opens) {
+    for (const LinkSpec& link : AllLinks()) {
+        if (link.opens == opens) {
+            return link;
+        }
+    }
+    throw std::logic_error("no link opens that view");
+}
+
+// Every way the pages get covered: a structure, the peptide, a drawing, a
+// photograph, the L/D pair, and the enlarged card of a turning card.
+TEST(ViewerCover, ThePageListNeverShowsAPageUnderAViewer) {
+    const std::optional<LinkOpens> kCovers[] = {
+        LinkOpens::Structure,  LinkOpens::Peptide,     LinkOpens::Drawing,
+        LinkOpens::Photograph, LinkOpens::Enantiomers, std::nullopt,
+    };
+    for (const std::optional<LinkOpens>& cover : kCovers) {
+        SCOPED_TRACE(cover ? static_cast<int>(*cover) : -1);
+        Tutorial t;
+        const MainControls& c = t.c();
+        t.goToPage(cover ? FirstLinkOpening(*cover).page : 1);
+        // Two points: the pointer may already stand on the first.
+        QTest::mouseMove(c.Page_Counter, QPoint(3, 3));
+        QTest::mouseMove(c.Page_Counter, QPoint(5, 5));
+        ASSERT_TRUE(c.Page_Scroll->isVisible());
+        if (cover) {
+            t.open(FirstLinkOpening(*cover));
+        } else {
+            t.click(c.Image1[9]);
+            t.click(c.Image6[4]);
+            ASSERT_TRUE(t.shown(*c.Image5));
+        }
+        EXPECT_FALSE(t.shown(*c.Page_Scroll));
+        // A choice that reaches the list anyway shows no page.
+        c.Page_Scroll->setCurrentIndex(4);
+        t.main().Page_Scroll_Click();
+        for (int k = 0; k < kPageCount; ++k) {
+            EXPECT_FALSE(t.shown(c.Frame1[k])) << k;
+        }
+        EXPECT_TRUE(t.main().Viewer().ViewerShown());
+        EXPECT_FALSE(t.shown(*c.Page_Scroll));
+    }
+}
+
+// The enlarged card keeps turning on its own frames when a reload of the
+// cards empties its box on the hidden amino-acid page.
+TEST(EnlargedCard, KeepsItsPictureWhenItsPagesCardsAreEmptied) {
+    Tutorial t;
+    const MainControls& c = t.c();
+    t.main().Cards().Image2_Click(0);
+    ASSERT_EQ(t.quarvel.State.CurrentAAPage, 1);
+    t.click(c.Image1[0]);
+    t.click(c.Image6[4]);
+    ASSERT_TRUE(t.shown(*c.Image5));
+    ASSERT_FALSE(c.Image5->Picture().isNull());
+    // Contents only beeps while the card is enlarged, and reloads the cards:
+    // the hidden page's cards are emptied.
+    t.click(*c.P_content);
+    ASSERT_TRUE(c.Image1[0].Picture().isNull());
+    for (int tick = 0; tick < 12; ++tick) {
+        SCOPED_TRACE(tick);
+        t.main().Engine().Timer1_Timer();
+        EXPECT_FALSE(c.Image5->Picture().isNull());
+    }
+    EXPECT_EQ(c.Image5->Picture(),
+              t.main().Stores().ImageA(lvx::assets::StoreId::PheAlanine_IMGs,
+                                       t.animation().FrameNo == 0 ? 9 : t.animation().FrameNo));
 }
 
 TEST(EnlargedCard, AStructureViewHasNone) {

@@ -218,10 +218,17 @@ void Viewers::OpenLink(const LinkSpec& link) {
 
 void Viewers::hidePageControls() {
     c_.Frame1[program_.CurrentPage].hide();
+    hidePageTurning();
+    c_.USENot->hide();
+}
+
+void Viewers::hidePageTurning() {
     c_.Image9->hide();
     c_.Image11->hide();
     c_.Page_Counter->hide();
-    c_.USENot->hide();
+    // The page list stands in for the counter; a choice from it would show a
+    // page under the viewer.
+    c_.Page_Scroll->hide();
 }
 
 void Viewers::showViewerButtons() {
@@ -331,9 +338,7 @@ void Viewers::openPhotograph(const LinkSpec& link) {
 void Viewers::openEnantiomers() {
     window_.SetViewerOpen(true);
     state_.PairIsStatic = 1;
-    c_.Image9->hide();
-    c_.Image11->hide();
-    c_.Page_Counter->hide();
+    hidePageTurning();
     Layout_Stereo_Large();
     c_.Sterio->show();
     c_.Mirror->show();
@@ -360,9 +365,7 @@ void Viewers::Image6_Click(int) {
         c_.USENot->hide();
         c_.Frame3D1[program_.CurrentAAPage].hide();
         c_.Frame1[program_.CurrentPage].hide();
-        c_.Image9->hide();
-        c_.Image11->hide();
-        c_.Page_Counter->hide();
+        hidePageTurning();
         c_.Key_Panel->hide();
         c_.P_Img_Hldr->show();
         for (const int index : {3, 4}) {
@@ -373,9 +376,11 @@ void Viewers::Image6_Click(int) {
         c_.Image7->show();
         c_.Image10->SetPicture(BackgroundButtonPicture(false));
         c_.Image10->show();
-        if (const forms::ImageBox* card = c_.Image1.Find(s.ViewId)) {
-            c_.Image5->SetPicture(card->Picture());
-        }
+        // The card's picture, or its first frame when its box was emptied.
+        const forms::ImageBox* card = c_.Image1.Find(s.ViewId);
+        c_.Image5->SetPicture(card != nullptr && !card->Picture().isNull()
+                                  ? card->Picture()
+                                  : engine.Picture(RuleOf(s.ViewId).store, 0));
         const forms::Label* cardName = c_.Label1.Find(s.ViewId);
         const QString name = cardName != nullptr ? cardName->Caption() : QString();
         auto& note = c_.ALPHA[6];

@@ -72,6 +72,7 @@ private:
     void showIllustration(Illustration picture, bool stretch, int panelTopTwips);
     void showViewerButtons();
     void hidePageControls();
+    void hidePageTurning();
     void paintNote(QWidget& label, const NoteLines& lines);
 
     QV_main& window_;

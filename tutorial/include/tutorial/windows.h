@@ -138,7 +138,7 @@ private:
     void ShowStructureFrame(const QImage& picture) override;
     void ShowPeptideFrame(const QImage& picture) override;
     void ShowPairFrames(const QImage& left, const QImage& right) override;
-    void CopyCardToEnlarged(int cardId) override;
+    void ShowEnlargedFrame(const QImage& picture) override;
     void ShowBackgroundButton(bool whiteShown) override;
     bool CardVisible(int cardId) const override;
     bool EnlargedVisible() const override;
