@@ -34,7 +34,8 @@ const testing::Environment* const kLinkFonts = testing::AddGlobalTestEnvironment
 // The program opened at a page, as the contents window opens it.
 struct Tutorial {
     lvx::testing::RecordingDialogs beeps;
-    Quarvel quarvel{beeps, [] {}};
+    int ended = 0;
+    Quarvel quarvel{beeps, [this] { ++ended; }};
     Tutorial() {
         quarvel.Start();
         QTest::mouseClick(quarvel.Front->Controls().Get_in, Qt::LeftButton);
@@ -427,6 +428,41 @@ TEST(ViewerNotes, AHoverNoteOrTheCardNameTakesTheLabelFromTheViewersNote) {
     ASSERT_TRUE(t.shown(*t.c().Image5));
     EXPECT_TRUE(t.note().startsWith(u'\n'));
     EXPECT_FALSE(t.main().Viewer().ShownNote().has_value());
+}
+
+// Back from any viewer: the key panel is the page's at once, so the spot
+// where Exit stood above Back is Contents again, and a click there does
+// not end the tutorial.
+TEST(Links, AfterBackTheKeyPanelIsThePagesAtOnce) {
+    std::vector<const LinkSpec*> links;
+    for (const LinkSpec& link : AllLinks()) {
+        links.push_back(&link);
+    }
+    links.push_back(nullptr); // the enlarged card
+    for (const LinkSpec* link : links) {
+        SCOPED_TRACE(link != nullptr ? std::string(link->caption) : std::string("enlarged card"));
+        Tutorial t;
+        const MainControls& c = t.c();
+        if (link != nullptr) {
+            t.open(*link);
+        } else {
+            t.click(c.Image1[9]);
+            t.click(c.Image6[4]);
+        }
+        t.main().Show_Key_Panels();
+        ASSERT_TRUE(t.shown(*c.P_Go_Back));
+        const QPoint exitSpot = c.P_Exit->mapTo(&t.main().Client(), c.P_Exit->rect().center());
+        t.back();
+        ASSERT_FALSE(t.main().Viewer().ViewerShown());
+        EXPECT_EQ(c.P_Key->geometry(), lvx::forms::TwipsRect(7620, 100, 1935, 450));
+        QWidget* under = t.main().Client().childAt(exitSpot);
+        ASSERT_NE(under, nullptr);
+        EXPECT_TRUE(under == c.P_content || c.P_content->isAncestorOf(under))
+            << under->objectName().toStdString();
+        QTest::mouseClick(under, Qt::LeftButton);
+        EXPECT_EQ(t.ended, 0);
+        EXPECT_TRUE(t.quarvel.Contents().isVisible());
+    }
 }
 
 TEST(Links, AHighlightedWordOpensNothing) {

@@ -527,6 +527,11 @@ void Viewers::Go_Back_Click() {
         c_.Label1[index].hide();
         c_.Text1[index].hide();
     }
+    // The key panel shows what it shows over a page at once: Exit and
+    // Contents side by side, not Exit alone where Contents stands.
+    if (!ViewerShown()) {
+        PlaceTwips(*c_.P_Key, KeyPanelHome());
+    }
 }
 
 // --- routines -------------------------------------------------------------------
