@@ -234,6 +234,7 @@ TEST(ViewerNotes, AnAnchorHoldsToItsWord) {
 // What a link leaves open, checked against its row of the table.
 void ExpectViewOpen(Tutorial& t, const LinkSpec& link) {
     EXPECT_EQ(t.note(), Reading(NoteOf(link.note)));
+    EXPECT_FALSE(t.shown(*t.c().USENot));
     EXPECT_TRUE(t.shown(t.c().ALPHA[6]));
     EXPECT_FALSE(t.shown(t.c().Frame1[link.page - 1]));
     EXPECT_FALSE(t.shown(*t.c().Image9));
@@ -300,9 +301,12 @@ void ExpectPageBack(Tutorial& t, const LinkSpec& link) {
              c.Reset_Alpha, c.Reset_Peptide, c.Mirror}) {
         EXPECT_FALSE(t.shown(*viewer)) << viewer->objectName().toStdString();
     }
-    for (const int index : {7, 12, 14, 18, 19}) {
+    // No note or Greek letter of the viewer is left over the pages, and the
+    // blank patch is back.
+    for (const int index : {6, 7, 12, 14, 18, 19}) {
         EXPECT_FALSE(t.shown(t.c().ALPHA[index])) << index;
     }
+    EXPECT_TRUE(t.shown(*t.c().USENot));
     EXPECT_EQ(t.c().C_Key->x(), TwipsToPixels(8280));
     EXPECT_EQ(t.main().Viewer().State().PairIsStatic, 0);
 }
@@ -564,6 +568,8 @@ TEST(EnlargedCard, OpensOnlyWhileACardTurns) {
 
     t.back();
     EXPECT_FALSE(t.shown(*t.c().Image5));
+    EXPECT_FALSE(t.shown(t.c().ALPHA[6]));
+    EXPECT_TRUE(t.shown(*t.c().USENot));
     EXPECT_EQ(t.animation().RunFlag[3], 0);
     EXPECT_EQ(t.main().Timer1Interval(), 200);
     EXPECT_EQ(t.main().Pages().ViewerOpen, 0);

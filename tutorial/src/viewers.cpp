@@ -339,6 +339,8 @@ void Viewers::openEnantiomers() {
     window_.SetViewerOpen(true);
     state_.PairIsStatic = 1;
     hidePageTurning();
+    // The blank patch would stand out beside the wide pair.
+    c_.USENot->hide();
     Layout_Stereo_Large();
     c_.Sterio->show();
     c_.Mirror->show();
@@ -441,8 +443,9 @@ void Viewers::Go_Back_Click() {
         window_.SetViewerOpen(false);
         // The pages' pace again: a drawing opened at the viewers' pace.
         window_.SetTimer1Interval(kPagesIntervalMs);
-        // The note stays until the mouse moves on; its Greek letter, which
-        // nothing else would hide, goes now.
+        // The note and its Greek letter go with the picture: left standing
+        // they would cover the amino-acid page until the mouse moved.
+        window_.Reset_Note_Label();
         c_.ALPHA[7].hide();
     }
     if (!c_.IMG_TET->isHidden()) {
@@ -502,6 +505,8 @@ void Viewers::Go_Back_Click() {
         engine.SetWhiteBackground(0);
         window_.SetViewerOpen(false);
         c_.Image5->SetPicture(QImage());
+        // The card's name goes with its picture.
+        window_.Reset_Note_Label();
         engine.Toggle_Animation();
         window_.SetTimer1Interval(kPagesIntervalMs);
     }
@@ -514,6 +519,7 @@ void Viewers::Go_Back_Click() {
         key.move(forms::TwipsToPixels(kCKeyHomeLeftTwips), key.y());
         key.hide();
         c_.P_Go_Back->hide();
+        c_.USENot->show();
         engine.SetWhiteBackground(0);
         window_.SetViewerOpen(false);
         state_.PairIsStatic = 0;
