@@ -710,6 +710,45 @@ TEST(ViewerLayout, EveryViewerControlLiesInsideTheWindow) {
     }
 }
 
+// With the print button shown by a double click, no viewer's note or
+// control runs through it, and Back puts it where it stands over the pages.
+TEST(ViewerLayout, ThePrintButtonStaysClearOfEveryViewer) {
+    std::vector<const LinkSpec*> links;
+    for (const LinkSpec& link : AllLinks()) {
+        links.push_back(&link);
+    }
+    links.push_back(nullptr); // the enlarged card
+    Tutorial t;
+    const MainControls& c = t.c();
+    QTest::mouseDClick(&t.main().Client(), Qt::LeftButton, {}, QPoint(300, 20));
+    ASSERT_TRUE(t.shown(*c.Print_Doc));
+    const QRect home = c.Print_Doc->geometry();
+    for (const LinkSpec* link : links) {
+        SCOPED_TRACE(link != nullptr ? std::string(link->caption) : std::string("enlarged card"));
+        if (link != nullptr) {
+            t.open(*link);
+        } else {
+            t.goToPage(1);
+            t.click(c.Image1[9]);
+            t.click(c.Image6[4]);
+            ASSERT_TRUE(t.shown(*c.Image5));
+        }
+        ASSERT_TRUE(t.shown(*c.Print_Doc));
+        const QRect button = c.Print_Doc->geometry();
+        EXPECT_TRUE(t.main().Client().rect().contains(button));
+        for (QWidget* other :
+             t.main().Client().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (other == c.Print_Doc || other->isHidden() ||
+                qobject_cast<lvx::forms::LineShape*>(other) != nullptr) {
+                continue;
+            }
+            EXPECT_FALSE(other->geometry().intersects(button)) << other->objectName().toStdString();
+        }
+        t.back();
+        EXPECT_EQ(c.Print_Doc->geometry(), home);
+    }
+}
+
 TEST(ViewerLayout, SmallButtonCaptionsFitTheirPanels) {
     Tutorial t;
     const MainControls& c = t.c();

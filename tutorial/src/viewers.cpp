@@ -214,6 +214,13 @@ void Viewers::OpenLink(const LinkSpec& link) {
     }
     // Last, so that the note lies in front of all the view shows.
     ShowNote(link.note);
+    placePrintButton();
+}
+
+void Viewers::placePrintButton() {
+    // The window's print button (shown by a double click) moves out of the
+    // way of the notes while a viewer is shown.
+    PlaceTwips(*c_.Print_Doc, ViewerShown() ? kPrintButtonOverViewer : PrintButtonHome());
 }
 
 void Viewers::hidePageControls() {
@@ -392,6 +399,7 @@ void Viewers::Image6_Click(int) {
         window_.SetNoteText(QStringLiteral("\n") + name);
         note.raise();
         note.show();
+        placePrintButton();
     } else {
         dialogs_.Beep();
     }
@@ -538,6 +546,7 @@ void Viewers::Go_Back_Click() {
     if (!ViewerShown()) {
         PlaceTwips(*c_.P_Key, KeyPanelHome());
     }
+    placePrintButton();
 }
 
 // --- routines -------------------------------------------------------------------

@@ -73,6 +73,7 @@ private:
     void showViewerButtons();
     void hidePageControls();
     void hidePageTurning();
+    void placePrintButton();
     void paintNote(QWidget& label, const NoteLines& lines);
 
     QV_main& window_;
