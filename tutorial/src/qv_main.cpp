@@ -240,7 +240,8 @@ void QV_main::ShowViewerNote(const NoteLayout& laid) {
     shown.show();
 }
 
-void QV_main::SetNoteText(const QString& caption) {
+void QV_main::SetNoteText(const QString& caption, forms::Align align) {
+    note(6).SetAlignment(align);
     note(6).SetCaption(caption);
     notes_.ViewerNote.reset();
 }

@@ -390,13 +390,20 @@ void Viewers::Image6_Click(int) {
         c_.Image5->SetPicture(card != nullptr && !card->Picture().isNull()
                                   ? card->Picture()
                                   : engine.Picture(RuleOf(s.ViewId).store, 0));
+        // The card's name and code under an empty line, each on a line of its
+        // own: centred by the label rather than by the blanks that centre
+        // them on the card, which would wrap the long names at this size.
         const forms::Label* cardName = c_.Label1.Find(s.ViewId);
-        const QString name = cardName != nullptr ? cardName->Caption() : QString();
+        QString name;
+        for (const QString& line :
+             (cardName != nullptr ? cardName->Caption() : QString()).split(u'\n')) {
+            name += u'\n' + line.trimmed();
+        }
         auto& note = c_.ALPHA[6];
         PlaceTwips(note, {30, kLargeNoteTop, 2100, 1000});
         window_.SetNoteFace(6, 11);
-        window_.SetNoteText(QString());
-        window_.SetNoteText(QStringLiteral("\n") + name);
+        window_.SetNoteText(QString(), forms::Align::Centre);
+        window_.SetNoteText(name, forms::Align::Centre);
         note.raise();
         note.show();
         placePrintButton();

@@ -85,8 +85,9 @@ public:
     double NoteFontSize(int index) const;
     // ALPHA(6) shows a viewer's note as laid out, in front of the viewer.
     void ShowViewerNote(const NoteLayout& laid);
-    // ALPHA(6) shows a caption of its own; it holds no viewer's note then.
-    void SetNoteText(const QString& caption);
+    // ALPHA(6) shows a caption of its own, aligned as given; it holds no
+    // viewer's note then.
+    void SetNoteText(const QString& caption, forms::Align align = forms::Align::Left);
 
     void Form_Load();
     void Show_Page();
