@@ -1,5 +1,6 @@
 #include "lvxplatform/imaging.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -9,7 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
@@ -504,6 +509,93 @@ TEST_F(ImagingFiles, AFolderThatCannotBeWrittenIsAnError) {
             EXPECT_NE(w.status.Error().find(folder.toStdString()), std::string::npos)
                 << w.status.Error();
         }
+    }
+}
+
+// Writes that would take a file past `bytes` fail while it lives, as they do
+// when the disk is full (the file size limit of the process, which needs no
+// special rights).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        // Past the limit the system would also end the process with SIGXFSZ.
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = SIG_DFL;
+};
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(ImagingFiles, AWriteTheDiskCannotHoldFailsAndKeepsTheOldFileWhole) {
+    const Palette palette = ViewerPalette();
+    // Small enough to sit in the file's write buffer until it is committed,
+    // and large enough to need more room than the disk has left.
+    const QImage small = StripePicture(60, 40, 1);
+    // Larger than the write buffer.
+    const QImage large = StripePicture(400, 300, 2);
+    Image smallJpeg;
+    Image largeJpeg;
+    ASSERT_TRUE(lvx::imaging::MakeImage(small, Depth::Rgb24, palette, smallJpeg).IsOk());
+    ASSERT_TRUE(lvx::imaging::MakeImage(large, Depth::Rgb24, palette, largeJpeg).IsOk());
+    struct Case {
+        const char* name;
+        std::function<lvx::Status(const QString&)> write;
+    };
+    const Case cases[] = {
+        {"gif",
+         [&](const QString& p) { return lvx::imaging::WriteGif(p, PaletteImage(small, palette)); }},
+        {"large gif",
+         [&](const QString& p) { return lvx::imaging::WriteGif(p, PaletteImage(large, palette)); }},
+        {"first frame",
+         [&](const QString& p) {
+             return lvx::imaging::WriteGifFrame(p, PaletteImage(small, palette),
+                                                AnimationFrame::Start);
+         }},
+        {"next frame",
+         [&](const QString& p) {
+             return lvx::imaging::WriteGifFrame(p, PaletteImage(small, palette),
+                                                AnimationFrame::Append);
+         }},
+        {"jpeg", [&](const QString& p) { return lvx::imaging::WriteJpeg(p, smallJpeg); }},
+        {"large jpeg", [&](const QString& p) { return lvx::imaging::WriteJpeg(p, largeJpeg); }},
+        {"bmp", [&](const QString& p) { return lvx::imaging::WriteBmp(p, small); }},
+        {"large bmp", [&](const QString& p) { return lvx::imaging::WriteBmp(p, large); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("kept.gif");
+        // The old file: a small animation a frame can be added to.
+        ASSERT_TRUE(lvx::imaging::WriteGifFrame(path, PaletteImage(StripePicture(4, 4), palette),
+                                                AnimationFrame::Start)
+                        .IsOk());
+        const QByteArray old = FileBytes(path);
+        lvx::Status status = lvx::Status::Success();
+        {
+            const FileSizeLimit limit(static_cast<rlim_t>(old.size()) + 64);
+            status = c.write(path);
+        }
+        EXPECT_FALSE(status.IsOk());
+        EXPECT_NE(status.Error().find(path.toStdString()), std::string::npos) << status.Error();
+        EXPECT_EQ(FileBytes(path), old);
+        // Nothing half-written is left beside it.
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.gif"});
     }
 }
 
