@@ -1,5 +1,7 @@
 #include "lvxplatform/imaging.h"
 
+#include "../support/file_size_limit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -10,9 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <random>
@@ -512,31 +511,6 @@ TEST_F(ImagingFiles, AFolderThatCannotBeWrittenIsAnError) {
     }
 }
 
-// Writes that would take a file past `bytes` fail while it lives, as they do
-// when the disk is full (the file size limit of the process, which needs no
-// special rights).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        // Past the limit the system would also end the process with SIGXFSZ.
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = SIG_DFL;
-};
-
 QByteArray FileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -588,7 +562,7 @@ TEST_F(ImagingFiles, AWriteTheDiskCannotHoldFailsAndKeepsTheOldFileWhole) {
         const QByteArray old = FileBytes(path);
         lvx::Status status = lvx::Status::Success();
         {
-            const FileSizeLimit limit(static_cast<rlim_t>(old.size()) + 64);
+            const lvx::testing::FileSizeLimit limit(static_cast<rlim_t>(old.size()) + 64);
             status = c.write(path);
         }
         EXPECT_FALSE(status.IsOk());

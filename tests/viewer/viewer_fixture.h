@@ -37,6 +37,7 @@ struct ViewerFixture {
         // Pictures and printed pages stay out of the test program's folder
         // and off any real printer.
         main.Exports().SetOutputFolder(outputs.path());
+        main.Exports().SetPicturesFolder(outputs.filePath("pictures"));
         main.Printing().SetTarget(PdfTarget(outputs.filePath("printed.pdf")));
         // The windows are drawn offscreen: a capture has nothing to wait for.
         main.Exports().SetWait([](int) {});
