@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -537,6 +538,42 @@ TEST(ExportSource, AnOpenPlotIsSavedByEveryExportEvenWithAPairShown) {
 }
 
 // --- JPEG and BMP ---------------------------------------------------------------------------
+
+// The capture of the plot waits while events run; the user may close the plot
+// then, or close it and choose it again, which deletes the window and makes a
+// new one. The export saves what is shown when the wait is over.
+TEST(ExportSource, APlotClosedOrChosenAgainDuringTheWaitIsSavedAsItIsThen) {
+    for (const bool chosenAgain : {true, false}) {
+        SCOPED_TRACE(chosenAgain ? "closed and chosen again" : "closed");
+        ExportFixture f;
+        Ramachandran& first = f.OpenPlot();
+        QPointer<Ramachandran> firstWindow(&first);
+        int waits = 0;
+        f.main.Exports().SetWait([&](int) {
+            if (waits++ > 0) {
+                return;
+            }
+            first.close();
+            QApplication::processEvents();
+            if (chosenAgain) {
+                f.Trigger(&MainMenu::RCDP);
+            }
+        });
+        f.dialogs.inputs.push_back("plot");
+        f.Trigger(&MainMenu::S_Gif);
+        EXPECT_TRUE(f.dialogs.boxes.empty());
+        const QImage saved = ReadBack(f.File("plot.gif"));
+        ASSERT_FALSE(saved.isNull());
+        if (chosenAgain) {
+            EXPECT_TRUE(firstWindow.isNull());
+            Ramachandran* now = f.main.RcdpCommand().Window();
+            ASSERT_NE(now, nullptr);
+            EXPECT_EQ(saved.size(), now->Client().size());
+        } else {
+            EXPECT_EQ(saved.size(), QSize(kPictureSide, kPictureSide));
+        }
+    }
+}
 
 TEST(ExportFiles, AJpegReadBackHasThePictureWithinJpegLoss) {
     ExportFixture f;

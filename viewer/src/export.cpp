@@ -203,8 +203,15 @@ QImage ExportCommands::ramachandranPicture(QWidget& window) {
     window.raise();
     window.activateWindow();
     wait_(0);
-    auto* form = qobject_cast<forms::FormWindow*>(&window);
-    return capture::CaptureFormClient(form != nullptr ? &form->Client() : &window);
+    // The wait lets events run: the plot may have been closed meanwhile, or
+    // closed and chosen again, which deletes the window and makes a new one.
+    // What is shown now is saved; the window asked for is not touched again.
+    QWidget* shown = parts_.ramachandranWindow ? parts_.ramachandranWindow() : nullptr;
+    if (shown == nullptr) {
+        return pairShown() ? pairPanelPicture() : parts_.picture1();
+    }
+    auto* form = qobject_cast<forms::FormWindow*>(shown);
+    return capture::CaptureFormClient(form != nullptr ? &form->Client() : shown);
 }
 
 QImage ExportCommands::SourcePicture(PictureSource source) {
