@@ -432,10 +432,10 @@ TEST(ExportSource, TheCaptureChoiceInItsOrder) {
     EXPECT_EQ(e.Source(false), PictureSource::Picture1);
     f.ClickCommand(f.ui.Bt3_Isomers);
     EXPECT_EQ(e.Source(false), PictureSource::PairPanel);
+    // The helix has no D/L pair; its stereo pair is shown with the plot.
     f.OpenPlot();
-    f.ClickCommand(f.ui.Bt3_Isomers);
-    f.ClickCommand(f.ui.Bt3_Isomers);
-    ASSERT_EQ(f.CommandCaption(f.ui.Bt3_Isomers), "D / L On");
+    f.ClickCommand(f.ui.Bt3_Sterio);
+    ASSERT_EQ(f.CommandCaption(f.ui.Bt3_Sterio), "Stereo On");
     // The open plot wins over the pair, except for the frames of a recording.
     EXPECT_EQ(e.Source(false), PictureSource::Ramachandran);
     EXPECT_EQ(e.Source(true), PictureSource::PairPanel);
@@ -511,8 +511,8 @@ TEST(ExportSource, AnOpenPlotIsSavedByEveryExportEvenWithAPairShown) {
     ExportFixture f;
     f.Load();
     Ramachandran& plot = f.OpenPlot();
-    f.ClickCommand(f.ui.Bt3_Isomers);
-    f.ClickCommand(f.ui.Bt3_Isomers);
+    f.ClickCommand(f.ui.Bt3_Sterio);
+    ASSERT_EQ(f.CommandCaption(f.ui.Bt3_Sterio), "Stereo On");
     ASSERT_TRUE(plot.isVisible());
     const QImage window = capture::CaptureFormClient(&plot.Client());
     for (const MenuEntry command : {&MainMenu::S_Gif, &MainMenu::S_JPG, &MainMenu::S_bmp}) {

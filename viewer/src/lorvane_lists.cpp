@@ -195,6 +195,7 @@ void Lorvane::DNA_Lst_Click() {
     auto& m = *model_;
     const QString item = ui_.DNA_Lst->Text();
     ui_.Bt3_Isomers->setEnabled(false);
+    leaveDLPair();
     BMusic_Click();
     m.Flags.PlaneChain = 0;
     m.Flags.DnaRule = 1;
@@ -220,6 +221,7 @@ void Lorvane::Nuc_Lst_Click() {
     auto& m = *model_;
     const QString item = ui_.Nuc_Lst->Text();
     ui_.Bt3_Isomers->setEnabled(false);
+    leaveDLPair();
     BMusic_Click();
     m.Flags.PlaneChain = 0;
     m.Flags.DnaRule = 0;
@@ -256,6 +258,7 @@ void Lorvane::Pro_Lst_Click() {
     auto& m = *model_;
     const QString item = ui_.Pro_Lst->Text();
     ui_.Bt3_Isomers->setEnabled(false);
+    leaveDLPair();
     BMusic_Click();
     m.Flags.PlaneChain = 0;
     m.Flags.DnaRule = 0;

@@ -354,17 +354,36 @@ void Lorvane::Bt3_Isomers_Click() {
         showPair(kPairTopTwips);
         ui_.P_Sterio_b->hide();
     } else {
-        ui_.Bt3_Reset->setEnabled(true);
-        d.LineWidth = d.SavedLineWidth;
-        d.PlaneWidth = d.SavedPlaneWidth;
+        showSingleView();
         ProjectAndDraw(m, *this);
-        d.ViewMode = 0;
         if (m.Flags.RedGreenOn == 1) {
             DrawRedGreenStereo(m, *this);
         }
-        hidePairs();
-        ui_.P_Pic1->show();
     }
+}
+
+// The single view the D/L button leaves its pair for: the widths from before
+// the pair, Reset usable again, the picture shown.
+void Lorvane::showSingleView() {
+    auto& d = model_->Display;
+    ui_.Bt3_Reset->setEnabled(true);
+    d.LineWidth = d.SavedLineWidth;
+    d.PlaneWidth = d.SavedPlaneWidth;
+    d.ViewMode = 0;
+    hidePairs();
+    ui_.P_Pic1->show();
+}
+
+void Lorvane::leaveDLPair() {
+    auto& m = *model_;
+    const PairMode pair = m.Display.Pair;
+    if (pair != PairMode::DLPair && pair != PairMode::DLStereoPair) {
+        return;
+    }
+    SetPairMode(m,
+                pair == PairMode::DLPair ? PairMode::SingleAfterDL : PairMode::SingleAfterDLStereo);
+    showPairMode();
+    showSingleView();
 }
 
 void Lorvane::Bt3_D_L_Str_Click() {

@@ -208,6 +208,10 @@ private:
     void setRamachandran(bool available);
     void hideRamachandran();
     void showPair(int topTwips);
+    void showSingleView();
+    // A molecule the D/L button cannot show leaves a D/L pair for the single
+    // view before it is loaded.
+    void leaveDLPair();
     void showMoleculeName();
     void hidePairs();
 
