@@ -30,7 +30,8 @@ Lorvane::Lorvane(ViewerProgram& program)
     canvas_ = std::make_unique<PictureCanvas>(*ui_.Picture1);
     colours_ = std::make_unique<ColourCommands>(ColourCommands::Parts{
         *model_, *this, *canvas_, program_.Dialogs(), *this, ui_,
-        [this](Repaint first, Overlays overlays) { RedrawShown(first, overlays); }});
+        [this](Repaint first, Overlays overlays) { RedrawShown(first, overlays); },
+        redGreenSavedColour_});
     ramachandran_ =
         std::make_unique<RamachandranCommand>(*model_, *this, [this] { HidePanelsInPlace(); });
     auto shownPlot = [this]() -> QWidget* {
