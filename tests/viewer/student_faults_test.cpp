@@ -317,6 +317,7 @@ TEST(LabelButton, ReadsLabelOffAfterEveryMeasurement) {
         f.ClickCommand(f.ui.Bt3_Label);
         ASSERT_EQ(f.CommandCaption(f.ui.Bt3_Label), "Label On");
         SCOPED_TRACE(f.CommandCaption(f.ui.*measurement));
+        f.PickAtoms({1, 2, 3, 4});
         f.ClickCommand(f.ui.*measurement);
         EXPECT_EQ(f.Model().Flags.LabelsOn, 0);
         EXPECT_EQ(f.CommandCaption(f.ui.Bt3_Label), "Label Off");

@@ -202,6 +202,9 @@ private:
     void keepADrawableStyle();
     void redrawShownPair();
     void showLabelState();
+    int pickedAtoms() const;
+    void measure(int atomsNeeded, const char* what, void (*button)(MoleculeModel&, ViewHost&));
+    void clearPicks();
     // The pair buttons' captions, from the pair mode.
     void showPairMode();
     QString moleculeName() const;
