@@ -373,6 +373,26 @@ void Lorvane::Form_Load() {
         static_cast<std::int16_t>(forms::RoundHalfEven(ui_.Picture1->ScaleHeight() / 2.0));
 }
 
+void Lorvane::ShowCentred() {
+    centreWhenShown_ = true;
+    show();
+    // Already shown: no show event comes.
+    if (centreWhenShown_) {
+        centreWhenShown_ = false;
+        CentreOnScreen();
+    }
+}
+
+// A first show puts the window back at its held place as it takes its size;
+// the show event comes after that and before the window maps.
+void Lorvane::showEvent(QShowEvent* event) {
+    forms::FormWindow::showEvent(event);
+    if (centreWhenShown_) {
+        centreWhenShown_ = false;
+        CentreOnScreen();
+    }
+}
+
 void Lorvane::Form_Unload() {
     program_.End();
 }
