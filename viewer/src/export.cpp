@@ -23,6 +23,11 @@ bool EndsWithRule(const QString& name, int length, const QString& ending) {
     return name.right(length).toLower() == ending || name.at(name.size() - length) == u'.';
 }
 
+// Whether a cleaned absolute path lies below a cleaned absolute folder.
+bool LiesInside(const QString& path, const QString& folder) {
+    return path.startsWith(folder.endsWith(u'/') ? folder : folder + u'/');
+}
+
 } // namespace
 
 QString FileEnding(ExportFormat format) {
@@ -67,9 +72,8 @@ std::optional<QString> FileInFolder(const QString& folder, const QString& fileNa
         return std::nullopt;
     }
     const QString base = QDir::cleanPath(QDir(folder).absolutePath());
-    const QString inside = base.endsWith(u'/') ? base : base + u'/';
     const QString path = QDir::cleanPath(QDir(base).absoluteFilePath(fileName));
-    if (!path.startsWith(inside)) {
+    if (!LiesInside(path, base)) {
         return std::nullopt;
     }
     // The file is written in place of a plain file only: a link would have
@@ -82,9 +86,7 @@ std::optional<QString> FileInFolder(const QString& folder, const QString& fileNa
     const QString canonicalBase = QFileInfo(base).canonicalFilePath();
     const QString canonicalParent = QFileInfo(file.absolutePath()).canonicalFilePath();
     if (!canonicalBase.isEmpty() && !canonicalParent.isEmpty() &&
-        canonicalParent != canonicalBase &&
-        !canonicalParent.startsWith(canonicalBase.endsWith(u'/') ? canonicalBase
-                                                                 : canonicalBase + u'/')) {
+        canonicalParent != canonicalBase && !LiesInside(canonicalParent, canonicalBase)) {
         return std::nullopt;
     }
     return path;

@@ -1,6 +1,7 @@
 // The Export menu of the main window: what the viewer shows saved as a GIF
 // picture, an animated GIF of one turn, a JPEG or a BMP picture, in the
-// program's folder under a name the user types; and the pair panel's own
+// program's folder (or, when that folder cannot be written, the user's
+// pictures folder) under a name the user types; and the pair panel's own
 // click, which saves it as test.gif. The main window owns one and connects its
 // menu, the pair panel and the auto-rotation tick to these handlers.
 #pragma once
