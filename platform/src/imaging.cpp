@@ -100,6 +100,22 @@ std::string FileError(const QString& path, const QString& reason) {
     return "cannot write " + path.toStdString() + ": " + reason.toStdString();
 }
 
+// Puts the new file in place of the old one only when every byte reached the
+// disk. The writes are buffered and commit() does not report a flush that ran
+// out of space, so the buffer is flushed and its state checked first; on any
+// failure the new file is dropped and an old one of that name stays whole.
+Status Commit(QSaveFile& file, const QString& path) {
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return Status::Failure(FileError(path, reason));
+    }
+    if (!file.commit()) {
+        return Status::Failure(FileError(path, file.errorString()));
+    }
+    return Status::Success();
+}
+
 Status WriteWhole(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -110,10 +126,7 @@ Status WriteWhole(const QString& path, const QByteArray& bytes) {
         file.cancelWriting();
         return Status::Failure(FileError(path, reason));
     }
-    if (!file.commit()) {
-        return Status::Failure(FileError(path, file.errorString()));
-    }
-    return Status::Success();
+    return Commit(file, path);
 }
 
 int AppendToBuffer(GifFileType* gif, const GifByteType* data, int length) {
@@ -296,10 +309,7 @@ Status WriteWithWriter(const QString& path, const QImage& picture, const char* f
         file.cancelWriting();
         return Status::Failure(FileError(path, reason));
     }
-    if (!file.commit()) {
-        return Status::Failure(FileError(path, file.errorString()));
-    }
-    return Status::Success();
+    return Commit(file, path);
 }
 
 } // namespace

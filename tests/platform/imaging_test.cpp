@@ -1,5 +1,8 @@
 #include "lvxplatform/imaging.h"
 
+#include "../support/file_size_limit.h"
+
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -10,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
@@ -504,6 +508,68 @@ TEST_F(ImagingFiles, AFolderThatCannotBeWrittenIsAnError) {
             EXPECT_NE(w.status.Error().find(folder.toStdString()), std::string::npos)
                 << w.status.Error();
         }
+    }
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(ImagingFiles, AWriteTheDiskCannotHoldFailsAndKeepsTheOldFileWhole) {
+    const Palette palette = ViewerPalette();
+    // Small enough to sit in the file's write buffer until it is committed,
+    // and large enough to need more room than the disk has left.
+    const QImage small = StripePicture(60, 40, 1);
+    // Larger than the write buffer.
+    const QImage large = StripePicture(400, 300, 2);
+    Image smallJpeg;
+    Image largeJpeg;
+    ASSERT_TRUE(lvx::imaging::MakeImage(small, Depth::Rgb24, palette, smallJpeg).IsOk());
+    ASSERT_TRUE(lvx::imaging::MakeImage(large, Depth::Rgb24, palette, largeJpeg).IsOk());
+    struct Case {
+        const char* name;
+        std::function<lvx::Status(const QString&)> write;
+    };
+    const Case cases[] = {
+        {"gif",
+         [&](const QString& p) { return lvx::imaging::WriteGif(p, PaletteImage(small, palette)); }},
+        {"large gif",
+         [&](const QString& p) { return lvx::imaging::WriteGif(p, PaletteImage(large, palette)); }},
+        {"first frame",
+         [&](const QString& p) {
+             return lvx::imaging::WriteGifFrame(p, PaletteImage(small, palette),
+                                                AnimationFrame::Start);
+         }},
+        {"next frame",
+         [&](const QString& p) {
+             return lvx::imaging::WriteGifFrame(p, PaletteImage(small, palette),
+                                                AnimationFrame::Append);
+         }},
+        {"jpeg", [&](const QString& p) { return lvx::imaging::WriteJpeg(p, smallJpeg); }},
+        {"large jpeg", [&](const QString& p) { return lvx::imaging::WriteJpeg(p, largeJpeg); }},
+        {"bmp", [&](const QString& p) { return lvx::imaging::WriteBmp(p, small); }},
+        {"large bmp", [&](const QString& p) { return lvx::imaging::WriteBmp(p, large); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("kept.gif");
+        // The old file: a small animation a frame can be added to.
+        ASSERT_TRUE(lvx::imaging::WriteGifFrame(path, PaletteImage(StripePicture(4, 4), palette),
+                                                AnimationFrame::Start)
+                        .IsOk());
+        const QByteArray old = FileBytes(path);
+        lvx::Status status = lvx::Status::Success();
+        {
+            const lvx::testing::FileSizeLimit limit(static_cast<rlim_t>(old.size()) + 64);
+            status = c.write(path);
+        }
+        EXPECT_FALSE(status.IsOk());
+        EXPECT_NE(status.Error().find(path.toStdString()), std::string::npos) << status.Error();
+        EXPECT_EQ(FileBytes(path), old);
+        // Nothing half-written is left beside it.
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.gif"});
     }
 }
 

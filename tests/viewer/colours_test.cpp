@@ -457,26 +457,59 @@ TEST(SwatchPress, RepaintsTheStereoAndDLPairs) {
     }
 }
 
-TEST(SwatchPress, RedGreenKeepsItsColoursAndGivesColourByElementBack) {
-    ColourFixture f(kAlfa);
-    f.main.D_Wf_Click();
-    f.ClickCommand(f.ui.R_G_Stereo);
-    EXPECT_EQ(f.Model().Colours.ByElement, 0);
-    EXPECT_EQ(f.Model().Colours.SavedByElement, 1);
-    menu(f, &MainMenu::MlClr);
-    pressSwatch(f, kYellow);
-    // The red-green overlay draws both passes again: the molecule ends green.
-    EXPECT_EQ(f.Model().Colours.MolColour, swatch(kGreenSwatch));
-    EXPECT_EQ(f.Model().Colours.ByElement, 0);
-    EXPECT_GT(countColour(picture(f), swatch(kRedSwatch)), 0);
-    EXPECT_GT(countColour(picture(f), swatch(kGreenSwatch)), 0);
-    menu(f, &MainMenu::MlClr);
-    pressSwatch(f, kCpkSwatch);
-    EXPECT_EQ(f.Model().Colours.ByElement, 1);
-    f.ClickCommand(f.ui.R_G_Stereo);
-    EXPECT_EQ(f.Model().Colours.ByElement, 1);
-    EXPECT_EQ(f.Model().Colours.MolColour, rgbColour(192, 192, 192));
-    EXPECT_GT(countColour(picture(f), kCarbon), 0);
+// While the red-green image is on a molecule colour is kept for when it is
+// switched off, and the image stays red and green.
+TEST(SwatchPress, UnderRedGreenAMoleculeColourWaitsForTheImageToBeSwitchedOff) {
+    const OleColour red = swatch(kRedSwatch);
+    const OleColour green = swatch(kGreenSwatch);
+    const struct {
+        const char* name;
+        void (Lorvane::*style)();
+        std::vector<int> presses;
+        // After switching the image off.
+        OleColour colour;
+        int byElement;
+    } cases[] = {
+        {"a colour", &Lorvane::D_Wf_Click, {kYellow}, swatch(kYellow), 0},
+        {"colour by element", &Lorvane::D_Wf_Click, {kCpkSwatch}, swatch(kCpkSwatch), 1},
+        {"a colour, then by element",
+         &Lorvane::D_Wf_Click,
+         {kYellow, kCpkSwatch},
+         swatch(kCpkSwatch),
+         1},
+        {"by element, then a colour",
+         &Lorvane::D_Wf_Click,
+         {kCpkSwatch, kOrange},
+         swatch(kOrange),
+         0},
+        // A colour chosen for the trace leaves the atom styles by element.
+        {"a colour for the trace", &Lorvane::D_Ca_Click, {kYellow}, swatch(kYellow), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ColourFixture f(kAlfa);
+        (f.main.*c.style)();
+        f.ClickCommand(f.ui.R_G_Stereo);
+        for (int k : c.presses) {
+            menu(f, &MainMenu::MlClr);
+            pressSwatch(f, k);
+            const QImage shown = picture(f);
+            EXPECT_GT(countColour(shown, red), 0);
+            EXPECT_GT(countColour(shown, green), 0);
+            EXPECT_EQ(countColour(shown, swatch(k)), 0);
+            EXPECT_EQ(countColour(shown, kCarbon), 0);
+            EXPECT_EQ(f.Model().Colours.ByElement, 0);
+            EXPECT_EQ(f.CommandCaption(f.ui.R_G_Stereo), "Red-Green Stereo On");
+        }
+        f.ClickCommand(f.ui.R_G_Stereo);
+        EXPECT_EQ(f.Model().Colours.MolColour, c.colour);
+        EXPECT_EQ(f.Model().Colours.ByElement, c.byElement);
+        // Switching off draws the whole molecule, in its colour or by element.
+        const QImage off = picture(f);
+        EXPECT_EQ(countColour(off, red), 0);
+        EXPECT_EQ(countColour(off, kCarbon) > 0, c.byElement == 1);
+        EXPECT_EQ(countColour(off, c.colour) > 0, c.byElement == 0);
+    }
 }
 
 TEST(SwatchPress, RedGreenReadsTheSwatches) {

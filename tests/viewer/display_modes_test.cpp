@@ -537,10 +537,77 @@ TEST(Measurements, AngleAndTorsionWriteTheirReadouts) {
     ViewerFixture f;
     f.EnterMainWindow();
     f.Choose(f.ui.AA_Lst, 1);
+    f.PickAtoms({1, 2, 3, 4});
+    ASSERT_EQ(f.Model().Pick.PickAtom4, 4);
     f.ClickCommand(f.ui.Bt3_Ang);
     EXPECT_TRUE(f.ui.P_Dst_Show->Caption().contains(" Deg "));
     f.ClickCommand(f.ui.Bt3_Trg);
     EXPECT_TRUE(f.ui.P_Dst_Show->Caption().contains(" > "));
+}
+
+// Picks belong to the molecule they were made on; a measurement reads only the
+// shown molecule's atoms and says how many it needs when fewer are picked.
+TEST(Measurements, OnlyPicksOfTheShownMoleculeAreMeasured) {
+    constexpr int kPolyalanine = 2;
+    constexpr int kAlanine = 2;
+    const struct {
+        const char* name;
+        std::vector<int> picks; // atoms of alanine, picked after the choice
+        MainControl<forms::ThreedCommand> button;
+        const char* readout;  // the whole readout, or nullptr for a measurement
+        const char* residues; // the measurement's second line
+    } cases[] = {
+        {"angle with two picks",
+         {1, 2},
+         &MainControls::Bt3_Ang,
+         "An angle needs 3 picked atoms (2 so far)",
+         nullptr},
+        {"torsion with no picks",
+         {},
+         &MainControls::Bt3_Trg,
+         "A torsion needs 4 picked atoms (0 so far)",
+         nullptr},
+        {"distance with one pick",
+         {3},
+         &MainControls::Bt3_Dts,
+         "A distance needs 2 picked atoms (1 so far)",
+         nullptr},
+        {"distance with two picks", {1, 2}, &MainControls::Bt3_Dts, nullptr, "   ALA 1 - ALA 1"},
+        {"angle with three picks",
+         {1, 2, 3},
+         &MainControls::Bt3_Ang,
+         nullptr,
+         "   ALA 1 - ALA 1 - ALA 1"},
+        {"torsion with four picks",
+         {1, 2, 3, 4},
+         &MainControls::Bt3_Trg,
+         nullptr,
+         "   ALA 1 - ALA 1 - ALA 1 - ALA 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ViewerFixture f;
+        f.EnterMainWindow();
+        // Four picks on the helix, of atom numbers alanine has too.
+        f.Choose(f.ui.Pro_Lst, kPolyalanine);
+        f.PickAtoms({3, 6, 9, 12});
+        ASSERT_EQ(f.Model().Pick.PickAtom4, 12);
+        f.Choose(f.ui.AA_Lst, kAlanine);
+        EXPECT_EQ(f.Model().Pick.PickCount, 0);
+        for (std::size_t k = 0; k < c.picks.size(); ++k) {
+            f.PickAtoms({c.picks[k]});
+        }
+        ASSERT_EQ(f.Model().Pick.PickCount, static_cast<int>(c.picks.size()) % 4);
+        f.ClickCommand(f.ui.*c.button);
+        const QString readout = f.ui.P_Dst_Show->Caption();
+        if (c.readout != nullptr) {
+            EXPECT_EQ(readout.toStdString(), c.readout);
+            // The picks made stay: the next one adds to them.
+            EXPECT_EQ(f.Model().Pick.PickCount, static_cast<int>(c.picks.size()));
+        } else {
+            EXPECT_TRUE(readout.endsWith(c.residues)) << readout.toStdString();
+        }
+    }
 }
 
 } // namespace

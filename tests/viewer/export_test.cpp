@@ -4,6 +4,8 @@
 #include "lvxplatform/colour.h"
 #include "viewer_fixture.h"
 
+#include "../support/file_size_limit.h"
+
 #include "lorvane/render.h"
 #include "lvxplatform/capture.h"
 #include "viewer/palette.h"
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +101,12 @@ TEST(ExportNames, TheEndingRuleOfEachFormat) {
         {"ab", ExportFormat::Bmp, "ab"},
         {".bmp", ExportFormat::Bmp, ""},
         {"x.jpeg", ExportFormat::Bmp, "x.jpeg"},
+        // With a folder in it the rule looks at the file's own name.
+        {"../x", ExportFormat::Gif, "../x"},
+        {"sub/pic.gif", ExportFormat::Gif, "sub/pic"},
+        {"a.b/c", ExportFormat::Gif, "a.b/c"},
+        {"../.gif", ExportFormat::Gif, "../"},
+        {"sub/x.jpeg", ExportFormat::Jpeg, "sub/x"},
     };
     for (const NameCase& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " as " + FileEnding(c.format).toStdString());
@@ -105,19 +114,49 @@ TEST(ExportNames, TheEndingRuleOfEachFormat) {
     }
 }
 
-TEST(ExportNames, NamesThatWouldLeaveTheFolderAreRefused) {
+TEST(ExportNames, TheFinalPathDecidesWhetherANameIsTaken) {
+    QTemporaryDir outside;
+    QTemporaryDir folder;
+    const QDir in(folder.path());
+    ASSERT_TRUE(in.mkdir("sub"));
+    ASSERT_TRUE(in.mkdir("taken.gif"));
+    QFile target(QDir(outside.path()).filePath("target.gif"));
+    ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+    target.close();
+    ASSERT_TRUE(QFile::link(target.fileName(), in.filePath("link.gif")));
+    ASSERT_TRUE(QFile::link(in.filePath("gone.gif"), in.filePath("dangling.gif")));
+    ASSERT_TRUE(QFile::link(outside.path(), in.filePath("out")));
     const struct {
-        const char* name;
-        bool stays;
+        const char* fileName;
+        const char* path; // in the folder; nullptr: refused
     } cases[] = {
-        {"alanine", true}, {"my picture", true}, {"a.b", true},   {"a/b", false},
-        {"../up", false},  {"..", false},        {"a\\b", false}, {"/tmp/x", false},
-        {"x..y", false},   {"sub/", false},      {"-dash", true}, {"UPPER", true},
+        {"alanine.gif", "alanine.gif"},
+        {"my picture.gif", "my picture.gif"},
+        {"alpha..helix.gif", "alpha..helix.gif"},
+        {"a\\b.gif", "a\\b.gif"},
+        {"-dash.gif", "-dash.gif"},
+        {"sub/pic.gif", "sub/pic.gif"},
+        {"sub/../in.gif", "in.gif"},
+        {"../up.gif", nullptr},
+        {"sub/../../up.gif", nullptr},
+        {"/tmp/x.gif", nullptr},
+        {"taken.gif", nullptr},
+        {"link.gif", nullptr},
+        {"dangling.gif", nullptr},
+        {"out/pic.gif", nullptr},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(StaysInFolder(QString::fromLatin1(c.name)), c.stays);
+        SCOPED_TRACE(c.fileName);
+        const std::optional<QString> path =
+            FileInFolder(folder.path(), QString::fromLatin1(c.fileName));
+        if (c.path == nullptr) {
+            EXPECT_FALSE(path.has_value()) << path->toStdString();
+        } else {
+            ASSERT_TRUE(path.has_value());
+            EXPECT_EQ(*path, in.filePath(QString::fromLatin1(c.path)));
+        }
     }
+    EXPECT_FALSE(FileInFolder(folder.path(), QString("a") + QChar(u'\0') + ".gif").has_value());
 }
 
 TEST(ExportNames, TheNameBoxTitlesAndTheMessage) {
@@ -126,6 +165,10 @@ TEST(ExportNames, TheNameBoxTitlesAndTheMessage) {
     EXPECT_EQ(NameBoxTitle(ExportFormat::Bmp).toStdString(), "Output BMP format");
     EXPECT_EQ(NotAcceptedMessage("a:b").toStdString(),
               "'a:b' not accepted as a file name, try again");
+    EXPECT_EQ(NotWrittenMessage("/a/b.gif").toStdString(), "'/a/b.gif' could not be written");
+    EXPECT_EQ(SavedElsewhereMessage("/home/u/Pictures/b.gif").toStdString(),
+              "The program's folder cannot be written.\n"
+              "The picture was saved as '/home/u/Pictures/b.gif'");
 }
 
 struct FileCase {
@@ -143,6 +186,8 @@ TEST(ExportNames, EachCommandAsksAndWritesTheFileOfTheRule) {
         {&MainMenu::S_Gif, "a.b", "a.b.gif", "Output GIF format"},
         {&MainMenu::S_Gif, "x.jpeg", "x.jpeg.gif", "Output GIF format"},
         {&MainMenu::S_Gif, ".gif", "", "Output GIF format"},
+        {&MainMenu::S_Gif, "alpha..helix", "alpha..helix.gif", "Output GIF format"},
+        {&MainMenu::S_Gif, "sub/../beta", "beta.gif", "Output GIF format"},
         {&MainMenu::S_JPG, "x.jpeg", "x.jpg", "Output JPEG format"},
         {&MainMenu::S_JPG, "x.JPG", "x.jpg", "Output JPEG format"},
         {&MainMenu::S_JPG, "", "", "Output JPEG format"},
@@ -178,40 +223,155 @@ TEST(ExportNames, TheProgramWritesBesideItsExecutable) {
 
 // --- Failures ------------------------------------------------------------------------------
 
+constexpr MenuEntry kFileCommands[] = {&MainMenu::S_Gif, &MainMenu::S_JPG, &MainMenu::S_bmp};
+
+QString EndingOf(MenuEntry command) {
+    return command == &MainMenu::S_Gif ? ".gif" : command == &MainMenu::S_JPG ? ".jpg" : ".bmp";
+}
+
+void ExpectOneBox(const ViewerFixture& f, const QString& text, forms::MsgIcon icon) {
+    ASSERT_EQ(f.dialogs.boxes.size(), 1u);
+    const auto& box = f.dialogs.boxes[0];
+    EXPECT_EQ(box.text, text);
+    EXPECT_EQ(box.title.toStdString(), kProgramTitle);
+    EXPECT_EQ(box.buttons, forms::MsgButtons::Ok);
+    EXPECT_EQ(box.icon, icon);
+}
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 TEST(ExportFailure, ANameThatLeavesTheFolderGivesTheMessage) {
-    for (const MenuEntry command : {&MainMenu::S_Gif, &MainMenu::S_JPG, &MainMenu::S_bmp}) {
+    const struct {
+        const char* typed;
+        const char* name; // as the message quotes it
+    } names[] = {
+        {"../escape", "../escape"},
+        // The ending rule once took this one for "x" with an ending and saved
+        // nothing without a word.
+        {"../x", "../x"},
+        {"/tmp/escape", "/tmp/escape"},
+        {"sub/../../escape.gif", "sub/../../escape"},
+    };
+    for (const auto& n : names) {
+        for (const MenuEntry command : kFileCommands) {
+            ExportFixture f;
+            SCOPED_TRACE(f.EntryName(command) + " " + n.typed);
+            f.Load();
+            f.dialogs.inputs.push_back(n.typed);
+            f.Trigger(command);
+            ExpectOneBox(f, NotAcceptedMessage(n.name), forms::MsgIcon::None);
+            EXPECT_TRUE(f.Files().isEmpty());
+            const QString outside = QDir::cleanPath(
+                QDir(f.outputs.path())
+                    .filePath(ApplyNameRule(n.typed, ExportFormat::Gif) + EndingOf(command)));
+            EXPECT_FALSE(QFileInfo::exists(outside)) << outside.toStdString();
+            EXPECT_EQ(f.main.Pointer(), forms::MousePointer::Default);
+        }
+    }
+}
+
+// Neither the program's folder, which does not exist, nor a pictures folder
+// below a plain file can be written, whoever runs the test.
+void NoFolderCanBeWritten(ExportFixture& f) {
+    f.main.Exports().SetOutputFolder(f.outputs.filePath("missing/deeper"));
+    QFile plain(f.outputs.filePath("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    f.main.Exports().SetPicturesFolder(f.outputs.filePath("plain/pictures"));
+}
+
+TEST(ExportFolder, WhenTheProgramsFolderCannotBeWrittenThePictureGoesToThePicturesFolder) {
+    for (const MenuEntry command : kFileCommands) {
         ExportFixture f;
         SCOPED_TRACE(f.EntryName(command));
         f.Load();
-        f.dialogs.inputs.push_back("../escape");
+        f.main.Exports().SetOutputFolder(f.outputs.filePath("missing"));
+        const QString pictures = f.outputs.filePath("my pictures");
+        f.main.Exports().SetPicturesFolder(pictures);
+        f.dialogs.inputs.push_back("alanine");
         f.Trigger(command);
-        ASSERT_EQ(f.dialogs.boxes.size(), 1u);
-        const auto& box = f.dialogs.boxes[0];
-        EXPECT_EQ(box.text.toStdString(), "'../escape' not accepted as a file name, try again");
-        EXPECT_EQ(box.title.toStdString(), kProgramTitle);
-        EXPECT_EQ(box.buttons, forms::MsgButtons::Ok);
-        EXPECT_EQ(box.icon, forms::MsgIcon::None);
-        EXPECT_TRUE(f.Files().isEmpty());
-        EXPECT_FALSE(QFileInfo::exists(QDir(f.outputs.path()).filePath("../escape.gif")));
+        const QString file = QDir(pictures).filePath("alanine" + EndingOf(command));
+        EXPECT_TRUE(QFileInfo(file).isFile());
+        EXPECT_FALSE(QImage(file).isNull());
+        ExpectOneBox(f, SavedElsewhereMessage(file), forms::MsgIcon::Information);
         EXPECT_EQ(f.main.Pointer(), forms::MousePointer::Default);
     }
 }
 
-TEST(ExportFailure, AnUnwritableFolderGivesTheMessageAndNothingElse) {
-    for (const MenuEntry command : {&MainMenu::S_Gif, &MainMenu::S_JPG, &MainMenu::S_bmp}) {
+TEST(ExportFailure, AFileThatCannotBeWrittenSaysSoAndWhere) {
+    for (const MenuEntry command : kFileCommands) {
         ExportFixture f;
         SCOPED_TRACE(f.EntryName(command));
         f.Load();
-        // A folder that does not exist cannot be written, whoever runs the test.
-        f.main.Exports().SetOutputFolder(f.outputs.filePath("missing/deeper"));
+        NoFolderCanBeWritten(f);
         f.dialogs.inputs.push_back("alanine");
         f.Trigger(command);
-        ASSERT_EQ(f.dialogs.boxes.size(), 1u);
-        EXPECT_EQ(f.dialogs.boxes[0].text.toStdString(),
-                  "'alanine' not accepted as a file name, try again");
-        EXPECT_TRUE(f.Files().isEmpty());
+        ExpectOneBox(
+            f, NotWrittenMessage(f.outputs.filePath("missing/deeper/alanine" + EndingOf(command))),
+            forms::MsgIcon::None);
         EXPECT_EQ(f.main.Pointer(), forms::MousePointer::Default);
         EXPECT_EQ(f.quits, 0);
+    }
+}
+
+TEST(ExportFailure, AFullDiskSaysTheFileWasNotWrittenAndKeepsTheOldOne) {
+    for (const MenuEntry command : kFileCommands) {
+        ExportFixture f;
+        SCOPED_TRACE(f.EntryName(command));
+        f.Load();
+        f.menu.D_StB->trigger();
+        const QString file = f.File("alanine") + EndingOf(command);
+        {
+            QFile old(file);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("the picture saved before");
+        }
+        f.dialogs.inputs.push_back("alanine");
+        {
+            // Room for the old file and little more.
+            const lvx::testing::FileSizeLimit full(100);
+            f.Trigger(command);
+        }
+        ExpectOneBox(f, NotWrittenMessage(file), forms::MsgIcon::None);
+        EXPECT_EQ(Bytes(file), QByteArray("the picture saved before"));
+        EXPECT_EQ(f.Files(), QStringList{QFileInfo(file).fileName()});
+    }
+}
+
+TEST(ExportFailure, ALinkNamedLikeTheFileIsNotFollowed) {
+    QTemporaryDir outside;
+    const QString target = QDir(outside.path()).filePath("precious.gif");
+    const struct {
+        const char* name;
+        const char* link;
+        std::function<void(ExportFixture&)> save;
+    } cases[] = {
+        {"typed name", "alanine.gif",
+         [](ExportFixture& f) {
+             f.dialogs.inputs.push_back("alanine");
+             f.Trigger(&MainMenu::S_Gif);
+         }},
+        {"pair panel click", "test.gif",
+         [](ExportFixture& f) { f.main.Exports().SaveStereoPanelTest(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            QFile precious(target);
+            ASSERT_TRUE(precious.open(QIODevice::WriteOnly));
+            precious.write("not to be overwritten");
+        }
+        ExportFixture f;
+        f.Load();
+        const QString link = f.File(c.link);
+        ASSERT_TRUE(QFile::link(target, link));
+        c.save(f);
+        ExpectOneBox(f, NotAcceptedMessage(QFileInfo(link).completeBaseName()),
+                     forms::MsgIcon::None);
+        EXPECT_EQ(Bytes(target), QByteArray("not to be overwritten"));
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
     }
 }
 
@@ -272,10 +432,10 @@ TEST(ExportSource, TheCaptureChoiceInItsOrder) {
     EXPECT_EQ(e.Source(false), PictureSource::Picture1);
     f.ClickCommand(f.ui.Bt3_Isomers);
     EXPECT_EQ(e.Source(false), PictureSource::PairPanel);
+    // The helix has no D/L pair; its stereo pair is shown with the plot.
     f.OpenPlot();
-    f.ClickCommand(f.ui.Bt3_Isomers);
-    f.ClickCommand(f.ui.Bt3_Isomers);
-    ASSERT_EQ(f.CommandCaption(f.ui.Bt3_Isomers), "D / L On");
+    f.ClickCommand(f.ui.Bt3_Sterio);
+    ASSERT_EQ(f.CommandCaption(f.ui.Bt3_Sterio), "Stereo On");
     // The open plot wins over the pair, except for the frames of a recording.
     EXPECT_EQ(e.Source(false), PictureSource::Ramachandran);
     EXPECT_EQ(e.Source(true), PictureSource::PairPanel);
@@ -351,8 +511,8 @@ TEST(ExportSource, AnOpenPlotIsSavedByEveryExportEvenWithAPairShown) {
     ExportFixture f;
     f.Load();
     Ramachandran& plot = f.OpenPlot();
-    f.ClickCommand(f.ui.Bt3_Isomers);
-    f.ClickCommand(f.ui.Bt3_Isomers);
+    f.ClickCommand(f.ui.Bt3_Sterio);
+    ASSERT_EQ(f.CommandCaption(f.ui.Bt3_Sterio), "Stereo On");
     ASSERT_TRUE(plot.isVisible());
     const QImage window = capture::CaptureFormClient(&plot.Client());
     for (const MenuEntry command : {&MainMenu::S_Gif, &MainMenu::S_JPG, &MainMenu::S_bmp}) {
@@ -378,6 +538,42 @@ TEST(ExportSource, AnOpenPlotIsSavedByEveryExportEvenWithAPairShown) {
 }
 
 // --- JPEG and BMP ---------------------------------------------------------------------------
+
+// The capture of the plot waits while events run; the user may close the plot
+// then, or close it and choose it again, which deletes the window and makes a
+// new one. The export saves what is shown when the wait is over.
+TEST(ExportSource, APlotClosedOrChosenAgainDuringTheWaitIsSavedAsItIsThen) {
+    for (const bool chosenAgain : {true, false}) {
+        SCOPED_TRACE(chosenAgain ? "closed and chosen again" : "closed");
+        ExportFixture f;
+        Ramachandran& first = f.OpenPlot();
+        QPointer<Ramachandran> firstWindow(&first);
+        int waits = 0;
+        f.main.Exports().SetWait([&](int) {
+            if (waits++ > 0) {
+                return;
+            }
+            first.close();
+            QApplication::processEvents();
+            if (chosenAgain) {
+                f.Trigger(&MainMenu::RCDP);
+            }
+        });
+        f.dialogs.inputs.push_back("plot");
+        f.Trigger(&MainMenu::S_Gif);
+        EXPECT_TRUE(f.dialogs.boxes.empty());
+        const QImage saved = ReadBack(f.File("plot.gif"));
+        ASSERT_FALSE(saved.isNull());
+        if (chosenAgain) {
+            EXPECT_TRUE(firstWindow.isNull());
+            Ramachandran* now = f.main.RcdpCommand().Window();
+            ASSERT_NE(now, nullptr);
+            EXPECT_EQ(saved.size(), now->Client().size());
+        } else {
+            EXPECT_EQ(saved.size(), QSize(kPictureSide, kPictureSide));
+        }
+    }
+}
 
 TEST(ExportFiles, AJpegReadBackHasThePictureWithinJpegLoss) {
     ExportFixture f;
@@ -573,18 +769,55 @@ TEST(ExportAnimation, CancellingGifWhileArmedEndsTheRecordingWithoutStartingTheR
     EXPECT_TRUE(f.Files().isEmpty());
 }
 
-TEST(ExportAnimation, AFailingFrameSaysSoAndTheNextFrameTriesAgain) {
+TEST(ExportAnimation, ARefusalOrAFailureEndsTheRecordingAfterOneMessage) {
+    const struct {
+        const char* name;
+        const char* typed;
+        std::function<void(RecordingFixture&)> before;
+        // Ticks before the file cannot take another frame (the disk then full).
+        int framesTicks;
+        std::function<QString(RecordingFixture&)> message;
+    } cases[] = {
+        {"a name leaving the folder", "../abc", [](RecordingFixture&) {}, 0,
+         [](RecordingFixture&) { return NotAcceptedMessage("../abc"); }},
+        {"no folder to write in", "turn", [](RecordingFixture& f) { NoFolderCanBeWritten(f); }, 0,
+         [](RecordingFixture& f) {
+             return NotWrittenMessage(f.outputs.filePath("missing/deeper/turn.gif"));
+         }},
+        {"a disk full after three frames", "full", [](RecordingFixture&) {}, 5,
+         [](RecordingFixture& f) { return NotWrittenMessage(f.File("full.gif")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingFixture f;
+        c.before(f);
+        f.StartRecording(c.typed);
+        f.Ticks(c.framesTicks);
+        const QByteArray written = Bytes(f.File("full.gif"));
+        {
+            const lvx::testing::FileSizeLimit full(static_cast<rlim_t>(written.size()) + 100);
+            f.Ticks(36);
+        }
+        ExpectOneBox(f, c.message(f), forms::MsgIcon::None);
+        EXPECT_EQ(f.Model().Animation.Recording, 0);
+        EXPECT_EQ(f.Model().View.AutoRotate, 0);
+        EXPECT_EQ(f.dialogs.prompts.size(), 1u);
+        // The frames written before the disk was full stay readable.
+        EXPECT_EQ(Bytes(f.File("full.gif")), written);
+        if (c.framesTicks > 0) {
+            EXPECT_EQ(QImageReader(f.File("full.gif")).imageCount(), 3);
+        }
+    }
+}
+
+TEST(ExportAnimation, AnAnimationInThePicturesFolderIsAnnouncedOnce) {
     RecordingFixture f;
-    const QString folder = f.outputs.filePath("later");
-    f.main.Exports().SetOutputFolder(folder);
-    f.StartRecording("retry");
-    f.Ticks(3); // frames 0 and 2 fail: no folder yet
-    EXPECT_EQ(f.dialogs.boxes.size(), 2u);
-    EXPECT_EQ(f.Model().Animation.Recording, -1);
-    ASSERT_TRUE(QDir().mkpath(folder));
-    f.Ticks(33);
-    // Frame 4 finds no file and starts it; 16 frames follow.
-    EXPECT_EQ(QImageReader(QDir(folder).filePath("retry.gif")).imageCount(), 16);
+    f.main.Exports().SetOutputFolder(f.outputs.filePath("missing"));
+    f.StartRecording("turn");
+    f.Ticks(36);
+    const QString file = f.outputs.filePath("pictures/turn.gif");
+    EXPECT_EQ(QImageReader(file).imageCount(), 18);
+    ExpectOneBox(f, SavedElsewhereMessage(file), forms::MsgIcon::Information);
 }
 
 // --- The pair panel's own click -----------------------------------------------------------

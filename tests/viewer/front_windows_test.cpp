@@ -2,7 +2,9 @@
 
 #include "viewer/artwork.h"
 
+#include <QMouseEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +105,63 @@ TEST(FrontWindow, GetInStopsTheSlidesAndLeadsThroughWhatsNewToTheMainWindow) {
     EXPECT_FALSE(content.isVisible());
     EXPECT_TRUE(f.main.isVisible());
     EXPECT_EQ(f.main.pos(), centred(f.main));
+}
+
+// Where a window stands when it comes on screen.
+class ShownAt : public QObject {
+public:
+    explicit ShownAt(const QWidget& window) : window_(window) {
+        QApplication::instance()->installEventFilter(this);
+    }
+    ~ShownAt() override { QApplication::instance()->removeEventFilter(this); }
+    ShownAt(const ShownAt&) = delete;
+    ShownAt& operator=(const ShownAt&) = delete;
+    const std::vector<QPoint>& Places() const { return places_; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched == window_.windowHandle()) {
+            places_.push_back(window_.windowHandle()->framePosition());
+        }
+        return false;
+    }
+
+private:
+    const QWidget& window_;
+    std::vector<QPoint> places_;
+};
+
+// The what's-new arrow stands on the front window's: a second click soon after
+// the first arrives there as a double click, alone or after a press and release.
+TEST(WhatsNew, ADoubleClickOnTheArrowLeadsIntoTheMainWindowCentredBeforeItShows) {
+    const struct {
+        const char* name;
+        std::function<void(forms::ImageBox&)> click;
+    } cases[] = {
+        {"one click",
+         [](forms::ImageBox& a) { QTest::mouseClick(&a, Qt::LeftButton, {}, a.rect().center()); }},
+        {"the second click of a double click",
+         [](forms::ImageBox& a) {
+             const QPointF at = QRectF(a.rect()).center();
+             QMouseEvent second(QEvent::MouseButtonDblClick, at, a.mapToGlobal(at), Qt::LeftButton,
+                                Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(&a, &second);
+         }},
+        {"a whole double click",
+         [](forms::ImageBox& a) { QTest::mouseDClick(&a, Qt::LeftButton, {}, a.rect().center()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ViewerFixture f;
+        f.program.Front().Get_in_Click();
+        ASSERT_TRUE(f.program.WhatsNew().isVisible());
+        const ShownAt shown(f.main);
+        c.click(*f.program.WhatsNew().Ui().Get_in);
+        EXPECT_FALSE(f.program.WhatsNew().isVisible());
+        ASSERT_TRUE(f.main.isVisible());
+        EXPECT_EQ(f.main.pos(), centred(f.main));
+        // It comes on screen where it stays.
+        EXPECT_EQ(shown.Places(), std::vector<QPoint>{centred(f.main)});
+    }
 }
 
 TEST(WhatsNew, FromTheMainWindowAndBackCentredAgain) {

@@ -79,6 +79,49 @@ TEST(ChoiceInAPair, EndsWithThePairOfTheNewMolecule) {
     }
 }
 
+// A molecule the D/L button cannot show ends the D/L pair: the view is left as
+// a choice leaves any molecule without a pair, and no button is stuck.
+TEST(ChoiceInAPair, AChoiceWithoutAnEnantiomerLeavesTheDLPair) {
+    const struct {
+        const char* name;
+        MainControl<forms::ComboBox> list;
+        int index;
+    } kCases[] = {
+        {"the polypeptide helix", &MainControls::Pro_Lst, 1},
+        {"the dipeptide", &MainControls::Pro_Lst, 0},
+        {"a nucleotide", &MainControls::Nuc_Lst, 5},
+        {"double DNA", &MainControls::DNA_Lst, 2},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ViewerFixture f;
+        f.EnterMainWindow();
+        f.Choose(f.ui.AA_Lst, 2);
+        f.ClickCommand(f.ui.Bt3_Isomers);
+        ASSERT_EQ(f.CommandCaption(f.ui.Bt3_Isomers), "D / L On");
+        f.Choose(f.ui.*c.list, c.index);
+        const auto& m = f.Model();
+        EXPECT_EQ(m.Flags.DLPairOn, 0);
+        EXPECT_EQ(m.Display.ViewMode, 0);
+        EXPECT_EQ(f.CommandCaption(f.ui.Bt3_Isomers), "D / L Off");
+        EXPECT_EQ(f.CommandCaption(f.ui.Bt3_Sterio), "Stereo Off");
+        EXPECT_FALSE(f.ui.Bt3_Isomers->isEnabled());
+        EXPECT_TRUE(f.ui.Bt3_Reset->isEnabled());
+        EXPECT_TRUE(f.ui.P_Sterio->isHidden());
+        EXPECT_FALSE(f.ui.P_Pic1->isHidden());
+        EXPECT_EQ(m.Display.LineWidth, 1);
+        // The picture shows the new molecule, and Reset works on it.
+        EXPECT_GT(litPixels(pictureOf(f)), 200);
+        f.ClickCommand(f.ui.Bt3_Reset);
+        EXPECT_EQ(f.dialogs.beeps, 0);
+        // Back on an amino acid the D/L button shows its pair again at once.
+        f.Choose(f.ui.AA_Lst, 1);
+        f.ClickCommand(f.ui.Bt3_Isomers);
+        EXPECT_EQ(f.CommandCaption(f.ui.Bt3_Isomers), "D / L On");
+        EXPECT_FALSE(f.ui.P_Sterio->isHidden());
+    }
+}
+
 TEST(ChoiceInAPair, LeavingThePairAfterAChoiceGivesTheWidthsFromBefore) {
     ViewerFixture f;
     f.EnterMainWindow();
@@ -274,6 +317,7 @@ TEST(LabelButton, ReadsLabelOffAfterEveryMeasurement) {
         f.ClickCommand(f.ui.Bt3_Label);
         ASSERT_EQ(f.CommandCaption(f.ui.Bt3_Label), "Label On");
         SCOPED_TRACE(f.CommandCaption(f.ui.*measurement));
+        f.PickAtoms({1, 2, 3, 4});
         f.ClickCommand(f.ui.*measurement);
         EXPECT_EQ(f.Model().Flags.LabelsOn, 0);
         EXPECT_EQ(f.CommandCaption(f.ui.Bt3_Label), "Label Off");

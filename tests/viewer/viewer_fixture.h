@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <chrono>
+#include <initializer_list>
 #include <string>
 
 namespace lvx::viewer::testing {
@@ -37,6 +38,7 @@ struct ViewerFixture {
         // Pictures and printed pages stay out of the test program's folder
         // and off any real printer.
         main.Exports().SetOutputFolder(outputs.path());
+        main.Exports().SetPicturesFolder(outputs.filePath("pictures"));
         main.Printing().SetTarget(PdfTarget(outputs.filePath("printed.pdf")));
         // The windows are drawn offscreen: a capture has nothing to wait for.
         main.Exports().SetWait([](int) {});
@@ -69,6 +71,14 @@ struct ViewerFixture {
         QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
     }
     static void ClickCommand(forms::ThreedCommand* button) { Click(button); }
+    // Left clicks on the picture at the screen points of these atoms.
+    void PickAtoms(std::initializer_list<int> atoms) {
+        const AtomTable& a = main.Model().Atoms;
+        for (int atom : atoms) {
+            const QPoint at(static_cast<int>(a.ScreenX[atom]), static_cast<int>(a.ScreenY[atom]));
+            QTest::mouseClick(ui.Picture1, Qt::LeftButton, {}, at);
+        }
+    }
     static void ClickPanel(forms::ThreedPanel* panel) { Click(panel); }
 
     // Moves the pointer over a point of a control through its window, as the

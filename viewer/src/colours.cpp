@@ -198,14 +198,20 @@ void ColourCommands::pressMolecule(int index, OleColour c) {
     if (CheckBackgroundColour(index) == 1) {
         return;
     }
-    m.Colours.MolColour = c;
+    // While the red-green image is on it keeps its red and green: the choice
+    // is the molecule's colour, and its colouring by element, once the image
+    // is switched off.
+    const bool redGreen = m.Flags.RedGreenOn == 1;
+    OleColour& colour = redGreen ? parts_.redGreenKeptColour : m.Colours.MolColour;
+    std::int16_t& byElement = redGreen ? m.Colours.SavedByElement : m.Colours.ByElement;
+    colour = c;
     if (m.Flags.CaTraceOn == 1) {
         // The trace is drawn in MolColour whatever ByElement says; the atom
         // styles go back to colours by element.
-        m.Colours.ByElement = 1;
+        byElement = 1;
         parts_.redrawShown(Repaint::CaTrace, kAllOverlays);
     } else {
-        m.Colours.ByElement = index == kCpkSwatch ? 1 : 0;
+        byElement = index == kCpkSwatch ? 1 : 0;
         parts_.redrawShown(Repaint::Molecule, kAllOverlays);
     }
     // The planes go over what the overlays left.

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QWidget>
 
 #include <utility>
@@ -19,6 +21,11 @@ bool EndsWithRule(const QString& name, int length, const QString& ending) {
         return false;
     }
     return name.right(length).toLower() == ending || name.at(name.size() - length) == u'.';
+}
+
+// Whether a cleaned absolute path lies below a cleaned absolute folder.
+bool LiesInside(const QString& path, const QString& folder) {
+    return path.startsWith(folder.endsWith(u'/') ? folder : folder + u'/');
 }
 
 } // namespace
@@ -48,22 +55,54 @@ QString NameBoxTitle(ExportFormat format) {
 }
 
 QString ApplyNameRule(const QString& typed, ExportFormat format) {
-    if (EndsWithRule(typed, 4, FileEnding(format))) {
-        return typed.left(typed.size() - 4);
+    const qsizetype start = typed.lastIndexOf(u'/') + 1;
+    const QString folder = typed.left(start);
+    const QString own = typed.mid(start);
+    if (EndsWithRule(own, 4, FileEnding(format))) {
+        return folder + own.left(own.size() - 4);
     }
-    if (format == ExportFormat::Jpeg && EndsWithRule(typed, 5, QStringLiteral(".jpeg"))) {
-        return typed.left(typed.size() - 5);
+    if (format == ExportFormat::Jpeg && EndsWithRule(own, 5, QStringLiteral(".jpeg"))) {
+        return folder + own.left(own.size() - 5);
     }
     return typed;
 }
 
-bool StaysInFolder(const QString& name) {
-    return !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QStringLiteral("..")) &&
-           !name.contains(QChar(u'\0'));
+std::optional<QString> FileInFolder(const QString& folder, const QString& fileName) {
+    if (fileName.contains(QChar(u'\0'))) {
+        return std::nullopt;
+    }
+    const QString base = QDir::cleanPath(QDir(folder).absolutePath());
+    const QString path = QDir::cleanPath(QDir(base).absoluteFilePath(fileName));
+    if (!LiesInside(path, base)) {
+        return std::nullopt;
+    }
+    // The file is written in place of a plain file only: a link would have
+    // the export write wherever it points.
+    const QFileInfo file(path);
+    if (file.isSymLink() || (file.exists() && !file.isFile())) {
+        return std::nullopt;
+    }
+    // A folder on the way may itself be a link out of the folder.
+    const QString canonicalBase = QFileInfo(base).canonicalFilePath();
+    const QString canonicalParent = QFileInfo(file.absolutePath()).canonicalFilePath();
+    if (!canonicalBase.isEmpty() && !canonicalParent.isEmpty() &&
+        canonicalParent != canonicalBase && !LiesInside(canonicalParent, canonicalBase)) {
+        return std::nullopt;
+    }
+    return path;
 }
 
 QString NotAcceptedMessage(const QString& name) {
     return "'" + name + "'" + " not accepted as a file name, try again";
+}
+
+QString NotWrittenMessage(const QString& path) {
+    return "'" + QDir::toNativeSeparators(path) + "' could not be written";
+}
+
+QString SavedElsewhereMessage(const QString& path) {
+    return "The program's folder cannot be written.\nThe picture was saved as '" +
+           QDir::toNativeSeparators(path) + "'";
 }
 
 std::vector<OleColour> KeptPictureColours() {
@@ -113,6 +152,26 @@ QString ExportCommands::OutputFolder() const {
     return outputFolder_.isEmpty() ? QCoreApplication::applicationDirPath() : outputFolder_;
 }
 
+QString ExportCommands::PicturesFolder() const {
+    return picturesFolder_.isEmpty()
+               ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
+               : picturesFolder_;
+}
+
+// A program installed for every user lies in a folder its users cannot write.
+ExportCommands::Destination ExportCommands::destination() const {
+    const QString program = OutputFolder();
+    const QFileInfo info(program);
+    if (info.isDir() && info.isWritable()) {
+        return {program, false};
+    }
+    const QString pictures = PicturesFolder();
+    if (pictures.isEmpty() || !QDir().mkpath(pictures)) {
+        return {program, false};
+    }
+    return {pictures, true};
+}
+
 // --- What is saved -----------------------------------------------------------------------
 
 // The pairs the stereo and D/L buttons show; the D/L stereo arrangement of the
@@ -146,8 +205,15 @@ QImage ExportCommands::ramachandranPicture(QWidget& window) {
     window.raise();
     window.activateWindow();
     wait_(0);
-    auto* form = qobject_cast<forms::FormWindow*>(&window);
-    return capture::CaptureFormClient(form != nullptr ? &form->Client() : &window);
+    // The wait lets events run: the plot may have been closed meanwhile, or
+    // closed and chosen again, which deletes the window and makes a new one.
+    // What is shown now is saved; the window asked for is not touched again.
+    QWidget* shown = parts_.ramachandranWindow ? parts_.ramachandranWindow() : nullptr;
+    if (shown == nullptr) {
+        return pairShown() ? pairPanelPicture() : parts_.picture1();
+    }
+    auto* form = qobject_cast<forms::FormWindow*>(shown);
+    return capture::CaptureFormClient(form != nullptr ? &form->Client() : shown);
 }
 
 QImage ExportCommands::SourcePicture(PictureSource source) {
@@ -181,51 +247,67 @@ void ExportCommands::endBusy() {
     }
 }
 
-void ExportCommands::notAccepted(const QString& name) {
+void ExportCommands::failed(const QString& message) {
     parts_.setPointer(forms::MousePointer::Default);
-    parts_.dialogs.MsgBox(&parts_.window, NotAcceptedMessage(name), forms::MsgButtons::Ok,
-                          forms::MsgIcon::None, QString::fromLatin1(kProgramTitle));
+    parts_.dialogs.MsgBox(&parts_.window, message, forms::MsgButtons::Ok, forms::MsgIcon::None,
+                          QString::fromLatin1(kProgramTitle));
+}
+
+Status ExportCommands::write(const QImage& picture, const QString& path, Kind kind,
+                             imaging::AnimationFrame frame) {
+    if (kind == Kind::Bmp) {
+        return imaging::WriteBmp(path, picture);
+    }
+    const imaging::Depth depth =
+        kind == Kind::Jpeg ? imaging::Depth::Rgb24 : imaging::Depth::Palette8;
+    imaging::Image image;
+    Status status = imaging::MakeImage(picture, depth, Palette(), image);
+    if (!status) {
+        return status;
+    }
+    switch (kind) {
+    case Kind::Gif:
+        return imaging::WriteGif(path, image);
+    case Kind::AnimationFrame:
+        return imaging::WriteGifFrame(path, image, frame);
+    case Kind::Jpeg:
+        return imaging::WriteJpeg(path, image, imaging::kJpegQuality);
+    case Kind::Bmp:
+        break;
+    }
+    return status;
 }
 
 bool ExportCommands::save(const QImage& picture, const QString& name, Kind kind,
                           imaging::AnimationFrame frame) {
-    if (!StaysInFolder(name)) {
-        notAccepted(name);
-        return false;
-    }
     const ExportFormat format = kind == Kind::Jpeg  ? ExportFormat::Jpeg
                                 : kind == Kind::Bmp ? ExportFormat::Bmp
                                                     : ExportFormat::Gif;
-    const QString path = QDir(OutputFolder()).filePath(name + FileEnding(format));
-    Status status = Status::Success();
-    if (kind == Kind::Bmp) {
-        status = imaging::WriteBmp(path, picture);
-    } else {
-        const imaging::Depth depth =
-            kind == Kind::Jpeg ? imaging::Depth::Rgb24 : imaging::Depth::Palette8;
-        imaging::Image image;
-        status = imaging::MakeImage(picture, depth, Palette(), image);
-        if (status) {
-            switch (kind) {
-            case Kind::Gif:
-                status = imaging::WriteGif(path, image);
-                break;
-            case Kind::AnimationFrame:
-                status = imaging::WriteGifFrame(path, image, frame);
-                break;
-            case Kind::Jpeg:
-                status = imaging::WriteJpeg(path, image, imaging::kJpegQuality);
-                break;
-            case Kind::Bmp:
-                break;
-            }
-        }
-    }
-    if (!status) {
-        notAccepted(name);
+    const Destination to = destination();
+    const std::optional<QString> path = FileInFolder(to.folder, name + FileEnding(format));
+    if (!path) {
+        failed(NotAcceptedMessage(name));
         return false;
     }
+    if (!write(picture, *path, kind, frame)) {
+        failed(NotWrittenMessage(*path));
+        return false;
+    }
+    // Said once: the later frames of an animation go to the same file.
+    if (to.elsewhere &&
+        !(kind == Kind::AnimationFrame && frame == imaging::AnimationFrame::Append)) {
+        parts_.dialogs.MsgBox(&parts_.window, SavedElsewhereMessage(*path), forms::MsgButtons::Ok,
+                              forms::MsgIcon::Information, QString::fromLatin1(kProgramTitle));
+    }
     return true;
+}
+
+void ExportCommands::endRecording() {
+    parts_.model.Animation.Recording = 0;
+    // A recording still waiting for the rotation must not start it instead.
+    if (parts_.model.View.AutoRotate == 1) {
+        parts_.autoRotateClick();
+    }
 }
 
 // --- The Export menu ----------------------------------------------------------------------
@@ -244,12 +326,7 @@ void ExportCommands::S_Gif_Click() {
         typed = QString::fromStdString(a.FrameFileName);
     }
     if (typed.isEmpty() && a.Recording != 0) {
-        a.Recording = 0;
-        // Stops the rotation the recording started; a recording still
-        // waiting for the rotation must not start it instead.
-        if (parts_.model.View.AutoRotate == 1) {
-            parts_.autoRotateClick();
-        }
+        endRecording();
     }
     const QString name = ApplyNameRule(typed, ExportFormat::Gif);
     if (!name.isEmpty()) {
@@ -260,6 +337,10 @@ void ExportCommands::S_Gif_Click() {
                                   : save(picture, name, Kind::Gif);
         if (!ok) {
             busy_ = 0;
+            // Every later frame would fail the same way: one message is enough.
+            if (recording) {
+                endRecording();
+            }
             return;
         }
     }

@@ -739,6 +739,9 @@ Content::Content(ViewerProgram& program)
     ui_.Get_in->SetPicture(EntryImage());
     ui_.Get_in->setCursor(Qt::PointingHandCursor);
     connect(ui_.Get_in, &forms::ImageBox::Click, this, [this] { Get_in_Click(); });
+    // The arrow stands where the front window's arrow stood: a second click
+    // soon after the one that opened this window arrives as a double click.
+    connect(ui_.Get_in, &forms::ImageBox::DblClick, this, [this] { Get_in_Click(); });
 }
 
 void Content::Form_Load() {
@@ -748,9 +751,7 @@ void Content::Form_Load() {
 
 void Content::Get_in_Click() {
     hide();
-    Lorvane& main = program_.Main();
-    main.show();
-    main.CentreOnScreen();
+    program_.Main().ShowCentred();
 }
 
 // --- Author_frm ---------------------------------------------------------------------------

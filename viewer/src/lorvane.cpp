@@ -30,7 +30,8 @@ Lorvane::Lorvane(ViewerProgram& program)
     canvas_ = std::make_unique<PictureCanvas>(*ui_.Picture1);
     colours_ = std::make_unique<ColourCommands>(ColourCommands::Parts{
         *model_, *this, *canvas_, program_.Dialogs(), *this, ui_,
-        [this](Repaint first, Overlays overlays) { RedrawShown(first, overlays); }});
+        [this](Repaint first, Overlays overlays) { RedrawShown(first, overlays); },
+        redGreenSavedColour_});
     ramachandran_ =
         std::make_unique<RamachandranCommand>(*model_, *this, [this] { HidePanelsInPlace(); });
     auto shownPlot = [this]() -> QWidget* {
@@ -370,6 +371,26 @@ void Lorvane::Form_Load() {
         static_cast<std::int16_t>(forms::RoundHalfEven(ui_.Picture1->ScaleWidth() / 2.0));
     m.View.HalfHeight =
         static_cast<std::int16_t>(forms::RoundHalfEven(ui_.Picture1->ScaleHeight() / 2.0));
+}
+
+void Lorvane::ShowCentred() {
+    centreWhenShown_ = true;
+    show();
+    // Already shown: no show event comes.
+    if (centreWhenShown_) {
+        centreWhenShown_ = false;
+        CentreOnScreen();
+    }
+}
+
+// A first show puts the window back at its held place as it takes its size;
+// the show event comes after that and before the window maps.
+void Lorvane::showEvent(QShowEvent* event) {
+    forms::FormWindow::showEvent(event);
+    if (centreWhenShown_) {
+        centreWhenShown_ = false;
+        CentreOnScreen();
+    }
 }
 
 void Lorvane::Form_Unload() {

@@ -147,6 +147,14 @@ void Lorvane::keepADrawableStyle() {
     }
 }
 
+// The picks of the molecule before are no atoms of this one; the parse used
+// the pick slots as scratch.
+void Lorvane::clearPicks() {
+    auto& p = model_->Pick;
+    p.PickCount = 0;
+    p.PickAtom1 = p.PickAtom2 = p.PickAtom3 = p.PickAtom4 = 0;
+}
+
 // Reset puts the widths back to 1; a pair shown across a choice is drawn
 // again for the new molecule, as wide as on entering it.
 void Lorvane::redrawShownPair() {
@@ -189,12 +197,14 @@ void Lorvane::AA_Lst_Click() {
     }
     Bt3_Reset_Click();
     redrawShownPair();
+    clearPicks();
 }
 
 void Lorvane::DNA_Lst_Click() {
     auto& m = *model_;
     const QString item = ui_.DNA_Lst->Text();
     ui_.Bt3_Isomers->setEnabled(false);
+    leaveDLPair();
     BMusic_Click();
     m.Flags.PlaneChain = 0;
     m.Flags.DnaRule = 1;
@@ -214,12 +224,14 @@ void Lorvane::DNA_Lst_Click() {
     LoadMolecule(m, *this);
     Bt3_Reset_Click();
     redrawShownPair();
+    clearPicks();
 }
 
 void Lorvane::Nuc_Lst_Click() {
     auto& m = *model_;
     const QString item = ui_.Nuc_Lst->Text();
     ui_.Bt3_Isomers->setEnabled(false);
+    leaveDLPair();
     BMusic_Click();
     m.Flags.PlaneChain = 0;
     m.Flags.DnaRule = 0;
@@ -250,12 +262,14 @@ void Lorvane::Nuc_Lst_Click() {
     LoadMolecule(m, *this);
     Bt3_Reset_Click();
     redrawShownPair();
+    clearPicks();
 }
 
 void Lorvane::Pro_Lst_Click() {
     auto& m = *model_;
     const QString item = ui_.Pro_Lst->Text();
     ui_.Bt3_Isomers->setEnabled(false);
+    leaveDLPair();
     BMusic_Click();
     m.Flags.PlaneChain = 0;
     m.Flags.DnaRule = 0;
@@ -298,6 +312,7 @@ void Lorvane::Pro_Lst_Click() {
     LoadMolecule(m, *this);
     Bt3_Reset_Click();
     redrawShownPair();
+    clearPicks();
 }
 
 } // namespace lvx::viewer

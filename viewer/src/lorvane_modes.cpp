@@ -30,19 +30,44 @@ void Lorvane::showLabelState() {
     ui_.Bt3_Label->SetCaption(model_->Flags.LabelsOn == 1 ? "Label On" : "Label Off");
 }
 
-void Lorvane::Bt3_Dts_Click() {
-    lvx::Bt3_Dts_Click(*model_, *this);
+// The atoms picked in the shown molecule since it was chosen, in pick order.
+int Lorvane::pickedAtoms() const {
+    const auto& p = model_->Pick;
+    int picked = 0;
+    for (const std::int16_t atom : {p.PickAtom1, p.PickAtom2, p.PickAtom3, p.PickAtom4}) {
+        if (atom < 1 || atom > model_->Atoms.AtomCount) {
+            break;
+        }
+        ++picked;
+    }
+    return picked;
+}
+
+// A measurement with fewer picked atoms than it needs says how many it needs
+// and leaves the picks as they are, so that the next pick adds to them.
+void Lorvane::measure(int atomsNeeded, const char* what,
+                      void (*button)(MoleculeModel&, ViewHost&)) {
+    const int picked = pickedAtoms();
+    if (model_->Flags.MolReady == 1 && picked < atomsNeeded) {
+        BMusic_Click();
+        SetReadout(std::string(what) + " needs " + std::to_string(atomsNeeded) + " picked atoms (" +
+                   std::to_string(picked) + " so far)");
+        return;
+    }
+    button(*model_, *this);
     showLabelState();
+}
+
+void Lorvane::Bt3_Dts_Click() {
+    measure(2, "A distance", &lvx::Bt3_Dts_Click);
 }
 
 void Lorvane::Bt3_Ang_Click() {
-    lvx::Bt3_Ang_Click(*model_, *this);
-    showLabelState();
+    measure(3, "An angle", &lvx::Bt3_Ang_Click);
 }
 
 void Lorvane::Bt3_Trg_Click() {
-    lvx::Bt3_Trg_Click(*model_, *this);
-    showLabelState();
+    measure(4, "A torsion", &lvx::Bt3_Trg_Click);
 }
 
 // --- What is shown ------------------------------------------------------------------------
@@ -354,17 +379,36 @@ void Lorvane::Bt3_Isomers_Click() {
         showPair(kPairTopTwips);
         ui_.P_Sterio_b->hide();
     } else {
-        ui_.Bt3_Reset->setEnabled(true);
-        d.LineWidth = d.SavedLineWidth;
-        d.PlaneWidth = d.SavedPlaneWidth;
+        showSingleView();
         ProjectAndDraw(m, *this);
-        d.ViewMode = 0;
         if (m.Flags.RedGreenOn == 1) {
             DrawRedGreenStereo(m, *this);
         }
-        hidePairs();
-        ui_.P_Pic1->show();
     }
+}
+
+// The single view the D/L button leaves its pair for: the widths from before
+// the pair, Reset usable again, the picture shown.
+void Lorvane::showSingleView() {
+    auto& d = model_->Display;
+    ui_.Bt3_Reset->setEnabled(true);
+    d.LineWidth = d.SavedLineWidth;
+    d.PlaneWidth = d.SavedPlaneWidth;
+    d.ViewMode = 0;
+    hidePairs();
+    ui_.P_Pic1->show();
+}
+
+void Lorvane::leaveDLPair() {
+    auto& m = *model_;
+    const PairMode pair = m.Display.Pair;
+    if (pair != PairMode::DLPair && pair != PairMode::DLStereoPair) {
+        return;
+    }
+    SetPairMode(m,
+                pair == PairMode::DLPair ? PairMode::SingleAfterDL : PairMode::SingleAfterDLStereo);
+    showPairMode();
+    showSingleView();
 }
 
 void Lorvane::Bt3_D_L_Str_Click() {

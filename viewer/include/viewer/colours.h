@@ -47,6 +47,9 @@ public:
         const MainControls& controls;
         // The window's repaint of what is shown.
         std::function<void(Repaint, Overlays)> redrawShown;
+        // The molecule colour the red-green button gives back when the image
+        // is switched off.
+        OleColour& redGreenKeptColour;
     };
 
     explicit ColourCommands(Parts parts);

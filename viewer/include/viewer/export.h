@@ -1,6 +1,7 @@
 // The Export menu of the main window: what the viewer shows saved as a GIF
 // picture, an animated GIF of one turn, a JPEG or a BMP picture, in the
-// program's folder under a name the user types; and the pair panel's own
+// program's folder (or, when that folder cannot be written, the user's
+// pictures folder) under a name the user types; and the pair panel's own
 // click, which saves it as test.gif. The main window owns one and connects its
 // menu, the pair panel and the auto-rotation tick to these handlers.
 #pragma once
@@ -38,12 +39,19 @@ QString NameBoxTitle(ExportFormat format);
 // The typed name without the ending the file will get: a name of four or more
 // characters loses its last four when they are the format's ending (in any
 // case) or begin with a dot; for JPEG, a name that rule leaves alone loses a
-// last five that are ".jpeg" or begin with a dot.
+// last five that are ".jpeg" or begin with a dot. With a "/" in it the rule
+// looks at what follows the last one, the file's own name.
 QString ApplyNameRule(const QString& typed, ExportFormat format);
-// Whether the file stays in the output folder: no path separator, no "..".
-bool StaysInFolder(const QString& name);
-// "'" + name + "' not accepted as a file name, try again".
+// The file a name (its ending included) gives in a folder, decided by the
+// final path: none when that path leaves the folder (also through a link to a
+// folder elsewhere), holds a NUL, or names a link or anything but a plain file.
+std::optional<QString> FileInFolder(const QString& folder, const QString& fileName);
+// "'" + name + "' not accepted as a file name, try again": a name refused.
 QString NotAcceptedMessage(const QString& name);
+// A file that could not be written, and where it was to go.
+QString NotWrittenMessage(const QString& path);
+// Where a picture went when the program's folder cannot be written.
+QString SavedElsewhereMessage(const QString& path);
 
 // The colours the GIF palette keeps exactly: the element colours, the 33
 // swatches, the default label, plane and trace colours, black and white,
@@ -92,6 +100,10 @@ public:
     // The folder the files go to: the program's folder unless a test chose another.
     QString OutputFolder() const;
     void SetOutputFolder(const QString& folder) { outputFolder_ = folder; }
+    // Where they go instead when that folder cannot be written: the user's
+    // pictures folder unless a test chose another.
+    QString PicturesFolder() const;
+    void SetPicturesFolder(const QString& folder) { picturesFolder_ = folder; }
     // A wait before a window's pixels are read (capture::WaitSeconds unless a
     // test chose another).
     void SetWait(std::function<void(int)> wait) { wait_ = std::move(wait); }
@@ -106,20 +118,33 @@ public:
 private:
     enum class Kind { Gif, AnimationFrame, Jpeg, Bmp };
 
+    // A folder files are written to, and whether it is not the program's.
+    struct Destination {
+        QString folder;
+        bool elsewhere = false;
+    };
+
     bool pairShown() const;
     QImage pairPanelPicture();
     QImage ramachandranPicture(QWidget& window);
-    // Writes the picture to the folder under name + ending; false with the
-    // not-accepted message when the name or the write fails.
+    Destination destination() const;
+    // Writes the picture under name + ending; false after the one message that
+    // says why not: the name refused, or the file not written.
     bool save(const QImage& picture, const QString& name, Kind kind,
               imaging::AnimationFrame frame = imaging::AnimationFrame::Start);
-    void notAccepted(const QString& name);
+    Status write(const QImage& picture, const QString& path, Kind kind,
+                 imaging::AnimationFrame frame);
+    void failed(const QString& message);
+    // The end of a recording before its last frame: no more frames, and the
+    // rotation it started stops.
+    void endRecording();
     void beginBusy();
     void endBusy();
 
     Parts parts_;
     mutable std::optional<imaging::Palette> palette_;
     QString outputFolder_;
+    QString picturesFolder_;
     std::function<void(int)> wait_;
     // Exports under way (one can run inside another while a wait lets events
     // run); the hourglass shows while any is.

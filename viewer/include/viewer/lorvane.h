@@ -116,6 +116,10 @@ public:
     OleColour RedSwatchColour() override;
     OleColour GreenSwatchColour() override;
 
+    // Shows the window centred on the screen: it is placed there before it
+    // maps, so it never appears elsewhere first.
+    void ShowCentred();
+
     // Window events
     void Form_Load();
     void Form_Unload();
@@ -191,6 +195,9 @@ public:
     void Bt_CA_Trace_Click();
     void R_G_Stereo_Click();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void buildMenus();
     void connectHandlers();
@@ -202,12 +209,19 @@ private:
     void keepADrawableStyle();
     void redrawShownPair();
     void showLabelState();
+    int pickedAtoms() const;
+    void measure(int atomsNeeded, const char* what, void (*button)(MoleculeModel&, ViewHost&));
+    void clearPicks();
     // The pair buttons' captions, from the pair mode.
     void showPairMode();
     QString moleculeName() const;
     void setRamachandran(bool available);
     void hideRamachandran();
     void showPair(int topTwips);
+    void showSingleView();
+    // A molecule the D/L button cannot show leaves a D/L pair for the single
+    // view before it is loaded.
+    void leaveDLPair();
     void showMoleculeName();
     void hidePairs();
 
@@ -222,6 +236,7 @@ private:
     QTimer timer1_;
     forms::MousePointer pointer_ = forms::MousePointer::Default;
     bool rcdpAvailable_ = true;
+    bool centreWhenShown_ = false;
     OleColour redGreenSavedColour_ = 0;
     // The hidden ball-and-stick button's own state: on after an odd number of presses.
     bool blsBallStick_ = false;
