@@ -105,6 +105,16 @@ inline constexpr std::array<SideChainAtom, 28> kSideChainAtoms{{
     {"TYR", "OH", "CD1", "CE1", "CZ", 1.376, 119.9, -1, 180.0},
 }};
 
+// The row of one side-chain atom, or nullptr.
+constexpr const SideChainAtom* FindSideChainAtom(std::string_view residue, std::string_view atom) {
+    for (const SideChainAtom& row : kSideChainAtoms) {
+        if (row.Residue == residue && row.Atom == atom) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
 // The disulfide bridge between two cysteines: SG-SG and CB-SG-SG.
 inline constexpr double kBondSS = 2.030;
 inline constexpr double kAngleCbSgSg = 103.8;
