@@ -197,14 +197,50 @@ QImage ProtofibrilDrawing() {
     DrawBundle(p, {Wound(48.0, top, bottom, 13.0, 22.0, 0.0, 1, kChainRed, 4.5)});
     // The coiled-coil dimer: two helices, a left-handed supercoil.
     DrawBundle(p, Dimer(140.0, top, bottom, 8.0, 9.0, kChainRed, kChainOrange));
-    // The protofilament: two dimers, head to tail and staggered.
+    // The protofilament: tetramers joined head to tail. In each tetramer two
+    // dimers lie side by side, antiparallel and staggered by half their
+    // length; the arrowheads show the way the chains run, N to C. The first
+    // tetramer stands on a pale ground.
     {
-        std::vector<Strand> strands =
-            Dimer(224.0, top - 8.0, bottom - 30.0, 7.0, 8.0, kChainRed, kChainOrange);
-        const std::vector<Strand> second =
-            Dimer(250.0, top + 22.0, bottom + 2.0, 7.0, 8.0, kChainBlue, kChainTeal, 1.3);
-        strands.insert(strands.end(), second.begin(), second.end());
+        constexpr double kDimerPx = 72.0;
+        constexpr double kStaggerPx = kDimerPx / 2.0;
+        constexpr double kJoinPx = 10.0;
+        constexpr double kLeftX = 226.0;
+        constexpr double kRightX = 252.0;
+        const double first = top - 6.0;
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(236, 236, 228));
+        p.drawRoundedRect(QRectF(kLeftX - 14.0, first - 8.0, kRightX - kLeftX + 28.0,
+                                 kDimerPx + kStaggerPx + 16.0),
+                          8.0, 8.0);
+        std::vector<Strand> strands;
+        struct Head {
+            double x;
+            double end;
+            double dir;
+        };
+        std::vector<Head> heads;
+        for (int t = 0; t < 2; ++t) {
+            const double start = first + t * (kDimerPx + kJoinPx);
+            auto shade = [t](QColor c) { return t == 0 ? c : c.darker(118); };
+            const std::vector<Strand> down = Dimer(kLeftX, start, start + kDimerPx, 6.5, 7.5,
+                                                   shade(kChainRed), shade(kChainOrange), 0.4 * t);
+            const std::vector<Strand> up =
+                Dimer(kRightX, start + kStaggerPx, start + kStaggerPx + kDimerPx, 6.5, 7.5,
+                      shade(kChainBlue), shade(kChainTeal), 1.3 + 0.4 * t);
+            strands.insert(strands.end(), down.begin(), down.end());
+            strands.insert(strands.end(), up.begin(), up.end());
+            heads.push_back({kLeftX, start + kDimerPx, 1.0});
+            heads.push_back({kRightX, start + kStaggerPx, -1.0});
+        }
         DrawBundle(p, strands);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(50, 50, 50));
+        for (const Head& h : heads) {
+            const QPointF tip(h.x, h.end + h.dir * 12.0);
+            p.drawPolygon(QPolygonF({tip, QPointF(h.x - 5.5, h.end + h.dir * 4.0),
+                                     QPointF(h.x + 5.5, h.end + h.dir * 4.0)}));
+        }
     }
     // The protofibril: two protofilaments side by side, the one behind darker.
     {
@@ -238,7 +274,8 @@ QImage ProtofibrilDrawing() {
     CentredText(p, {48.0, 274.0}, "right-handed");
     CentredText(p, {140.0, 274.0}, "left-handed");
     CentredText(p, {140.0, 287.0}, "coiled coil");
-    CentredText(p, {238.0, 274.0}, "2 dimers");
+    CentredText(p, {238.0, 274.0}, "tetramers, head to tail");
+    CentredText(p, {238.0, 287.0}, "(antiparallel dimers)");
     CentredText(p, {358.0, 274.0}, "2 protofilaments");
     CentredText(p, {358.0, 287.0}, "(8 chains)");
     return image;

@@ -1,5 +1,7 @@
 #include "assets/schematic_models.h"
 
+#include "lorvane/atom_name.h"
+#include "lorvane/ideal_geometry.h"
 #include "lorvane/parse.h"
 #include "lorvane/render.h"
 
@@ -16,84 +18,30 @@ namespace lvx::assets {
 namespace {
 
 using geom::place;
+namespace ideal = lvx::ideal;
 
-// Ideal peptide geometry (angstrom, degrees).
-constexpr double kBondNCa = 1.458;
-constexpr double kBondCaC = 1.525;
-constexpr double kBondCN = 1.329;
-constexpr double kBondCO = 1.231;
-constexpr double kBondNH = 1.01;
-constexpr double kAngleNCaC = 111.2;
-constexpr double kAngleCaCN = 116.2;
-constexpr double kAngleCNCa = 121.7;
-constexpr double kAngleCaCO = 120.5;
-constexpr double kAngleCNH = 119.5;
 constexpr double kOmega = 180.0;
-constexpr double kBondCaCb = 1.53;
-constexpr double kAngleCCaCb = 110.1;
-// N-C-CA-CB: the side of the L-amino acids.
-constexpr double kTorsionNCCaCb = 122.6;
+// The usual staggered side-chain torsions where a caller gives fewer.
+constexpr std::array<double, 4> kStaggeredChi{-60.0, 180.0, 180.0, 180.0};
+// The amide hydrogen stands in the peptide plane, on the bisector of the
+// outer angle at N.
+constexpr double kAngleCNH = (360.0 - ideal::kBackbone.CNCa) / 2.0;
 
-// The disulfide bridge.
-constexpr double kBondSS = 2.05;
-constexpr double kBondCS = 1.81;
-constexpr double kAngleCSS = 104.0;
-constexpr double kAngleCaCbSg = 114.0;
-constexpr double kTorsionCSSC = 90.0;
+// C-alpha traces: consecutive C-alpha atoms of trans peptides stand 3.8 A
+// apart; any other two keep at least this far from each other, and a loop's
+// virtual bond angles stay within what chains reach.
+constexpr double kCaSpacing = 3.8;
+constexpr double kTraceClearance = 4.0;
+constexpr double kLoopTurnMinDegrees = 20.0;
+constexpr double kLoopTurnMaxDegrees = 100.0;
 
 // Distances of the contacts the pictures teach.
 constexpr double kSaltBridgeNO = 2.85;
 constexpr double kRingStackRise = 3.6;
 constexpr double kRingStackShift = 1.4;
-constexpr double kStrandSpacing = 4.8;
-constexpr double kCaSpacing = 3.8;
-
-// One side-chain atom placed from three named atoms; the torsion is chi
-// number ChiIndex plus Offset, or Offset alone when ChiIndex is -1.
-struct SideChainRow {
-    std::string_view Codes;
-    std::string_view Atom;
-    std::string_view RefA, RefB, RefC;
-    double Length;
-    double Angle;
-    int ChiIndex;
-    double Offset;
-};
-
-constexpr std::array<SideChainRow, 22> kSideChainRows{{
-    {"SER", " OG ", " N  ", " CA ", " CB ", 1.417, 110.8, 0, 0.0},
-    {"CYS", " SG ", " N  ", " CA ", " CB ", kBondCS, kAngleCaCbSg, 0, 0.0},
-    {"ILE", " CG1", " N  ", " CA ", " CB ", 1.527, 110.4, 0, 0.0},
-    {"ILE", " CG2", " N  ", " CA ", " CB ", 1.527, 110.5, 0, -122.6},
-    {"ILE", " CD1", " CA ", " CB ", " CG1", 1.52, 113.97, 1, 0.0},
-    {"GLU", " CG ", " N  ", " CA ", " CB ", 1.52, 113.8, 0, 0.0},
-    {"GLU", " CD ", " CA ", " CB ", " CG ", 1.52, 113.3, 1, 0.0},
-    {"GLU", " OE1", " CB ", " CG ", " CD ", 1.25, 119.0, 2, 0.0},
-    {"GLU", " OE2", " CB ", " CG ", " CD ", 1.25, 118.0, 2, 180.0},
-    {"ARG", " CG ", " N  ", " CA ", " CB ", 1.52, 113.8, 0, 0.0},
-    {"ARG", " CD ", " CA ", " CB ", " CG ", 1.52, 111.8, 1, 0.0},
-    {"ARG", " NE ", " CB ", " CG ", " CD ", 1.46, 111.7, 2, 0.0},
-    {"ARG", " CZ ", " CG ", " CD ", " NE ", 1.33, 124.8, 3, 0.0},
-    {"ARG", " NH1", " CD ", " NE ", " CZ ", 1.33, 120.5, -1, 0.0},
-    {"ARG", " NH2", " CD ", " NE ", " CZ ", 1.33, 120.0, -1, 180.0},
-    {"PHE TYR", " CG ", " N  ", " CA ", " CB ", 1.50, 113.8, 0, 0.0},
-    {"PHE TYR", " CD1", " CA ", " CB ", " CG ", 1.39, 120.0, 1, 0.0},
-    {"PHE TYR", " CD2", " CA ", " CB ", " CG ", 1.39, 120.0, 1, 180.0},
-    {"PHE TYR", " CE1", " CB ", " CG ", " CD1", 1.39, 120.0, -1, 180.0},
-    {"PHE TYR", " CE2", " CB ", " CG ", " CD2", 1.39, 120.0, -1, 180.0},
-    {"PHE TYR", " CZ ", " CG ", " CD1", " CE1", 1.39, 120.0, -1, 0.0},
-    {"TYR", " OH ", " CD1", " CE1", " CZ ", 1.36, 120.0, -1, 180.0},
-}};
-
-// The usual staggered chi values where a caller gives fewer.
-constexpr std::array<double, 4> kDefaultChi{-60.0, 180.0, 180.0, 180.0};
-
-constexpr std::array<std::string_view, 8> kSideChainCodes{"ALA", "SER", "CYS", "ILE",
-                                                          "GLU", "ARG", "PHE", "TYR"};
-
-bool codeListed(std::string_view codes, std::string_view code) {
-    return codes.find(code) != std::string_view::npos;
-}
+constexpr double kStrandSpacing = 4.9;
+// An amide hydrogen this close to an oxygen is hydrogen-bonded to it.
+constexpr double kHydrogenBondHO = 2.5;
 
 // Colours of the pictures.
 constexpr OleColour kHelixRed = rgbColour(230, 30, 30);
@@ -115,12 +63,17 @@ constexpr int kFeatureWidth = 3;
 constexpr double kFeatureBall = 0.5;
 constexpr int kTraceWidth = 4;
 
-char elementOf(std::string_view name) {
-    return name.size() > 1 ? name[1] : ' ';
+// The record's five-character name field of a four-character atom name.
+std::string nameField(std::string_view name) {
+    return " " + std::string(name);
 }
 
-OleColour elementColour(char element) {
-    const ElementStyleRow* row = FindElementStyle(element);
+char elementOf(std::string_view name) {
+    return ElementLetter(nameField(name));
+}
+
+OleColour elementColour(std::string_view name) {
+    const ElementStyleRow* row = ElementStyleOf(nameField(name));
     return row != nullptr ? row->BallFill : kLoopGrey;
 }
 
@@ -217,6 +170,12 @@ std::string coordinate(double value) {
     std::array<char, 16> text{};
     std::snprintf(text.data(), text.size(), "%8.3f", value);
     return std::string(text.data()).substr(0, 8);
+}
+
+bool builtSideChain(std::string_view code) {
+    return code == "ALA" ||
+           std::any_of(ideal::kSideChainAtoms.begin(), ideal::kSideChainAtoms.end(),
+                       [code](const ideal::SideChainAtom& a) { return a.Residue == code; });
 }
 
 // --- Building a picture ------------------------------------------------------
@@ -325,9 +284,9 @@ private:
         a.ResidueNumber = r.Number;
         a.Chain = chain;
         a.Position = p;
-        const char element = elementOf(a.Name);
-        a.Colour = look.ByElement ? elementColour(element) : look.Colour;
-        a.BallRadius = look.BallRadius < 0.0 ? VanDerWaalsRadius(element) : look.BallRadius;
+        a.Colour = look.ByElement ? elementColour(a.Name) : look.Colour;
+        a.BallRadius =
+            look.BallRadius < 0.0 ? VanDerWaalsRadius(elementOf(a.Name)) : look.BallRadius;
         model_.Atoms.push_back(a);
         widths_.push_back(look.BallRadius != 0.0 ? kFeatureWidth : kBackboneWidth);
     }
@@ -347,82 +306,86 @@ Look featured(SchematicView view) {
     return {0, true, view == SchematicView::VanDerWaals ? kSpaceFilling : kFeatureBall};
 }
 
-// A segment of C-alpha positions from `from` to `to` (both excluded), bowed
-// away from `away` so that loops bulge out of the fold.
-std::vector<Point3> loopPath(Point3 from, Point3 to, Point3 away, double bow) {
-    const Point3 mid = 0.5 * (from + to);
-    Point3 out = mid - away;
-    const double outLength = geom::length(out);
-    out = outLength > 1e-9 ? (1.0 / outLength) * out : Point3{0, 0, 1};
-    auto at = [&](double t, double b) {
-        const double u = 1.0 - t;
-        const Point3 control = mid + b * out;
-        return (u * u) * from + (2.0 * u * t) * control + (t * t) * to;
+Look tinted(OleColour colour) {
+    return {colour, false, 0.0};
+}
+
+// --- C-alpha traces ----------------------------------------------------------
+
+// A loop's C-alpha atoms between two ends (both excluded) on a circular arc
+// whose chords are all 3.8 A long: the arc's plane holds the ends and the
+// direction `bow` turned by spinDegrees about the line between them. Empty
+// when the loop cannot span the gap with virtual bond angles chains reach.
+std::vector<Point3> arcLoop(Point3 from, Point3 to, int residues, Point3 bow, double spinDegrees) {
+    const int steps = residues + 1;
+    const double chord = geom::distance(from, to);
+    if (chord >= steps * kCaSpacing || chord < 1e-6) {
+        return {};
+    }
+    // The turn phi from one chord to the next: the chords of one arc
+    // spanning the gap, s sin(steps phi / 2) / sin(phi / 2) = chord.
+    auto span = [&](double phi) {
+        return kCaSpacing * std::sin(steps * phi / 2.0) / std::sin(phi / 2.0);
     };
-    constexpr int kSamples = 400;
-    // Cumulative arc length at each sample of the curve.
-    auto arcTable = [&](double b) {
-        std::vector<double> arc(kSamples + 1, 0.0);
-        Point3 prev = from;
-        for (int k = 1; k <= kSamples; ++k) {
-            const Point3 p = at(static_cast<double>(k) / kSamples, b);
-            arc[static_cast<std::size_t>(k)] =
-                arc[static_cast<std::size_t>(k - 1)] + geom::distance(prev, p);
-            prev = p;
-        }
-        return arc;
-    };
-    // Points equally spaced along the arc, `steps` gaps in all.
-    auto spaced = [&](double b, const std::vector<double>& arc, int steps) {
-        std::vector<Point3> path;
-        std::size_t sample = 0;
-        for (int k = 1; k < steps; ++k) {
-            const double wanted = arc.back() * k / steps;
-            while (sample < arc.size() - 1 && arc[sample + 1] < wanted) {
-                ++sample;
+    double lo = 1e-9;
+    double hi = 2.0 * geom::kPi / steps;
+    for (int k = 0; k < 60; ++k) {
+        const double mid = 0.5 * (lo + hi);
+        (span(mid) > chord ? lo : hi) = mid;
+    }
+    const double phi = 0.5 * (lo + hi);
+    const double phiDegrees = phi / geom::kRadPerDeg;
+    if (phiDegrees < kLoopTurnMinDegrees || phiDegrees > kLoopTurnMaxDegrees) {
+        return {};
+    }
+    const double radius = kCaSpacing / (2.0 * std::sin(phi / 2.0));
+    const Point3 u = geom::unit(to - from);
+    Point3 w = bow - geom::dot(bow, u) * u;
+    if (geom::length(w) < 1e-6) {
+        w = geom::cross(u, std::fabs(u.X) < 0.9 ? Point3{1, 0, 0} : Point3{0, 1, 0});
+    }
+    w = geom::rotation(u, spinDegrees).apply(geom::unit(w));
+    // The arc bulges towards w: its centre lies behind the chord for less
+    // than half a circle, in front of it for more.
+    const Point3 centre = 0.5 * (from + to) - (radius * std::cos(steps * phi / 2.0)) * w;
+    const Point3 normal = geom::unit(geom::cross(from - centre, w));
+    std::vector<Point3> out;
+    for (int k = 1; k <= residues; ++k) {
+        const geom::Rigid turn = turnAbout(centre, normal, k * phiDegrees);
+        out.push_back(turn.apply(from));
+    }
+    return out;
+}
+
+// Whether each point keeps clear of every other atom of the trace but its
+// neighbours: the points are trace atoms first to first + n - 1.
+bool clearOfTrace(const std::vector<Point3>& trace, std::size_t first,
+                  const std::vector<Point3>& points) {
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const std::size_t at = first + k;
+        for (std::size_t j = 0; j < trace.size(); ++j) {
+            if (j + 1 == at || j == at || j == at + 1) {
+                continue;
             }
-            path.push_back(at(static_cast<double>(sample + 1) / kSamples, b));
-        }
-        return path;
-    };
-    // The worst distance of consecutive C-alpha atoms from 3.8 A.
-    auto worst = [&](const std::vector<Point3>& path) {
-        double error = 0.0;
-        Point3 prev = from;
-        for (const Point3& p : path) {
-            error = std::max(error, std::fabs(geom::distance(prev, p) - kCaSpacing));
-            prev = p;
-        }
-        return std::max(error, std::fabs(geom::distance(prev, to) - kCaSpacing));
-    };
-    // Bow the loop more until its C-alpha atoms sit about 3.8 A apart.
-    std::vector<Point3> best;
-    double bestError = std::numeric_limits<double>::max();
-    for (double b = bow; b < bow + 30.0; b += 0.2) {
-        const std::vector<double> arc = arcTable(b);
-        const int steps = std::max(2, static_cast<int>(std::lround(arc.back() / kCaSpacing)));
-        std::vector<Point3> path = spaced(b, arc, steps);
-        const double error = worst(path);
-        if (error < bestError) {
-            bestError = error;
-            best = std::move(path);
-        }
-        if (error < 0.25) {
-            break;
+            if (geom::distance(points[k], trace[j]) < kTraceClearance) {
+                return false;
+            }
         }
     }
-    return best;
+    return true;
 }
 
 // One element of a C-alpha trace fold: an ideal helix or strand placed on a line.
 enum class Element { Helix, Strand };
 
+// A strand's pleat (the side its second C-alpha leans to) faces along Face,
+// the normal of its sheet; a helix ignores it.
 struct FoldElement {
     Element Kind;
     int Residues;
     Point3 Centre;
     Point3 Direction;
-    double SpinDegrees;
+    Point3 Face;
 };
 
 struct Trace {
@@ -430,46 +393,101 @@ struct Trace {
     std::vector<OleColour> Colours;
 };
 
-Trace buildFold(std::span<const FoldElement> elements, Point3 foldCentre, double bow,
-                OleColour helix, OleColour strand, OleColour loop) {
-    Trace trace;
+// The elements joined in order by loops, each loop as short as will span
+// its gap clear of the rest, bowed away from the fold's centre where it can.
+Trace buildFold(std::span<const FoldElement> elements, Point3 foldCentre, OleColour helix,
+                OleColour strand, OleColour loop) {
+    std::vector<std::vector<Point3>> placed;
     for (const FoldElement& e : elements) {
         const bool isHelix = e.Kind == Element::Helix;
         const PeptideChain chain = isHelix ? IdealHelix(e.Residues) : IdealStrand(e.Residues);
         std::vector<Point3> ca = caPositions(chain);
         const Point3 axis = isHelix ? helixAxis(ca) : geom::unit(ca.back() - ca.front());
-        const geom::Rigid motion = onto(centroid(ca), axis, e.Centre, e.Direction, e.SpinDegrees);
+        const geom::Rigid motion = onto(centroid(ca), axis, e.Centre, e.Direction, 0.0);
         for (Point3& p : ca) {
             p = motion.apply(p);
         }
-        if (!trace.CA.empty()) {
-            for (const Point3& p : loopPath(trace.CA.back(), ca.front(), foldCentre, bow)) {
+        if (!isHelix && ca.size() >= 3) {
+            const Point3 dir = geom::unit(e.Direction);
+            auto across = [&dir](Point3 v) { return geom::unit(v - geom::dot(v, dir) * dir); };
+            const Point3 pleat = across(ca[1] - 0.5 * (ca[0] + ca[2]));
+            const Point3 face = across(e.Face);
+            const double turn =
+                std::atan2(geom::dot(geom::cross(pleat, face), dir), geom::dot(pleat, face)) /
+                geom::kRadPerDeg;
+            const geom::Rigid spin = turnAbout(e.Centre, dir, turn);
+            for (Point3& p : ca) {
+                p = spin.apply(p);
+            }
+        }
+        placed.push_back(std::move(ca));
+    }
+    Trace trace;
+    for (std::size_t k = 0; k < elements.size(); ++k) {
+        const OleColour colour = elements[k].Kind == Element::Helix ? helix : strand;
+        if (k > 0) {
+            // The trace as it will stand, with the loop's place left open.
+            std::vector<Point3> rest = trace.CA;
+            const Point3 from = rest.back();
+            const Point3 to = placed[k].front();
+            std::vector<Point3> later;
+            for (std::size_t j = k; j < placed.size(); ++j) {
+                later.insert(later.end(), placed[j].begin(), placed[j].end());
+            }
+            const Point3 bow = 0.5 * (from + to) - foldCentre;
+            std::vector<Point3> found;
+            const int shortest =
+                std::max(1, static_cast<int>(geom::distance(from, to) / kCaSpacing));
+            for (int residues = shortest; residues < shortest + 8 && found.empty(); ++residues) {
+                for (int s = 0; s <= 18 && found.empty(); ++s) {
+                    const double spin = (s % 2 == 1 ? 1.0 : -1.0) * 20.0 * ((s + 1) / 2);
+                    std::vector<Point3> points = arcLoop(from, to, residues, bow, spin);
+                    if (points.empty()) {
+                        continue;
+                    }
+                    std::vector<Point3> all = rest;
+                    all.insert(all.end(), points.begin(), points.end());
+                    all.insert(all.end(), later.begin(), later.end());
+                    if (clearOfTrace(all, rest.size(), points)) {
+                        found = std::move(points);
+                    }
+                }
+            }
+            for (const Point3& p : found) {
                 trace.CA.push_back(p);
                 trace.Colours.push_back(loop);
             }
         }
-        for (const Point3& p : ca) {
+        for (const Point3& p : placed[k]) {
             trace.CA.push_back(p);
-            trace.Colours.push_back(isHelix ? helix : strand);
+            trace.Colours.push_back(colour);
         }
     }
     return trace;
 }
 
 // Helices of one globin-like subunit: an up-and-down bundle on a ring, each
-// helix tilted along the ring, lengths as in the two kinds of chain.
+// helix leaning out at the end where it finishes, lengths as in the two kinds
+// of chain. Each helix starts at the height where the one before ends, so
+// that short loops join them.
 std::vector<FoldElement> globinHelices(std::span<const int> lengths, double ringRadius) {
+    constexpr double kRisePerResidue = 1.5;
     std::vector<FoldElement> out;
     const int n = static_cast<int>(lengths.size());
+    double start = 0.0;
     for (int k = 0; k < n; ++k) {
         const double angle = 2.0 * geom::kPi * k / n;
         const Point3 radial{std::cos(angle), std::sin(angle), 0.0};
-        const Point3 tangent{-std::sin(angle), std::cos(angle), 0.0};
         const double up = k % 2 == 0 ? 1.0 : -1.0;
-        const Point3 dir = geom::unit(Point3{0, 0, up} + 0.35 * tangent);
-        const double shift = (k % 3 - 1) * 2.0;
-        out.push_back({Element::Helix, lengths[static_cast<std::size_t>(k)],
-                       ringRadius * radial + Point3{0, 0, shift}, dir, 0.0});
+        const Point3 dir = geom::unit(Point3{0, 0, up} + 0.25 * radial);
+        const double rise = lengths[static_cast<std::size_t>(k)] * kRisePerResidue;
+        const double centre = start + 0.5 * up * rise;
+        out.push_back({Element::Helix,
+                       lengths[static_cast<std::size_t>(k)],
+                       ringRadius * radial + Point3{0, 0, centre},
+                       dir,
+                       {}});
+        start += up * rise;
     }
     return out;
 }
@@ -483,27 +501,28 @@ PeptideChain GrowChain(std::span<const Torsions> torsions, int firstNumber) {
     if (torsions.empty()) {
         return chain;
     }
-    const double a = kAngleNCaC * geom::kRadPerDeg;
+    const ideal::BackboneGeometry& bb = ideal::kBackbone;
+    const double a = bb.NCaC * geom::kRadPerDeg;
     ChainResidue first;
     first.Number = firstNumber;
     first.N = {0.0, 0.0, 0.0};
-    first.CA = {kBondNCa, 0.0, 0.0};
-    first.C = first.CA + Point3{-kBondCaC * std::cos(a), kBondCaC * std::sin(a), 0.0};
+    first.CA = {bb.NCa, 0.0, 0.0};
+    first.C = first.CA + Point3{-bb.CaC * std::cos(a), bb.CaC * std::sin(a), 0.0};
     chain.push_back(first);
     for (std::size_t i = 0; i < torsions.size(); ++i) {
         ChainResidue& r = chain.back();
-        const Point3 nextN = place(r.N, r.CA, r.C, kBondCN, kAngleCaCN, torsions[i].Psi);
-        r.O = place(nextN, r.CA, r.C, kBondCO, kAngleCaCO, 180.0);
+        const Point3 nextN = place(r.N, r.CA, r.C, bb.CN, bb.CaCN, torsions[i].Psi);
+        r.O = place(nextN, r.CA, r.C, bb.CO, bb.CaCO, 180.0);
         if (i + 1 == torsions.size()) {
             break;
         }
         ChainResidue next;
         next.Number = r.Number + 1;
         next.N = nextN;
-        next.CA = place(r.CA, r.C, next.N, kBondNCa, kAngleCNCa, kOmega);
-        next.C = place(r.C, next.N, next.CA, kBondCaC, kAngleNCaC, torsions[i + 1].Phi);
+        next.CA = place(r.CA, r.C, next.N, bb.NCa, bb.CNCa, kOmega);
+        next.C = place(r.C, next.N, next.CA, bb.CaC, bb.NCaC, torsions[i + 1].Phi);
         next.HasH = true;
-        next.H = place(r.O, r.C, next.N, kBondNH, kAngleCNH, 180.0);
+        next.H = place(r.O, r.C, next.N, ideal::kBondXH, kAngleCNH, 180.0);
         chain.push_back(next);
     }
     return chain;
@@ -546,26 +565,28 @@ const Point3* FindAtom(const ChainResidue& r, std::string_view name) {
 
 void AddSideChain(ChainResidue& r, std::string_view code, const SideChainAngles& angles) {
     r.SideChain.clear();
-    if (std::find(kSideChainCodes.begin(), kSideChainCodes.end(), code) == kSideChainCodes.end()) {
+    if (!builtSideChain(code)) {
         r.Code = "GLY";
         return;
     }
     r.Code = std::string(code);
-    r.SideChain.push_back({" CB ", place(r.N, r.C, r.CA, kBondCaCb, kAngleCCaCb, kTorsionNCCaCb)});
-    for (const SideChainRow& row : kSideChainRows) {
-        if (row.Atom.empty() || !codeListed(row.Codes, code)) {
+    const ideal::BetaCarbon& beta = ideal::BetaCarbonOf(code);
+    // N-C-CA-CB positive: the hand of the L-amino acids.
+    const double hand = geom::torsionForAnglesDeg(ideal::kBackbone.NCaC, beta.CCaCb, beta.NCaCb);
+    r.SideChain.push_back({" CB ", place(r.N, r.C, r.CA, beta.CaCb, beta.CCaCb, hand)});
+    for (const ideal::SideChainAtom& row : ideal::kSideChainAtoms) {
+        if (row.Residue != code) {
             continue;
         }
         double torsion = row.Offset;
-        if (row.ChiIndex >= 0) {
-            const auto k = static_cast<std::size_t>(row.ChiIndex);
-            torsion += k < angles.Chi.size() ? angles.Chi[k] : kDefaultChi[k];
+        if (row.Chi >= 0) {
+            const auto k = static_cast<std::size_t>(row.Chi);
+            torsion += k < angles.Chi.size() ? angles.Chi[k] : kStaggeredChi[k];
         }
-        const Point3* a = FindAtom(r, row.RefA);
-        const Point3* b = FindAtom(r, row.RefB);
-        const Point3* c = FindAtom(r, row.RefC);
-        r.SideChain.push_back(
-            {std::string(row.Atom), place(*a, *b, *c, row.Length, row.Angle, torsion)});
+        const Point3* a = FindAtom(r, row.Ref0);
+        const Point3* b = FindAtom(r, row.Ref1);
+        const Point3* c = FindAtom(r, row.Ref2);
+        r.SideChain.push_back({atomKey(row.Atom), place(*a, *b, *c, row.Bond, row.Angle, torsion)});
     }
 }
 
@@ -654,11 +675,11 @@ SchematicModel HemoglobinModel() {
     // Seven helices in an alpha chain, eight in a beta chain.
     constexpr std::array<int, 7> kAlpha{16, 7, 19, 8, 19, 12, 21};
     constexpr std::array<int, 8> kBeta{15, 16, 7, 7, 19, 9, 19, 21};
-    const std::vector<FoldElement> alpha = globinHelices(kAlpha, 11.0);
-    const std::vector<FoldElement> beta = globinHelices(kBeta, 12.5);
+    const std::vector<FoldElement> alpha = globinHelices(kAlpha, 11.5);
+    const std::vector<FoldElement> beta = globinHelices(kBeta, 13.0);
     const Point3 origin{};
-    const Trace alphaTrace = buildFold(alpha, origin, 5.0, 0, 0, 0);
-    const Trace betaTrace = buildFold(beta, origin, 5.0, 0, 0, 0);
+    const Trace alphaTrace = buildFold(alpha, origin, 0, 0, 0);
+    const Trace betaTrace = buildFold(beta, origin, 0, 0, 0);
 
     // Subunit centres on a tetrahedron; beta 1 is alpha 1 turned about x, the
     // second pair the first turned about z. The tetramer is packed as close
@@ -717,13 +738,14 @@ SchematicModel TertiaryModel() {
     auto strand = [](double slot, double sense, int residues) {
         const double twist = (slot - 3.5) * -8.0 * geom::kRadPerDeg;
         const Point3 dir{sense * std::cos(twist), 0.0, sense * std::sin(twist)};
+        const Point3 face{-std::sin(twist), 0.0, std::cos(twist)};
         return FoldElement{
-            Element::Strand, residues, {0.0, kStrandSpacing * (slot - 3.5), 0.0}, dir, 90.0};
+            Element::Strand, residues, {0.0, kStrandSpacing * (slot - 3.5), 0.0}, dir, face};
     };
     auto helix = [](double slot, double height, int residues) {
         const Point3 dir = geom::unit(Point3{-1.0, 0.25, 0.0});
         return FoldElement{
-            Element::Helix, residues, {0.0, kStrandSpacing * (slot - 3.5), height}, dir, 0.0};
+            Element::Helix, residues, {0.0, kStrandSpacing * (slot - 3.5), height}, dir, {}};
     };
     const std::array<FoldElement, 12> elements{{
         strand(3, 1, 7),
@@ -739,7 +761,7 @@ SchematicModel TertiaryModel() {
         strand(6, 1, 6),
         strand(7, -1, 5),
     }};
-    Trace trace = buildFold(elements, {}, 4.0, kHelixRed, kStrandYellow, kLoopGrey);
+    Trace trace = buildFold(elements, {}, kHelixRed, kStrandYellow, kLoopGrey);
     // Strands stood upright and the sheet turned off its edge, so that the
     // first picture shows the sheet between its two layers of helices.
     const geom::Rigid tip =
@@ -760,93 +782,165 @@ struct Pair {
     PeptideChain Second;
 };
 
-// The closest heavy atoms of two fragments, leaving out the pairs in which
-// both atoms belong to the contact: residue `atA` of `a` and `atB` of `b`,
-// atoms named in `contactA` and `contactB`.
-double clearance(const PeptideChain& a, const PeptideChain& b, int atA, int atB,
-                 std::initializer_list<std::string_view> contactA = {},
-                 std::initializer_list<std::string_view> contactB = {}) {
-    struct Tagged {
-        Point3 P;
-        bool Contact;
-    };
-    auto collect = [](const PeptideChain& c, int at,
-                      std::initializer_list<std::string_view> names) {
-        std::vector<Tagged> out;
-        for (std::size_t i = 0; i < c.size(); ++i) {
-            const ChainResidue& r = c[i];
-            for (const Point3& p : {r.N, r.CA, r.C, r.O}) {
-                out.push_back({p, false});
-            }
-            for (const ChainAtom& x : r.SideChain) {
-                bool tagged = false;
-                for (std::string_view n : names) {
-                    tagged = tagged || (static_cast<int>(i) == at && x.Name == atomKey(n));
-                }
-                out.push_back({x.Position, tagged});
-            }
-        }
-        return out;
-    };
-    const std::vector<Tagged> ta = collect(a, atA, contactA);
-    const std::vector<Tagged> tb = collect(b, atB, contactB);
-    double best = std::numeric_limits<double>::max();
-    for (const Tagged& p : ta) {
-        for (const Tagged& q : tb) {
-            if (!(p.Contact && q.Contact)) {
-                best = std::min(best, geom::distance(p.P, q.P));
-            }
-        }
-    }
-    return best;
-}
+// Rotamers of the pictures, chi1, chi2, ... in degrees: common side-chain
+// conformations that keep every atom clear of its neighbours, and the
+// placements that join the fragments, chosen once for the geometry of the
+// ideal table. The model tests check that each stays free of clashes.
+
+// Two helices bridged by their cysteines in the left-handed spiral, the
+// usual disulfide: chi1 -65 and chi2 -105 on both sides, chi3 -90.
+constexpr int kBridgeCys = 5;
+constexpr double kBridgeChi1 = -65.0;
+constexpr double kBridgeChi2 = -105.0;
+constexpr double kBridgeChi3 = -90.0;
 
 Pair disulfidePair() {
-    constexpr int kCys = 5;
-    constexpr std::array<double, 3> kChi1{-60.0, 180.0, 60.0};
-    Pair best;
-    double bestScore = std::numeric_limits<double>::max();
-    for (double chi1a : kChi1) {
-        PeptideChain first = IdealHelix(11, 20);
-        AddSideChain(first[kCys], "CYS", {{chi1a}});
-        const Point3 ca1 = first[kCys].CA;
-        const Point3 cb1 = *FindAtom(first[kCys], "CB");
-        const Point3 sg1 = *FindAtom(first[kCys], "SG");
-        for (double chi1b : kChi1) {
-            PeptideChain second = IdealHelix(11, 60);
-            AddSideChain(second[kCys], "CYS", {{chi1b}});
-            const std::vector<Point3> own{second[kCys].CA, *FindAtom(second[kCys], "CB"),
-                                          *FindAtom(second[kCys], "SG")};
-            for (double sense : {1.0, -1.0}) {
-                for (int i = 0; i < 24; ++i) {
-                    const Point3 sg2 = place(ca1, cb1, sg1, kBondSS, kAngleCSS, i * 15.0);
-                    const Point3 cb2 =
-                        place(cb1, sg1, sg2, kBondCS, kAngleCSS, sense * kTorsionCSSC);
-                    for (int j = 0; j < 24; ++j) {
-                        const Point3 ca2 = place(sg1, sg2, cb2, kBondCaCb, kAngleCaCbSg, j * 15.0);
-                        const geom::Rigid motion = geom::superpose(own, {ca2, cb2, sg2});
-                        PeptideChain moved = second;
-                        MoveChain(moved, motion);
-                        const double gap =
-                            clearance(first, moved, kCys, kCys, {"CB", "SG"}, {"CB", "SG"});
-                        if (gap < 3.4) {
-                            continue;
-                        }
-                        const double score = -gap;
-                        if (score < bestScore) {
-                            bestScore = score;
-                            best = {first, moved};
-                        }
-                    }
-                }
-            }
-        }
-    }
-    return best;
+    const ideal::BetaCarbon& beta = ideal::kMethyleneBeta;
+    const ideal::SideChainAtom& sg = *ideal::FindSideChainAtom("CYS", "SG");
+    PeptideChain first = IdealHelix(11, 20);
+    AddSideChain(first[kBridgeCys], "CYS", {{kBridgeChi1}});
+    PeptideChain second = IdealHelix(11, 60);
+    AddSideChain(second[kBridgeCys], "CYS", {{kBridgeChi1}});
+    const Point3 ca1 = first[kBridgeCys].CA;
+    const Point3 cb1 = *FindAtom(first[kBridgeCys], "CB");
+    const Point3 sg1 = *FindAtom(first[kBridgeCys], "SG");
+    // The second cysteine's SG, CB and CA from the bridge's torsions, and the
+    // second helix fitted onto them.
+    const Point3 sg2 = place(ca1, cb1, sg1, ideal::kBondSS, ideal::kAngleCbSgSg, kBridgeChi2);
+    const Point3 cb2 = place(cb1, sg1, sg2, sg.Bond, ideal::kAngleCbSgSg, kBridgeChi3);
+    const Point3 ca2 = place(sg1, sg2, cb2, beta.CaCb, sg.Angle, kBridgeChi2);
+    const std::vector<Point3> own{second[kBridgeCys].CA, *FindAtom(second[kBridgeCys], "CB"),
+                                  *FindAtom(second[kBridgeCys], "SG")};
+    MoveChain(second, geom::superpose(own, {ca2, cb2, sg2}));
+    return {first, second};
 }
 
-Look tinted(OleColour colour) {
-    return {colour, false, 0.0};
+// Glu on a loop (chi -65, 180, 0) and Arg on a helix (all-staggered, -65,
+// 180, 180, 180), the guanidinium's two NH facing the carboxylate's two O.
+constexpr int kGlu = 3;
+constexpr int kArg = 5;
+constexpr std::array<double, 3> kGluChi{-65.0, 180.0, 0.0};
+constexpr std::array<double, 4> kArgChi{-65.0, 180.0, 180.0, 180.0};
+
+Pair ionPair() {
+    // An irregular loop around the glutamate.
+    constexpr std::array<Torsions, 7> kLoop{
+        {{-80, 150}, {-70, 140}, {-90, 10}, {-75, 145}, {60, 40}, {-100, 120}, {-70, 150}}};
+    PeptideChain loop = GrowChain(kLoop, 17);
+    AddSideChain(loop[kGlu], "GLU", {{kGluChi.begin(), kGluChi.end()}});
+    PeptideChain helix = IdealHelix(11, 52);
+    AddSideChain(helix[kArg], "ARG", {{kArgChi.begin(), kArgChi.end()}});
+    // Each NH on the line out of its O, a salt-bridge distance away.
+    const Point3 cd = *FindAtom(loop[kGlu], "CD");
+    const Point3 oe1 = *FindAtom(loop[kGlu], "OE1");
+    const Point3 oe2 = *FindAtom(loop[kGlu], "OE2");
+    const Point3 out = geom::unit(0.5 * (oe1 + oe2) - cd);
+    const Point3 na = oe1 + kSaltBridgeNO * out;
+    const Point3 nb = oe2 + kSaltBridgeNO * out;
+    const Point3 cz = 0.5 * (na + nb) + 0.67 * out;
+    const std::vector<Point3> own{*FindAtom(helix[kArg], "NH1"), *FindAtom(helix[kArg], "NH2"),
+                                  *FindAtom(helix[kArg], "CZ")};
+    MoveChain(helix, geom::superpose(own, {na, nb, cz}));
+    return {loop, helix};
+}
+
+// Draws the contact between two atoms as a dotted line when both exist.
+void contact(ModelBuilder& builder, int a, int b) {
+    builder.Bond(a, b, 2, LineStyle::Dotted);
+}
+
+// A residue's name written beside its C-beta, on the side away from the point
+// where the two residues meet, far enough out to clear the side chain.
+constexpr double kLabelOffset = 4.0;
+void nameResidue(ModelBuilder& builder, const ChainResidue& r, Point3 contactPoint,
+                 std::string text) {
+    const Point3* cb = FindAtom(r, "CB");
+    const Point3 from = cb != nullptr ? *cb : r.CA;
+    const Point3 out = geom::unit(from - contactPoint);
+    builder.Label(from + kLabelOffset * out, std::move(text));
+}
+
+// The middle of the two residues' side-chain tips.
+Point3 meeting(const ChainResidue& a, const ChainResidue& b) {
+    return 0.5 * (a.SideChain.back().Position + b.SideChain.back().Position);
+}
+
+// Two antiparallel strands of a sheet, related by a two-fold axis normal to
+// the sheet: Ser 6 of the first and Ile 73 of the second face each other as a
+// non-hydrogen-bonded pair, side chains on one face, while their neighbours
+// pair by N-H...O=C bonds 2.9 A long. Ser stands at chi1 -65, Ile at 62, 170.
+constexpr Torsions kPairedStrand{-130.0, 130.0};
+constexpr int kSheetPair = 3;
+constexpr double kSerChi1 = -65.0;
+constexpr std::array<double, 2> kIleChi{62.0, 170.0};
+// Where the two-fold axis crosses the sheet: from Ser's C-alpha, across away
+// from the side its N-H points to, and along the strand.
+constexpr double kTwoFoldAcross = 2.150;
+constexpr double kTwoFoldAlong = 0.070;
+
+Pair serIlePair() {
+    const std::vector<Torsions> torsions(7, kPairedStrand);
+    PeptideChain first = GrowChain(torsions, 3);
+    const ChainResidue& at = first[kSheetPair];
+    const Point3 axis = geom::unit(first.back().CA - first.front().CA);
+    ChainResidue probe = at;
+    AddSideChain(probe, "ALA", {});
+    const Point3 cb = *FindAtom(probe, "CB") - probe.CA;
+    const Point3 up = geom::unit(cb - geom::dot(cb, axis) * axis);
+    Point3 across = geom::cross(up, axis);
+    if (geom::dot(at.H - at.N, across) > 0.0) {
+        across = -1.0 * across;
+    }
+    const Point3 pivot = at.CA + kTwoFoldAcross * across + kTwoFoldAlong * axis;
+    PeptideChain second = first;
+    MoveChain(second, turnAbout(pivot, up, 180.0));
+    for (ChainResidue& r : second) {
+        r.Number += 67;
+    }
+    AddSideChain(first[kSheetPair], "SER", {{kSerChi1}});
+    AddSideChain(second[kSheetPair], "ILE", {{kIleChi.begin(), kIleChi.end()}});
+    return {first, second};
+}
+
+// The six ring atoms of Phe or Tyr, CG first.
+std::vector<Point3> ringOf(const ChainResidue& r) {
+    std::vector<Point3> ring;
+    for (std::string_view n : {"CG", "CD1", "CD2", "CE1", "CE2", "CZ"}) {
+        ring.push_back(*FindAtom(r, n));
+    }
+    return ring;
+}
+
+// Tyr on a helix in the rotamer helices favour for it (chi1 -65, chi2 -30),
+// Phe on a strand in its commonest (-65, 95); the Phe ring stacked on the
+// Tyr ring, 3.6 A above its plane and shifted 1.4 A along it (a parallel
+// displaced pair), turned 240 degrees about the normal.
+constexpr int kTyr = 5;
+constexpr int kPhe = 2;
+constexpr std::array<double, 2> kTyrChi{-65.0, -30.0};
+constexpr std::array<double, 2> kPheChi{-65.0, 95.0};
+constexpr double kStackShiftTurnDegrees = 60.0;
+constexpr double kStackSpinDegrees = 240.0;
+
+Pair tyrPhePair() {
+    PeptideChain helix = IdealHelix(11, 28);
+    AddSideChain(helix[kTyr], "TYR", {{kTyrChi.begin(), kTyrChi.end()}});
+    const std::vector<Point3> ring = ringOf(helix[kTyr]);
+    const Point3 c = centroid(ring);
+    const Point3 normal = geom::unit(geom::cross(ring[1] - ring[0], ring[2] - ring[0]));
+    const Point3 shift =
+        geom::rotation(normal, kStackShiftTurnDegrees).apply(geom::unit(ring[5] - ring[0]));
+    const Point3 c2 = c + kRingStackRise * normal + kRingStackShift * shift;
+    const geom::Rigid toTarget =
+        geom::compose(turnAbout(c2, normal, kStackSpinDegrees), geom::translation(c2 - c));
+    std::vector<Point3> target = ring;
+    for (Point3& p : target) {
+        p = toTarget.apply(p);
+    }
+    PeptideChain strand = IdealStrand(5, 177);
+    AddSideChain(strand[kPhe], "PHE", {{kPheChi.begin(), kPheChi.end()}});
+    MoveChain(strand, geom::superpose(ringOf(strand[kPhe]), target));
+    return {helix, strand};
 }
 
 } // namespace
@@ -867,88 +961,6 @@ SchematicModel DisulfideModel(SchematicView view) {
                  LineStyle::Solid);
     return builder.Take();
 }
-
-namespace {
-
-Pair ionPair() {
-    // An irregular loop around the glutamate.
-    constexpr std::array<Torsions, 7> kLoop{
-        {{-80, 150}, {-70, 140}, {-90, 10}, {-75, 145}, {60, 40}, {-100, 120}, {-70, 150}}};
-    constexpr int kGlu = 3;
-    constexpr int kArg = 5;
-    Pair best;
-    double bestScore = std::numeric_limits<double>::max();
-    for (double g1 : {-60.0, 180.0, 60.0}) {
-        for (double g2 : {180.0, -60.0, 60.0}) {
-            for (double g3 : {0.0, 60.0, -60.0}) {
-                PeptideChain loop = GrowChain(kLoop, 17);
-                AddSideChain(loop[kGlu], "GLU", {{g1, g2, g3}});
-                const Point3 cd = *FindAtom(loop[kGlu], "CD");
-                const Point3 oe1 = *FindAtom(loop[kGlu], "OE1");
-                const Point3 oe2 = *FindAtom(loop[kGlu], "OE2");
-                const Point3 out = geom::unit(0.5 * (oe1 + oe2) - cd);
-                const Point3 na = oe1 + kSaltBridgeNO * out;
-                const Point3 nb = oe2 + kSaltBridgeNO * out;
-                const Point3 cz = 0.5 * (na + nb) + 0.67 * out;
-                for (double r1 : {-60.0, 180.0, 60.0}) {
-                    for (double r2 : {180.0, -60.0, 60.0}) {
-                        for (double r4 : {180.0, 90.0, -90.0}) {
-                            PeptideChain helix = IdealHelix(11, 52);
-                            AddSideChain(helix[kArg], "ARG", {{r1, r2, 180.0, r4}});
-                            const std::vector<Point3> own{*FindAtom(helix[kArg], "NH1"),
-                                                          *FindAtom(helix[kArg], "NH2"),
-                                                          *FindAtom(helix[kArg], "CZ")};
-                            const geom::Rigid fit = geom::superpose(own, {na, nb, cz});
-                            for (int w = -4; w <= 4; ++w) {
-                                PeptideChain moved = helix;
-                                MoveChain(moved,
-                                          geom::compose(turnAbout(oe1, oe2 - oe1, w * 20.0), fit));
-                                const double gap =
-                                    clearance(loop, moved, kGlu, kArg, {"CD", "OE1", "OE2"},
-                                              {"NE", "CZ", "NH1", "NH2"});
-                                if (gap < 3.5) {
-                                    continue;
-                                }
-                                const double score = -gap;
-                                if (score < bestScore) {
-                                    bestScore = score;
-                                    best = {loop, moved};
-                                }
-                            }
-                        }
-                    }
-                }
-            }
-        }
-    }
-    return best;
-}
-
-} // namespace
-
-namespace {
-
-// Draws the contact between two atoms as a dotted line when both exist.
-void contact(ModelBuilder& builder, int a, int b) {
-    builder.Bond(a, b, 2, LineStyle::Dotted);
-}
-
-// A residue's name written beside its C-beta, on the side away from the point
-// where the two residues meet.
-void nameResidue(ModelBuilder& builder, const ChainResidue& r, Point3 contactPoint,
-                 std::string text) {
-    const Point3* cb = FindAtom(r, "CB");
-    const Point3 from = cb != nullptr ? *cb : r.CA;
-    const Point3 out = geom::unit(from - contactPoint);
-    builder.Label(from + 2.5 * out, std::move(text));
-}
-
-// The middle of the two residues' side-chain tips.
-Point3 meeting(const ChainResidue& a, const ChainResidue& b) {
-    return 0.5 * (a.SideChain.back().Position + b.SideChain.back().Position);
-}
-
-} // namespace
 
 SchematicModel IonPairModel(SchematicView view) {
     const Pair pair = ionPair();
@@ -972,140 +984,39 @@ SchematicModel IonPairModel(SchematicView view) {
             }
         }
     }
-    const Point3 meet = meeting(pair.First[3], pair.Second[5]);
-    nameResidue(builder, pair.First[3], meet, "Glu");
-    nameResidue(builder, pair.Second[5], meet, "Arg");
+    const Point3 meet = meeting(pair.First[kGlu], pair.Second[kArg]);
+    nameResidue(builder, pair.First[kGlu], meet, "Glu");
+    nameResidue(builder, pair.Second[kArg], meet, "Arg");
     return builder.Take();
 }
-
-namespace {
-
-// Two antiparallel strands, the second turned half a turn about the side-chain
-// direction of residue `pairAt` and set one strand spacing away, so that the
-// residues at `pairAt` face each other with their side chains on one face.
-Pair antiparallelStrands(int residues, int pairAt, int firstA, int firstB) {
-    PeptideChain a = IdealStrand(residues, firstA);
-    PeptideChain b = IdealStrand(residues, firstB);
-    const std::vector<Point3> ca = caPositions(a);
-    const Point3 axis = geom::unit(ca.back() - ca.front());
-    ChainResidue probe = a[static_cast<std::size_t>(pairAt)];
-    AddSideChain(probe, "ALA", {});
-    const Point3 cb = *FindAtom(probe, "CB") - probe.CA;
-    const Point3 up = geom::unit(cb - geom::dot(cb, axis) * axis);
-    const Point3 across = geom::cross(up, axis);
-    const Point3 pivot = probe.CA;
-    MoveChain(
-        b, geom::compose(geom::translation(kStrandSpacing * across), turnAbout(pivot, up, 180.0)));
-    return {a, b};
-}
-
-Pair serIlePair() {
-    constexpr int kAt = 3;
-    const Pair strands = antiparallelStrands(7, kAt, 3, 70);
-    Pair best;
-    double bestScore = std::numeric_limits<double>::max();
-    for (double s1 : {-60.0, 180.0, 60.0}) {
-        for (double i1 : {-60.0, 180.0, 60.0}) {
-            for (double i2 : {180.0, -60.0, 60.0}) {
-                Pair p = strands;
-                AddSideChain(p.First[kAt], "SER", {{s1}});
-                AddSideChain(p.Second[kAt], "ILE", {{i1, i2}});
-                if (clearance(p.First, p.Second, -1, -1) < 3.2) {
-                    continue;
-                }
-                const Point3 og = *FindAtom(p.First[kAt], "OG");
-                double nearest = std::numeric_limits<double>::max();
-                for (std::string_view c : {"CG1", "CG2", "CD1"}) {
-                    nearest = std::min(nearest, geom::distance(og, *FindAtom(p.Second[kAt], c)));
-                }
-                const double score = std::fabs(nearest - 3.7);
-                if (score < bestScore) {
-                    bestScore = score;
-                    best = p;
-                }
-            }
-        }
-    }
-    return best;
-}
-
-// The six ring atoms of Phe or Tyr, CG first.
-std::vector<Point3> ringOf(const ChainResidue& r) {
-    std::vector<Point3> ring;
-    for (std::string_view n : {"CG", "CD1", "CD2", "CE1", "CE2", "CZ"}) {
-        ring.push_back(*FindAtom(r, n));
-    }
-    return ring;
-}
-
-Pair tyrPhePair() {
-    constexpr int kTyr = 5;
-    constexpr int kPhe = 3;
-    Pair best;
-    double bestScore = std::numeric_limits<double>::max();
-    for (double t1 : {-60.0, 180.0, 60.0}) {
-        for (double t2 : {60.0, 90.0, 120.0}) {
-            PeptideChain helix = IdealHelix(11, 28);
-            AddSideChain(helix[kTyr], "TYR", {{t1, t2}});
-            const std::vector<Point3> ring = ringOf(helix[kTyr]);
-            const Point3 c = centroid(ring);
-            const Point3 normal = geom::unit(geom::cross(ring[1] - ring[0], ring[2] - ring[0]));
-            const Point3 inPlane = geom::unit(ring[5] - ring[0]);
-            for (double side : {1.0, -1.0}) {
-                for (int shiftAt = 0; shiftAt < 6; ++shiftAt) {
-                    const Point3 shift = geom::rotation(normal, shiftAt * 60.0).apply(inPlane);
-                    const Point3 c2 =
-                        c + (side * kRingStackRise) * normal + kRingStackShift * shift;
-                    for (int spin = 0; spin < 12; ++spin) {
-                        const geom::Rigid toTarget = geom::compose(
-                            turnAbout(c2, normal, spin * 30.0), geom::translation(c2 - c));
-                        std::vector<Point3> target = ring;
-                        for (Point3& p : target) {
-                            p = toTarget.apply(p);
-                        }
-                        for (double f1 : {-60.0, 180.0, 60.0}) {
-                            for (double f2 : {60.0, 90.0, 120.0}) {
-                                PeptideChain strand = IdealStrand(7, 176);
-                                AddSideChain(strand[kPhe], "PHE", {{f1, f2}});
-                                MoveChain(strand, geom::superpose(ringOf(strand[kPhe]), target));
-                                const double gap =
-                                    clearance(helix, strand, kTyr, kPhe,
-                                              {"CG", "CD1", "CD2", "CE1", "CE2", "CZ", "OH"},
-                                              {"CG", "CD1", "CD2", "CE1", "CE2", "CZ"});
-                                if (gap < 3.3) {
-                                    continue;
-                                }
-                                const double score = -gap;
-                                if (score < bestScore) {
-                                    bestScore = score;
-                                    best = {helix, strand};
-                                }
-                            }
-                        }
-                    }
-                }
-            }
-        }
-    }
-    return best;
-}
-
-} // namespace
 
 SchematicModel SerIleModel(SchematicView view) {
     const Pair pair = serIlePair();
     ModelBuilder builder;
     const Look side = featured(view);
+    // With their amide hydrogens, which bond the strands into a sheet.
     for (const ChainResidue& r : pair.First) {
         builder.AddResidue(r, 'A', tinted(kStrandYellow),
-                           r.Code == "SER" ? side : tinted(kStrandYellow));
+                           r.Code == "SER" ? side : tinted(kStrandYellow), true);
     }
     for (const ChainResidue& r : pair.Second) {
         builder.AddResidue(r, 'B', tinted(kStrandYellow),
-                           r.Code == "ILE" ? side : tinted(kStrandYellow));
+                           r.Code == "ILE" ? side : tinted(kStrandYellow), true);
     }
     builder.BondByDistance();
     if (view == SchematicView::Structure) {
+        for (const auto& [donors, acceptors, d, a] :
+             {std::tuple{&pair.First, &pair.Second, 'A', 'B'},
+              std::tuple{&pair.Second, &pair.First, 'B', 'A'}}) {
+            for (const ChainResidue& x : *donors) {
+                for (const ChainResidue& y : *acceptors) {
+                    if (x.HasH && geom::distance(x.H, y.O) < kHydrogenBondHO) {
+                        builder.Bond(builder.Find(d, x.Number, "H"), builder.Find(a, y.Number, "O"),
+                                     1, LineStyle::Dotted);
+                    }
+                }
+            }
+        }
         const int og = builder.Find('A', 6, "OG");
         int nearest = -1;
         for (std::string_view c : {"CG1", "CG2", "CD1"}) {
@@ -1118,9 +1029,9 @@ SchematicModel SerIleModel(SchematicView view) {
         }
         contact(builder, og, nearest);
     }
-    const Point3 meet = meeting(pair.First[3], pair.Second[3]);
-    nameResidue(builder, pair.First[3], meet, "Ser 6");
-    nameResidue(builder, pair.Second[3], meet, "Ile 73");
+    const Point3 meet = meeting(pair.First[kSheetPair], pair.Second[kSheetPair]);
+    nameResidue(builder, pair.First[kSheetPair], meet, "Ser 6");
+    nameResidue(builder, pair.Second[kSheetPair], meet, "Ile 73");
     return builder.Take();
 }
 
@@ -1136,9 +1047,9 @@ SchematicModel TyrPheModel(SchematicView view) {
                            r.Code == "PHE" ? side : tinted(kStrandYellow));
     }
     builder.BondByDistance();
-    const Point3 meet = meeting(pair.First[5], pair.Second[3]);
-    nameResidue(builder, pair.First[5], meet, "Tyr 33");
-    nameResidue(builder, pair.Second[3], meet, "Phe 179");
+    const Point3 meet = meeting(pair.First[kTyr], pair.Second[kPhe]);
+    nameResidue(builder, pair.First[kTyr], meet, "Tyr 33");
+    nameResidue(builder, pair.Second[kPhe], meet, "Phe 179");
     return builder.Take();
 }
 

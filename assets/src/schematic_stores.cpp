@@ -17,6 +17,8 @@ constexpr int kFramesPerView = 10;
 // picture in every pose without touching the edge.
 constexpr int kTraceZoom = 4;
 constexpr int kPairZoom = 5;
+// The Tyr-Phe pair reaches out further along its strand.
+constexpr int kStackZoom = 4;
 constexpr int kBridgeZoom = 3;
 constexpr int kHelixZoom = 4;
 
@@ -45,9 +47,9 @@ std::vector<FrameSet> twoViews(FrameSet first, FrameSet second) {
     return sets;
 }
 
-std::vector<FrameSet> pairViews(SchematicModel (*make)(SchematicView)) {
-    return twoViews(turning(make(SchematicView::Structure), kPairZoom),
-                    turning(make(SchematicView::VanDerWaals), kPairZoom));
+std::vector<FrameSet> pairViews(SchematicModel (*make)(SchematicView), int zoomSteps = kPairZoom) {
+    return twoViews(turning(make(SchematicView::Structure), zoomSteps),
+                    turning(make(SchematicView::VanDerWaals), zoomSteps));
 }
 
 } // namespace
@@ -72,7 +74,7 @@ std::vector<FrameSet> SchematicStoreParts(StoreId id) {
     case StoreId::Dip_Dip_1_IMGs:
         return pairViews(SerIleModel);
     case StoreId::Dip_Dip_2_IMGs:
-        return pairViews(TyrPheModel);
+        return pairViews(TyrPheModel, kStackZoom);
     case StoreId::Dip_Dip_4_IMGs:
         // The dipoles open on frames 10 to 19; the van der Waals view is 0 to 9.
         return twoViews(turning(HelixDipoleModel(SchematicView::VanDerWaals), kHelixZoom),

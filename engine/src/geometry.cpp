@@ -32,6 +32,16 @@ Point3 place(Point3 a, Point3 b, Point3 c, double bondA, double angleDegrees,
     return c + dx * bc + dy * m + dz * n;
 }
 
+double torsionForAnglesDeg(double acbDegrees, double bcdDegrees, double acdDegrees) {
+    const double acb = acbDegrees * kRadPerDeg;
+    const double bcd = bcdDegrees * kRadPerDeg;
+    // The spherical law of cosines about the axis cb.
+    double cosine = (std::cos(acdDegrees * kRadPerDeg) - std::cos(acb) * std::cos(bcd)) /
+                    (std::sin(acb) * std::sin(bcd));
+    cosine = std::fmax(-1.0, std::fmin(1.0, cosine));
+    return std::acos(cosine) / kRadPerDeg;
+}
+
 Point3 Rigid::apply(Point3 p) const {
     return {r[0][0] * p.X + r[0][1] * p.Y + r[0][2] * p.Z + t.X,
             r[1][0] * p.X + r[1][1] * p.Y + r[1][2] * p.Z + t.Y,

@@ -39,7 +39,7 @@ TEST(SchematicModels, DisulfideBridgeHasIdealGeometry) {
     const Point3 sg1 = at(m, 'A', 25, "SG");
     const Point3 sg2 = at(m, 'B', 65, "SG");
     const Point3 cb2 = at(m, 'B', 65, "CB");
-    EXPECT_NEAR(geom::distance(sg1, sg2), 2.05, 0.02);
+    EXPECT_NEAR(geom::distance(sg1, sg2), 2.03, 0.02);
     EXPECT_NEAR(geom::angleDeg(cb1, sg1, sg2), 104.0, 2.0);
     EXPECT_NEAR(geom::angleDeg(sg1, sg2, cb2), 104.0, 2.0);
     EXPECT_NEAR(std::fabs(geom::torsionDeg(cb1, sg1, sg2, cb2)), 90.0, 5.0);

@@ -1,5 +1,7 @@
 #include "protein.h"
 
+#include "lorvane/ideal_geometry.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -7,13 +9,17 @@ namespace tplgen {
 
 namespace {
 
-// Backbone and alanine side-chain geometry: Engh, R. A. & Huber, R. (1991),
-// Acta Cryst. A47, 392-400. Hydrogens at 1.0 Å as in the given records.
+namespace ideal = lvx::ideal;
+
+// Backbone and alanine side-chain geometry from the shared ideal table;
+// hydrogens at 1.0 Å as in the given records, the methyl's tetrahedral.
 struct PeptideGeometry {
-    double nCa = 1.458, caC = 1.525, cN = 1.329, cO = 1.231, caCb = 1.521;
-    double nCaC = 111.2, caCN = 116.2, cNCa = 121.7, caCO = 120.8;
-    double nCaCb = 110.4, cCaCb = 110.5;
-    double xH = 1.0, tetrahedral = 109.47;
+    double nCa = ideal::kBackbone.NCa, caC = ideal::kBackbone.CaC, cN = ideal::kBackbone.CN,
+           cO = ideal::kBackbone.CO, caCb = ideal::kMethylBeta.CaCb;
+    double nCaC = ideal::kBackbone.NCaC, caCN = ideal::kBackbone.CaCN, cNCa = ideal::kBackbone.CNCa,
+           caCO = ideal::kBackbone.CaCO;
+    double nCaCb = ideal::kMethylBeta.NCaCb, cCaCb = ideal::kMethylBeta.CCaCb;
+    double xH = ideal::kBondXH, tetrahedral = 109.47;
 };
 constexpr PeptideGeometry kPep{};
 

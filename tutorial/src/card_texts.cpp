@@ -35,7 +35,8 @@ constexpr std::array<CardText, 20> kCards{{
      "It is weakly ionized at pH 7.0 and could be found in inner or outer parts of proteins."},
     {4, "       Lysine (K)", "             LYS",
      "It is a basic hydrophi- lic amino acid that carries a primary amine at the tip of it's side "
-     "chain. The side chain is a strong base and at pH 7.0 is found in the amonium ionic (-NH3+)."},
+     "chain. The side chain (pKa about 10.5) is protonated at pH 7.0 and is found in the amonium "
+     "ionic form (-NH3+)."},
     {5, "       Argenine (R)", "             ARG",
      "It is the most basic hydrophilic amino acid and its guanidine group is protonated to "
      "guanidinium at pH 7.0."},
@@ -46,7 +47,7 @@ constexpr std::array<CardText, 20> kCards{{
      "helix."},
     {7, "        Alanine (A)", "            ALA",
      "It has a relatively simple structure and has a saturated hydrocabone (-CH3) as side chain. "
-     "Alanine is mostly found in the inner part of proteins."},
+     "Alanine is found inside and outside proteins alike."},
     {8, "        Valine (V)", "            VAL",
      "It has a saturated hydrocabone as side chain. Valine is mostly found in the inner part of "
      "proteins"},
@@ -85,7 +86,8 @@ constexpr std::array<CardText, 20> kCards{{
      "threonine at the start of each active subunit of the proteasome attacks the peptide bonds of "
      "the proteins it breaks down."},
     {18, "        Proline (P)", "            PRO",
-     "Strictly an imino acid: its hydrophobic side chain bends back and bonds to the main-chain "
+     "A cyclic secondary amine (an imino acid in the old naming): its hydrophobic side chain bends "
+     "back and bonds to the main-chain "
      "nitrogen, closing a five-membered ring. The ring fixes the phi angle near -63 degrees, and "
      "the nitrogen has no hydrogen to give to a hydrogen bond. Proline is therefore rare inside "
      "alpha helices, which it breaks or kinks, but common in their first turn, whose N-H groups "

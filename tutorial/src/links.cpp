@@ -35,8 +35,8 @@ constexpr NoteSpec kHelixSideNote{
     8.25,
     kTimes,
     "Side view of a right-hand- ed {0}-helix. Every carbonyl oxygen (C=O) makes a hydrogen "
-    "bond to an ami- de (N-H) hydrogen three residues away. There are 3.6 amino acids residues "
-    "per trun.",
+    "bond to the ami- de (N-H) hydrogen four residues on (C=O of i to N-H of i+4). There are 3.6 "
+    "amino acids residues per trun.",
     kHelixSideGreek};
 
 namespace {
@@ -64,8 +64,8 @@ constexpr NoteSpec kNotes[] = {
      {},
      "Right-handed {0}-helix, by convention, is defined as the helix for which the polypeptide "
      "chain turns, when starting from the N-terminus, go clo- ckwise. A left-handed {1}-helix "
-     "composed of L-amino acids is less stable. Thus, only right-handed helices has been found "
-     "in protein structures.",
+     "composed of L-amino acids is less stable. Thus, almost all helices in proteins are "
+     "right-handed; short left-handed ones are rare.",
      kAlphaHelixGreek,
      &kHelixSideNote},
     {N::Caption_BetaStrand,
@@ -73,28 +73,29 @@ constexpr NoteSpec kNotes[] = {
      9,
      {},
      "A {0}-strand structure is alomst a fully extanded conformation which, in contrast to the "
-     "{1}-helix, does not allow intra- chain hydrogen bondi- ng to be formed.",
+     "{1}-helix, does not allow intra- strand hydrogen bondi- ng to be formed.",
      kBetaStrandGreek},
     {N::Caption_ParallelSheet,
      {80, 5420, 2050, 1500},
      9,
      {},
      "A parallel {0}-sheet froms when two or more adjacent and aligned N-teminus to C-terminus "
-     "{1}-strands form inter- chain hydrogen bonds. (click 'Diplay Cartoon')",
+     "{1}-strands form inter- strand hydrogen bonds. (click 'Diplay Cartoon')",
      kParallelGreek},
     {N::Caption_AntiParallelSheet,
      {80, 5310, 2050, 1600},
      9,
      {},
      "An anti-parallel {0}-sheet froms when two or more adjacent and in reversed N-teminus to "
-     "C-terminus alignement\n{1}-strands form inter- chain hydrogen bonds. (click 'Diplay "
+     "C-terminus alignement\n{1}-strands form inter- strand hydrogen bonds. (click 'Diplay "
      "Cartoon')",
      kAntiParallelGreek},
     {N::Caption_Tertiary,
      {60, 4800, 2050, 2120},
      8.5,
      kTimes,
-     "Tertiary structure of the mouse dihydrofolate reductase, C{0} trace model.\n{1}-helices are "
+     "Tertiary structure of the mouse dihydrofolate reductase (model), C{0} trace.\n{1}-helices "
+     "are "
      "in red colo- ur and {2}-strands forming a {3}-sheet in yellow. Grey coloured parts are "
      "known as loops for they serve as links between seconday structure elements.",
      kTertiaryGreek},
@@ -102,7 +103,8 @@ constexpr NoteSpec kNotes[] = {
      {60, 5310, 2050, 1600},
      8.5,
      kTimes,
-     "Hemoglobin is a globular protein and is made of two alpha and two beta subunits shown hear "
+     "Hemoglobin (model) is a globular protein and is made of two alpha and two beta subunits "
+     "shown hear "
      "in "
      "different colours. Hemoglobin is a good example of the prot- ein quaternary structure "
      "organisation.",
@@ -112,13 +114,14 @@ constexpr NoteSpec kNotes[] = {
      8.5,
      kTimes,
      "A disulfide bridge made from the side chains of two Cys residues each is part of an "
-     "{0}-helix.\n\nThis disolfide bond is seen in an ADP-ribozylating toxin protein.",
+     "{0}-helix.\n\nThis disolfide bond is seen in an ADP-ribozylating toxin protein (model).",
      kDisulfideGreek},
     {N::Caption_GluArg,
      {60, 1700, 1500, 4500},
      8.5,
      kTimes,
-     "An exposed ionic pair composed of Glu and Arg seen in L.casei DHFR enzyme. This ionic pair "
+     "An exposed ionic pair composed of Glu and Arg seen in L.casei DHFR enzyme (model). This "
+     "ionic pair "
      "plays a stabil- ising role in the DHFR structure; Glu belongs to a loop (an irregular "
      "conformation) and Arg belongs to an {0}-helix. The ionic interaction betwe- en them helps "
      "in the maintaining of the 3D-structure. Click 'van der Waals' to see the van der Waals "
@@ -129,7 +132,8 @@ constexpr NoteSpec kNotes[] = {
      8.5,
      kTimes,
      "OH group of Serin 6 (a permanent di- pole) induces a dip- ole in a the hydro- phobic side "
-     "chain of Ile 73 in chicken DHFR. Both resid- ues belong to diffe- rent {0}-strands whi- ch "
+     "chain of Ile 73 in chicken DHFR (model). Both resid- ues belong to diffe- rent {0}-strands "
+     "whi- ch "
      "are part of a\n{1}-sheet. This type of interactions tho- ugh they are week, they play an "
      "impo- rtent role in the stabilisation of proteins. Click 'van der Waals' to see the van "
      "der Waals contacts.",
@@ -138,15 +142,16 @@ constexpr NoteSpec kNotes[] = {
      {10, 5180, 2130, 2000},
      8.5,
      kTimes,
-     "Permanent dipoles of carb- onyl groups (charged parts), taking head-to-tail arra- "
-     "ngement, play an importe- nt role in the stabilisation of secendary structure ele- ments "
-     "structure such as the {0}-helix. Click 'van der Waals' to see the van der Waals contacts.",
+     "Permanent dipoles of the peptide units (N-H partly positive, C=O partly negative) add up "
+     "along the helix, head to tail, and help to stabilise secendary structure ele- ments such "
+     "as the {0}-helix. Click 'van der Waals' to see the van der Waals contacts.",
      kDipoleHelixGreek},
     {N::Caption_TyrPhe,
      {10, 2000, 1540, 3800},
      8.5,
      kTimes,
-     "The phenyl rings in Tyr 33 and F179 side chains meet at a close contact so by inducing "
+     "The phenyl rings in Tyr 33 and F179 side chains (model) meet at a close contact so by "
+     "inducing "
      "dipoles in each other. This type of interactions contributes geatly in maintaning the "
      "tertairy structure as this example sh- ows how an {0}-helix is clutched to a {1}-st- rand. "
      "Note that the OH group is a permanent dipole; it loses its proton only at heigh pH "
@@ -165,8 +170,9 @@ constexpr NoteSpec kNotes[] = {
      {6100, 5840, 2930, 1200},
      9,
      {},
-     "A protofibril is four coiled coils (dimers) of two right-handed\n{0}-helices. Each coiled "
-     "coil is a left-handed supercoil.\nDrawing: The Quarvel authors",
+     "A protofibril is four coiled coils (dimers) of two right-handed\n{0}-helices, paired side by "
+     "side, antiparallel and staggered, as tetramers that join head to tail.\nDrawing: The "
+     "Quarvel authors",
      kProtofibrilGreek},
     {N::Caption_Microfibril,
      {6100, 5600, 2930, 1100},
@@ -185,7 +191,7 @@ constexpr NoteSpec kNotes[] = {
      {3200, 4200, 2930, 1100},
      9,
      {},
-     " Lactobacillus Casei 'sticks'",
+     " Lactobacillus casei 'sticks'",
      {}},
 };
 
@@ -324,7 +330,7 @@ constexpr LinkSpec kLinks[] = {
      1320},
     {A::Label5,
      12,
-     "L. Casei",
+     "L. casei",
      10,
      O::Photograph,
      -1,

@@ -22,12 +22,12 @@ constexpr BodyPiece kBody1[] = {
      "around the alpha-carbon, not the sense in which the form turns polarised light, marked (+) "
      "or (-): L-alanine is (+). ",
      0},
-    {"Living cells build their proteins of L-{9}-amino acids only.", 2},
-    {"In water near pH 7 the carboxyl group gives up a proton (-COO-) and the amino group takes "
-     "one up (-NH3+). An amino acid with an uncharged side chain then carries one negative and "
-     "one positive charge: it has no net charge and does not move in an electric field, yet it is "
-     "fully ionised, which makes amino acids soluble in water and gives their crystals high "
-     "melting points. It is then a dipolar ion, or {2}.",
+    {"Ribosomes use only L-{9}-amino acids; D-amino acids occur in bacterial cell walls.", 2},
+    {"In water near pH 7 the carboxyl group loses a proton (-COO-) and the amino group gains one "
+     "(-NH3+). With an uncharged side chain the amino acid carries one negative and one positive "
+     "charge, a dipolar ion or {2}; only at its isoelectric point is the net charge zero and it "
+     "stays still in an electric field. The charges make amino acids soluble and give their "
+     "crystals high melting points.",
      0},
 };
 constexpr Overlay kOverlays1[] = {
@@ -100,9 +100,8 @@ constexpr BodyPiece kBody4[] = {
     {"Hydrogen bonds between the C=O and N-H groups of the main chain hold the regular shapes of "
      "secondary structure. These bonds can form either inside a single chain of the protein, as "
      "in the {5}-helix, or between neighbouring strands of one chain or of several chains, which "
-     "then lie side by side in pleated sheets, also known as {6}-sheets. In both shapes nearly "
-     "every C=O and N-H group of the backbone takes part. The spiral of the {0}{1} is the most "
-     "common shape of all.",
+     "then lie side by side in pleated sheets, also known as {6}-sheets. The spiral of the {0}{1} "
+     "is the most common shape of all.",
      2},
     {"X-ray studies named it the {3}: the chain winds round an axis and rises 0.15 nm for each "
      "residue. A turn holds 3.6 residues, so the pitch of the helix is 0.54 nm. The C=O group of "
@@ -110,9 +109,10 @@ constexpr BodyPiece kBody4[] = {
      "side chains point outwards from the axis, and the helices of proteins are almost all "
      "right-handed.",
      2},
-    {"The {4} is simplest in fibres, as in the {7}-keratins of hair, wool, nails and horn. Here "
-     "two {8}-helices wind into a left-handed coiled-coil dimer; dimers join side by side and "
-     "head to tail into protofilaments, two of which make a {2}.",
+    {"The {4} is simplest in fibres, as in the {7}-keratins of hair, wool, nails and horn. Two "
+     "{8}-helices form a left-handed coiled-coil dimer; two dimers, antiparallel and staggered, "
+     "make a tetramer, and tetramers join head to tail into protofilaments, two of which make a "
+     "{2}.",
      0},
 };
 constexpr Overlay kOverlays4[] = {
@@ -163,11 +163,12 @@ constexpr BodyPiece kBody6[] = {
      1},
     {"{0}", 2},
     {"The tertiary structure of a protein is the way its whole chain folds in three dimensions. "
-     "Polar side chains end up mostly outside, and nonpolar ones inside, so a {2} has an oily "
-     "core, packed almost as tightly as a crystal.",
+     "Polar side chains end up mostly outside, and nonpolar ones inside, so the {2} of a globular "
+     "protein has an oily core, packed almost as tightly as a crystal.",
      2},
     {"Most proteins work only in their native fold; heat, extremes of pH or detergents unfold "
-     "them, and they lose their activity. Intrinsically disordered proteins work unfolded.",
+     "them, and they lose their activity. Intrinsically disordered proteins work unfolded; many "
+     "fold on binding a partner.",
      0},
 };
 constexpr Overlay kOverlays6[] = {
@@ -284,7 +285,7 @@ constexpr Overlay kOverlays10[] = {
     {A::TL_A_A, 8, "van der Waals forces", 0, 0, K::Title},
     {A::TL_A_A, 11, "Dipole-dipole interactions:", 0, 0, K::SubTitle},
     {A::Label3, 30, "Glu-Arg pair", 0, 0, K::Link},
-    {A::Label5, 12, "L. Casei", 0, 0, K::ItalicLink},
+    {A::Label5, 12, "L. casei", 0, 0, K::ItalicLink},
     {A::Label6, 2, "o", 0, 0, K::Ring},
 };
 
@@ -327,8 +328,8 @@ constexpr BodyPiece kBody12[] = {
     {"Even atoms with no dipole attract each other. Their moving electrons form fleeting dipoles, "
      "which induce dipoles in the neighbouring atoms: these are the London dispersion forces.",
      1},
-    {"Induced dipoles attract down to the van der Waals contact distance and repel inside it; "
-     "the attraction falls off with the sixth power of distance.",
+    {"Induced dipoles attract to van der Waals contact, where overlapping electron clouds repel; "
+     "the pull falls with the sixth power of distance.",
      2},
     {"The aromatic rings of Tyr 33 and Phe 179 in mouse DHFR touch, inducing dipoles in each "
      "other: a good {1} of how an alpha-helix is clutched to a strand of a beta-sheet.",
@@ -345,7 +346,8 @@ constexpr Overlay kOverlays12[] = {
 constexpr BodyPiece kBody13[] = {
     {"A disulfide bond is a covalent S-S bond between the sulfur atoms of two cysteine side "
      "chains. The two cysteines may lie far apart in the sequence; the bond forms as the chain "
-     "folds and then stabilises the 3D structure, as in the {1} shown here, a bridge between two "
+     "folds and then stabilises the 3D structure, as in the {1} shown here (a model), a bridge "
+     "between two "
      "cysteines of an ADP-ribosylating toxin. Disulfide bonds are common in proteins that work "
      "outside the cell, such as insulin, antibodies and the digestive enzymes, where they guard "
      "the fold against the harsh surroundings. Inside the cell they are rare, for the bond forms "

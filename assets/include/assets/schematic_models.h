@@ -1,9 +1,9 @@
-// Structures that are no built-in molecule, built from ideal geometry: peptide
-// chains grown from their backbone torsions by internal-coordinate placement,
-// side chains from their chi angles, and fragments joined by superposing the
-// atoms they share. Each model carries what its picture needs beyond the atom
-// records: a colour and ball radius per atom, the bonds to draw, arrows and
-// labels.
+// Structures that are no built-in molecule, built from the shared table of
+// ideal geometry (lorvane/ideal_geometry.h): peptide chains grown from their
+// backbone torsions by internal-coordinate placement, side chains from their
+// chi angles, and fragments joined by superposing the atoms they share. Each model carries what its
+// picture needs beyond the atom records: a colour and ball radius per atom, the bonds to draw,
+// arrows and labels.
 #pragma once
 
 #include "lorvane/geometry.h"
@@ -46,8 +46,9 @@ struct ChainResidue {
 using PeptideChain = std::vector<ChainResidue>;
 
 // A chain grown from the origin, one residue per torsion pair, with ideal bond
-// lengths and angles and trans peptide bonds; every residue is glycine until a
-// side chain is added. Residues are numbered from `firstNumber`.
+// lengths and angles, trans peptide bonds and amide hydrogens in the peptide
+// plane; every residue is glycine until a side chain is added. Residues are
+// numbered from `firstNumber`.
 PeptideChain GrowChain(std::span<const Torsions> torsions, int firstNumber = 1);
 PeptideChain IdealHelix(int residues, int firstNumber = 1);
 PeptideChain IdealStrand(int residues, int firstNumber = 1);
@@ -58,8 +59,10 @@ struct SideChainAngles {
     std::vector<double> Chi;
 };
 
-// Builds the side chain of `code` (ALA, SER, CYS, ILE, GLU, ARG, PHE, TYR) on
-// the residue, replacing any it had; an unknown code leaves glycine.
+// Builds the side chain of `code` (ALA and the residues of the ideal table:
+// SER, CYS, ILE, GLU, ARG, PHE, TYR) on the residue, replacing any it had: CB
+// at its ideal angles to N and C on the side of the L-amino acids, then each
+// atom from its chi angle. An unknown code leaves glycine.
 void AddSideChain(ChainResidue& residue, std::string_view code, const SideChainAngles& angles);
 
 // The position of a backbone or side-chain atom by its name, null if absent.
@@ -107,7 +110,8 @@ enum class SchematicView { Structure, VanDerWaals };
 
 // Four subunits, two alpha-like (chains A and C) and two beta-like (B and D),
 // each a bundle of ideal helices joined by loops, as C-alpha traces in four
-// colours; C and D are A and B turned about the two-fold axis (z).
+// colours; C and D are A and B turned about the two-fold axis (z). Every
+// trace has consecutive C-alpha atoms 3.8 A apart and never meets itself.
 SchematicModel HemoglobinModel();
 // A C-alpha trace of a sheet of eight strands flanked by four helices:
 // helices red, strands yellow, loops grey.
@@ -116,8 +120,8 @@ SchematicModel TertiaryModel();
 SchematicModel DisulfideModel(SchematicView view);
 // Glu on a loop paired with Arg on a helix, carboxylate to guanidinium.
 SchematicModel IonPairModel(SchematicView view);
-// Ser and Ile on neighbouring strands of a sheet, the hydroxyl against the
-// aliphatic side chain.
+// Ser and Ile on neighbouring antiparallel strands of a sheet, hydrogen-bonded
+// to each other, the hydroxyl against the aliphatic side chain.
 SchematicModel SerIleModel(SchematicView view);
 // Tyr on a helix and Phe on a strand with their rings stacked.
 SchematicModel TyrPheModel(SchematicView view);

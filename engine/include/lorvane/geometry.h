@@ -72,6 +72,12 @@ double torsionDeg(Point3 a, Point3 b, Point3 c, Point3 d);
 Point3 place(Point3 a, Point3 b, Point3 c, double bondA, double angleDegrees,
              double torsionDegrees);
 
+// The size (0 to 180 degrees) of the torsion abcd at which the angle acd is
+// acdDegrees, when the angles acb and bcd are given: three angles at one
+// centre c fix where its third neighbour d stands, up to the hand. With place,
+// it puts a branch at its ideal angles to both neighbours.
+double torsionForAnglesDeg(double acbDegrees, double bcdDegrees, double acdDegrees);
+
 struct Rigid {
     std::array<std::array<double, 3>, 3> r{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
     Point3 t;
