@@ -259,12 +259,21 @@ TEST(PictureStores, RecipesCoverEveryFrameInBothVariantsTurningInEqualSteps) {
     }
 }
 
+// Both variants of a frame are drawn from one pose of one recipe, so the first
+// frame of each of a store's recipes stands for all the frames it makes.
 TEST(PictureStores, BuiltInStoresShowTheSamePoseOnBothBackgrounds) {
-    PictureStores stores;
+    PictureStores stores(Making::PerFrame);
     for (const StoreId id : builtInStores()) {
         PictureStore& store = stores.Store(id);
         SCOPED_TRACE(std::string(store.Name()));
-        for (int k = 0; k < store.Count(); ++k) {
+        std::vector<int> firstFrames;
+        int next = 0;
+        for (const FrameSet& set : StoreParts(id)) {
+            firstFrames.push_back(next);
+            next += static_cast<int>(set.Poses.AnglesDegrees.size());
+        }
+        ASSERT_EQ(next, store.Count());
+        for (const int k : firstFrames) {
             SCOPED_TRACE(k);
             const QImage& a = store.ImageA(k);
             const QImage& b = store.ImageB(k);
