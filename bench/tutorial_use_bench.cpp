@@ -2,7 +2,8 @@
 // offscreen: the resident memory after each phase of use (started, every link
 // opened and turned, every card turned and enlarged, every two-view structure
 // switched to its partner, and all of it once more), and the time from a click
-// on a linked word or a card to its first frame on the screen.
+// on a linked word, or on the arrow to an amino-acid page, to its first frames
+// on the screen.
 #include "support/bench_support.h"
 #include "tutorial/animation.h"
 #include "tutorial/links.h"
@@ -41,6 +42,12 @@ struct Tutorial {
     QV_main& main() { return quarvel.Main(); }
     const MainControls& c() { return main().Controls(); }
 
+    // The click handled and the window painted at once, without the work
+    // that waits for idle time.
+    void clickAndPaint(QWidget& control) {
+        QTest::mouseClick(&control, Qt::LeftButton, {}, QPoint(2, 2));
+        main().repaint();
+    }
     static void click(QWidget& control) {
         QTest::mouseClick(&control, Qt::LeftButton, {}, QPoint(2, 2));
         QApplication::processEvents();
@@ -146,7 +153,7 @@ void BM_TutorialResidentMemory(benchmark::State& state) {
 BENCHMARK(BM_TutorialResidentMemory)->Unit(benchmark::kSecond)->Iterations(1);
 
 // From the click on a linked word, on a program that has not shown it yet,
-// to the click handled and its picture painted.
+// to the click handled and the window painted with its first frame.
 void linkFirstFrame(benchmark::State& state, std::size_t linkIndex) {
     const LinkSpec& link = AllLinks()[linkIndex];
     for (auto _ : state) {
@@ -154,22 +161,25 @@ void linkFirstFrame(benchmark::State& state, std::size_t linkIndex) {
         t.goToPage(link.page);
         QWidget& word = t.linkWord(link);
         const auto start = std::chrono::steady_clock::now();
-        t.click(word);
+        t.clickAndPaint(word);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(took.count());
     }
 }
 
-// From the click on a card to its first frame painted.
-void cardFirstFrame(benchmark::State& state, int page, int id) {
+// From the click on the key panel's arrow that turns to an amino-acid page,
+// not shown before, to the window painted with the first frame of each of
+// its cards (the first page's cards come with the main window).
+void cardPageFirstFrames(benchmark::State& state, int page) {
     for (auto _ : state) {
         Tutorial t;
         t.goToPage(1);
-        t.goToAAPage(page);
+        t.goToAAPage(page - 1);
         const auto start = std::chrono::steady_clock::now();
-        t.click(t.c().Image1[id]);
+        t.clickAndPaint(t.c().Image2[0]);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(took.count());
+        state.counters["cards"] = static_cast<double>(t.shownCards().size());
     }
 }
 
@@ -183,18 +193,12 @@ void registerFirstFrames() {
             ->UseManualTime()
             ->Iterations(1);
     }
-    Tutorial t;
-    t.goToPage(1);
-    for (int page = 0; page < kAAPageCount; ++page) {
-        t.goToAAPage(page);
-        for (const int id : t.shownCards()) {
-            const std::string name = "BM_CardFirstFrame/" + std::to_string(id) + "/" +
-                                     std::string(SpecOf(RuleOf(id).store).name);
-            benchmark::RegisterBenchmark(name.c_str(), cardFirstFrame, page, id)
-                ->Unit(benchmark::kMillisecond)
-                ->UseManualTime()
-                ->Iterations(1);
-        }
+    for (int page = 1; page < kAAPageCount; ++page) {
+        const std::string name = "BM_CardPageFirstFrames/" + std::to_string(page);
+        benchmark::RegisterBenchmark(name.c_str(), cardPageFirstFrames, page)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(1);
     }
 }
 
