@@ -19,8 +19,11 @@ release)
         -DLVX_BUILD_BENCH=ON -DLVX_BUILD_TOOLS=ON)
     ;;
 asan)
-    args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DLVX_SANITIZE=ON -DLVX_BUILD_GUI=ON
-        -DLVX_BUILD_TESTS=ON -DLVX_BUILD_BENCH=OFF -DLVX_BUILD_TOOLS=ON)
+    # Light optimisation and line tables only: the sanitizers' reports keep
+    # their file and line, and the build takes half the time of -O2 -g.
+    args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
+        -DLVX_SANITIZE=ON -DLVX_BUILD_GUI=ON -DLVX_BUILD_TESTS=ON -DLVX_BUILD_BENCH=OFF
+        -DLVX_BUILD_TOOLS=ON)
     ;;
 engine)
     # The generators' checks run once, in the release build.
