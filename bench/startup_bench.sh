@@ -15,7 +15,7 @@ runs="${LVX_STARTUP_RUNS:-5}"
 
 for tool in Xvfb xev; do
     if ! command -v "$tool" >/dev/null; then
-        echo "startup bench: $tool missing, skipped"
+        echo "startup bench: $tool missing (scripts/install-deps.sh test installs it), skipped"
         exit 0
     fi
 done

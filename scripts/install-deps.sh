@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only those missing.
+# Installs the Debian packages the build and the tests need, only those missing
+# (through sudo for a user who is not root: that user needs sudo rights).
 # Usage: scripts/install-deps.sh [build|test|printer]
 # "printer" adds a print server with a PDF queue driver for the optional real
 # print test (start cupsd and add a cups-pdf queue yourself; the test skips
@@ -16,7 +17,7 @@ build_pkgs=(
 )
 test_pkgs=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format
-    xvfb xauth xdotool imagemagick poppler-utils sox locales-all desktop-file-utils
+    xvfb xauth xdotool x11-utils imagemagick poppler-utils sox locales-all desktop-file-utils
 )
 
 printer_pkgs=(cups printer-driver-cups-pdf)

@@ -6,11 +6,12 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 program="${1:-lorvane}"
 
 "$root/scripts/install-deps.sh" build
-"$root/scripts/build.sh" release -DLVX_BUILD_TESTS=OFF -DLVX_BUILD_BENCH=OFF
+# A build folder of its own: the tests' build (build/release) keeps its options.
+"$root/scripts/build.sh" app
 
 case "$program" in
-lorvane) exe="$root/build/release/viewer/lorvane" ;;
-quarvel) exe="$root/build/release/tutorial/quarvel" ;;
+lorvane) exe="$root/build/app/viewer/lorvane" ;;
+quarvel) exe="$root/build/app/tutorial/quarvel" ;;
 *)
     echo "unknown program: $program (lorvane or quarvel)" >&2
     exit 2

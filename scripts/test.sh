@@ -17,8 +17,17 @@ fi
 export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
 
+# A build whose tests were not built is a failure, not an empty pass.
 run_ctest() {
-    ctest --test-dir "$1" --output-on-failure -j "$jobs" --timeout 600
+    ctest --test-dir "$1" --output-on-failure --no-tests=error -j "$jobs" --timeout 600
+}
+
+# A test program the runs below need, reported by name when it is missing.
+require_binary() {
+    if [[ ! -x "$1" ]]; then
+        echo "test binary missing: $1 (the build did not make it)"
+        exit 1
+    fi
 }
 
 echo "== release build"
@@ -37,6 +46,7 @@ exerciser() {
     fi
 }
 export -f exerciser
+require_binary build/release/tests/viewer/viewer_tests
 printf '%s\n' $seeds | xargs -P "$jobs" -I{} bash -c 'exerciser {}'
 # The tutorial's windows, with seeds that once found faults there.
 tutorial_seeds="${LVX_TUTORIAL_EXERCISER_SEEDS:-3 11 24 86}"
@@ -56,6 +66,7 @@ tutorial_exerciser() {
     fi
 }
 export -f tutorial_exerciser
+require_binary build/release/tests/tutorial/tutorial_tests
 printf '%s\n' $tutorial_seeds | xargs -P "$jobs" -I{} bash -c 'tutorial_exerciser {}'
 
 echo "== benchmarks (smoke run)"
@@ -67,6 +78,7 @@ done
 "$root/bench/startup_bench.sh" "$root/build/release" || true
 
 echo "== engine alone, without Qt"
+# Only the engine and its tests: the generators were checked in the release build.
 "$root/scripts/build.sh" engine
 run_ctest build/engine
 

@@ -142,8 +142,8 @@ struct MoleculeFrames::Scene {
           discarding(size.width(), size.height()),
           host(raster ? static_cast<Canvas&>(*raster) : static_cast<Canvas&>(discarding)) {}
 
-    // The model holds the full atom table: too large for the stack.
-    std::unique_ptr<MoleculeModel> model = std::make_unique<MoleculeModel>();
+    // Its tables hold this molecule's atoms only: a few kilobytes.
+    MoleculeModel model;
     std::unique_ptr<RasterCanvas> raster;
     std::unique_ptr<detail::SchematicCanvas> schematic;
     DiscardingCanvas discarding;
@@ -165,7 +165,7 @@ int MoleculeFrames::Count() const {
 void MoleculeFrames::Load() {
     const MoleculeSource& source = set_.Molecule;
     scene_ = std::make_unique<Scene>(set_.SizePixels, source.Style.has_value());
-    MoleculeModel& m = *scene_->model;
+    MoleculeModel& m = scene_->model;
     ViewHost& host = scene_->host;
     StoreTemplates(m.Templates);
     m.View.HalfWidth = static_cast<std::int16_t>(set_.SizePixels.width() / 2);
@@ -209,7 +209,7 @@ Frame MoleculeFrames::Render(int index) {
     if (!scene_) {
         Load();
     }
-    MoleculeModel& m = *scene_->model;
+    MoleculeModel& m = scene_->model;
     AtomTable& a = m.Atoms;
     for (int i = 1; i <= a.AtomCount; ++i) {
         const Point3& p = scene_->loadedPose[static_cast<std::size_t>(i - 1)];

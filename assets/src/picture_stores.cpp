@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -155,60 +156,139 @@ FrameMaker MakeStoreFrames(StoreId id) {
     return [maker](int index) { return maker->Render(index); };
 }
 
+// Deflating at the fastest level packs these pictures nearly as small as the
+// best level does, in half the time.
+constexpr int kPackLevel = 1;
+
+PackedImage::PackedImage(const QImage& image)
+    : size_(image.size()), format_(image.format()), bytesPerLine_(image.bytesPerLine()),
+      colours_(image.colorTable()) {
+    if (!image.isNull()) {
+        bits_ =
+            qCompress(image.constBits(), static_cast<qsizetype>(image.sizeInBytes()), kPackLevel);
+        // The deflated bytes come in a buffer of the picture's own size.
+        bits_.squeeze();
+    }
+}
+
+QImage PackedImage::Unpacked() const {
+    if (bits_.isEmpty()) {
+        return {};
+    }
+    const QByteArray bits = qUncompress(bits_);
+    QImage image(size_, format_);
+    if (image.bytesPerLine() != bytesPerLine_ || image.sizeInBytes() != bits.size()) {
+        return {};
+    }
+    std::memcpy(image.bits(), bits.constData(), static_cast<std::size_t>(bits.size()));
+    image.setColorTable(colours_);
+    return image;
+}
+
 PictureStore::PictureStore(StoreId id, FrameMakerFactory factory, Making making)
     : id_(id), factory_(std::move(factory)), making_(making),
       frames_(static_cast<std::size_t>(SpecOf(id).frames)) {}
 
-const Frame& PictureStore::frame(int k) {
+void PictureStore::make(std::size_t k) {
+    if (!maker_) {
+        maker_ = factory_(id_);
+    }
+    const Frame made = maker_(static_cast<int>(k));
+    frames_[k] = PackedFrame{PackedImage(made.Black), PackedImage(made.White)};
+    ++madeCount_;
+    if (Complete()) {
+        // Every frame is kept: the molecules and pictures they were drawn
+        // from are needed no more.
+        maker_ = nullptr;
+    }
+}
+
+const PictureStore::PackedFrame* PictureStore::frame(int k) {
+    if (k < 0 || k >= Count()) {
+        return nullptr;
+    }
     const auto at = static_cast<std::size_t>(k);
     if (!frames_[at]) {
-        if (!maker_) {
-            maker_ = factory_(id_);
-        }
         if (making_ == Making::WholeStore) {
             for (std::size_t j = 0; j < frames_.size(); ++j) {
                 if (!frames_[j]) {
-                    frames_[j] = maker_(static_cast<int>(j));
+                    make(j);
                 }
             }
         } else {
-            frames_[at] = maker_(k);
+            make(at);
         }
     }
-    return *frames_[at];
+    return &*frames_[at];
 }
 
-const QImage& PictureStore::ImageA(int k) {
-    if (k < 0 || k >= Count()) {
-        return nullImage_;
-    }
-    return frame(k).Black;
+QImage PictureStore::ImageA(int k) {
+    const PackedFrame* f = frame(k);
+    return f != nullptr ? f->Black.Unpacked() : QImage();
 }
 
-const QImage& PictureStore::ImageB(int k) {
-    if (k < 0 || k >= Count()) {
-        return nullImage_;
-    }
-    return frame(k).White;
-}
-
-int PictureStore::MadeCount() const {
-    return static_cast<int>(std::count_if(frames_.begin(), frames_.end(),
-                                          [](const std::optional<Frame>& f) { return f; }));
+QImage PictureStore::ImageB(int k) {
+    const PackedFrame* f = frame(k);
+    return f != nullptr ? f->White.Unpacked() : QImage();
 }
 
 bool PictureStore::IsMade(int k) const {
     return k >= 0 && k < Count() && frames_[static_cast<std::size_t>(k)].has_value();
 }
 
+void PictureStore::MakeNext() {
+    const auto next = std::find_if(frames_.begin(), frames_.end(),
+                                   [](const std::optional<PackedFrame>& f) { return !f; });
+    if (next != frames_.end()) {
+        make(static_cast<std::size_t>(next - frames_.begin()));
+    }
+}
+
+qsizetype PictureStore::PackedBytes() const {
+    qsizetype bytes = 0;
+    for (const std::optional<PackedFrame>& f : frames_) {
+        if (f) {
+            bytes += f->Black.PackedBytes() + f->White.PackedBytes();
+        }
+    }
+    return bytes;
+}
+
 PictureStores::PictureStores(Making making)
     : PictureStores([](StoreId id) { return MakeStoreFrames(id); }, making) {}
 
-PictureStores::PictureStores(FrameMakerFactory factory, Making making) {
+PictureStores::PictureStores(FrameMakerFactory factory, Making making) : making_(making) {
     stores_.reserve(kStoreCount);
+    const Making each = making == Making::RestWhenIdle ? Making::PerFrame : making;
     for (const StoreSpec& entry : kStoreSpecs) {
-        stores_.emplace_back(entry.id, factory, making);
+        stores_.emplace_back(entry.id, factory, each);
     }
+    // A zero interval fires once the events waiting have been handled: one
+    // frame (a few milliseconds) at a time, so input is never kept waiting.
+    idle_.setInterval(0);
+    QObject::connect(&idle_, &QTimer::timeout, [this] { makeOneWhenIdle(); });
+}
+
+QImage PictureStores::Image(StoreId id, int k, bool white) {
+    PictureStore& store = Store(id);
+    QImage image = store.Image(k, white);
+    if (making_ == Making::RestWhenIdle && store.MadeCount() > 0 && !store.Complete() &&
+        std::find(pending_.begin(), pending_.end(), id) == pending_.end()) {
+        pending_.push_back(id);
+        idle_.start();
+    }
+    return image;
+}
+
+void PictureStores::makeOneWhenIdle() {
+    while (!pending_.empty() && Store(pending_.front()).Complete()) {
+        pending_.erase(pending_.begin());
+    }
+    if (pending_.empty()) {
+        idle_.stop();
+        return;
+    }
+    Store(pending_.front()).MakeNext();
 }
 
 } // namespace lvx::assets

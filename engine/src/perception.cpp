@@ -51,10 +51,6 @@ bool isProteinCandidate(const std::string& n1, const std::string& n2) {
     return (e1 == 'N' && e2 == 'O') || (e1 == 'O' && e2 == 'N');
 }
 
-int atomLoopBound(const AtomTable& at) {
-    return at.AtomCount < kAtomCapacity ? at.AtomCount : kAtomCapacity;
-}
-
 std::int16_t mapped(const AtomTable& at, std::int16_t record) {
     return record >= 0 && record <= kAtomCapacity ? at.RecordMap[record] : 0;
 }
@@ -65,7 +61,7 @@ void FindBonds(MoleculeModel& m, ViewHost& host) {
     const AtomTable& at = m.Atoms;
     PickState& pick = m.Pick;
     m.Bonds.BondCount = 0;
-    const int count = atomLoopBound(at);
+    const int count = AtomLoopBound(at);
     for (int i = 1; i <= count; ++i) {
         pick.WorkPt1 = {at.ModelX[i], at.ModelY[i], at.ModelZ[i]};
         pick.PickAtom1 = static_cast<std::int16_t>(i);
@@ -86,7 +82,7 @@ void FindHBonds(MoleculeModel& m, ViewHost& host) {
     const AtomTable& at = m.Atoms;
     PickState& pick = m.Pick;
     m.HBonds.HBondCount = 0;
-    const int count = atomLoopBound(at);
+    const int count = AtomLoopBound(at);
     for (int i = 1; i <= count; ++i) {
         pick.WorkPt1 = {at.ViewX[i], at.ViewY[i], at.ViewZ[i]};
         pick.PickAtom1 = static_cast<std::int16_t>(i);

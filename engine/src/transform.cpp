@@ -8,14 +8,6 @@
 
 namespace lvx {
 
-namespace {
-
-int atomLoopBound(const AtomTable& at) {
-    return at.AtomCount < kAtomCapacity ? at.AtomCount : kAtomCapacity;
-}
-
-} // namespace
-
 void FitMolecule(MoleculeModel& m) {
     Extents& e = m.Ext;
     double largest = 0.0;
@@ -41,7 +33,7 @@ void ProjectAndDraw(MoleculeModel& m, ViewHost& host) {
 
 void ProjectView(MoleculeModel& m) {
     AtomTable& at = m.Atoms;
-    const int count = atomLoopBound(at);
+    const int count = AtomLoopBound(at);
     for (int i = 1; i <= count; ++i) {
         const Point3 screen = ProjectPoint(m, {at.ViewX[i], at.ViewY[i], at.ViewZ[i]});
         at.ScreenX[i] = screen.X;
@@ -119,7 +111,7 @@ void TurnView(MoleculeModel& m) {
 
 void ResetView(MoleculeModel& m, ViewHost& host) {
     AtomTable& at = m.Atoms;
-    const int count = atomLoopBound(at);
+    const int count = AtomLoopBound(at);
     for (int i = 1; i <= count; ++i) {
         at.ViewX[i] = at.ModelX[i];
         at.ViewY[i] = at.ModelY[i];

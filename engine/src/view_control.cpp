@@ -13,10 +13,6 @@ namespace lvx {
 
 namespace {
 
-int atomLoopBound(const AtomTable& at) {
-    return at.AtomCount < kAtomCapacity ? at.AtomCount : kAtomCapacity;
-}
-
 // A number as a label prints it: a blank or minus sign, the digits and a
 // trailing blank.
 std::string printedNumber(int value) {
@@ -49,7 +45,7 @@ void translate(MoleculeModel& m, ViewHost& host, int barValue, std::int16_t& shi
     // which adds the total, draws them where they are now.
     const std::int16_t total = addClamped(shiftTotal, shift);
     const int moved = total - shiftTotal;
-    const int count = atomLoopBound(m.Atoms);
+    const int count = AtomLoopBound(m.Atoms);
     for (int i = 1; i <= count; ++i) {
         screen[i] += moved;
     }
@@ -64,7 +60,7 @@ double farthestPixels(const MoleculeModel& m) {
     const AtomTable& a = m.Atoms;
     const Point3& c = m.View.ViewCentre;
     double farthest = 0.0;
-    const int count = atomLoopBound(a);
+    const int count = AtomLoopBound(a);
     for (int i = 1; i <= count; ++i) {
         const double r = std::hypot(a.ViewX[i] - c.X, a.ViewY[i] - c.Y, a.ViewZ[i] - c.Z);
         if (!(r <= farthest)) {
@@ -108,7 +104,7 @@ void DrawCurrentStyle(MoleculeModel& m, ViewHost& host) {
 
 void TransformViewPoints(MoleculeModel& m) {
     AtomTable& a = m.Atoms;
-    const int count = atomLoopBound(a);
+    const int count = AtomLoopBound(a);
     for (int i = 1; i <= count; ++i) {
         m.Pick.WorkPt1 = {a.ViewX[i], a.ViewY[i], a.ViewZ[i]};
         TransformPoint(m);
@@ -134,7 +130,7 @@ void PickAtomsAt(MoleculeModel& m, ViewHost& host, float x, float y) {
         p.SavedAxisZ = 1;
     }
     Canvas& canvas = host.Picture1();
-    const int count = atomLoopBound(a);
+    const int count = AtomLoopBound(a);
     for (int i = 1; i <= count; ++i) {
         const float xi = static_cast<float>(std::floor(a.ScreenX[i]));
         const float yi = static_cast<float>(std::floor(a.ScreenY[i]));

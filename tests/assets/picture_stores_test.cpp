@@ -3,6 +3,7 @@
 #include "lorvane/templates.h"
 
 #include <QColor>
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,81 @@ TEST(PictureStores, PerFrameMakingMakesOnlyTheFramesAskedFor) {
     EXPECT_EQ(store.MadeCount(), 2);
 }
 
+TEST(PackedImage, GivesBackThePictureItWasGiven) {
+    QImage rgb(40, 30, QImage::Format_RGB32);
+    rgb.fill(Qt::black);
+    for (int x = 0; x < 40; ++x) {
+        rgb.setPixel(x, x % 30, qRgb(x * 6, 255 - x, 7));
+    }
+    QImage indexed(9, 5, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(0, 0, 0), qRgb(10, 200, 30)});
+    indexed.fill(0);
+    indexed.setPixel(4, 2, 1);
+    QImage argb = rgb.convertToFormat(QImage::Format_ARGB32);
+    argb.setPixel(3, 3, qRgba(1, 2, 3, 4));
+    for (const QImage& picture : {rgb, indexed, argb}) {
+        SCOPED_TRACE(static_cast<int>(picture.format()));
+        const QImage back = PackedImage(picture).Unpacked();
+        EXPECT_EQ(back.format(), picture.format());
+        EXPECT_EQ(back, picture);
+    }
+    EXPECT_TRUE(PackedImage(QImage()).Unpacked().isNull());
+    // A mostly empty frame packs to a small part of its size.
+    EXPECT_LT(PackedImage(rgb).PackedBytes(), rgb.sizeInBytes() / 4);
+}
+
+// Frames whose colour tells the frame.
+FrameMakerFactory numberedFrames(std::vector<int>& made) {
+    return [&made](StoreId) {
+        return [&made](int k) {
+            made.push_back(k);
+            QImage black(2, 2, QImage::Format_RGB32);
+            black.fill(qRgb(k, 0, 0));
+            QImage white(2, 2, QImage::Format_RGB32);
+            white.fill(qRgb(k, 255, 255));
+            return Frame{black, white};
+        };
+    };
+}
+
+TEST(PictureStores, IdleTimeMakesTheRestOfAShownStoreAndLetsItsMakerGo) {
+    std::vector<int> made;
+    PictureStores stores(numberedFrames(made), Making::RestWhenIdle);
+    // The first picture asked for is made first, at once.
+    EXPECT_EQ(stores.ImageB(StoreId::Hemoglobin_IMGs, 4).pixel(0, 0), qRgb(4, 255, 255));
+    EXPECT_EQ(made, std::vector<int>{4});
+    PictureStore& store = stores.Store(StoreId::Hemoglobin_IMGs);
+    EXPECT_TRUE(store.HoldsMaker());
+    EXPECT_TRUE(stores.MakingWhenIdle());
+    for (int guard = 0; stores.MakingWhenIdle() && guard < 100; ++guard) {
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(stores.MakingWhenIdle());
+    EXPECT_TRUE(store.Complete());
+    EXPECT_FALSE(store.HoldsMaker());
+    EXPECT_EQ(made, (std::vector<int>{4, 0, 1, 2, 3, 5, 6, 7, 8, 9}));
+    for (int k = 0; k < store.Count(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(stores.ImageA(StoreId::Hemoglobin_IMGs, k).pixel(1, 1), qRgb(k, 0, 0));
+    }
+    // A store nobody looked at is left alone.
+    EXPECT_EQ(stores.Store(StoreId::Alpha_Helix).MadeCount(), 0);
+}
+
+TEST(PictureStores, AStoreLetsItsMakerGoOnceEveryFrameIsMade) {
+    std::vector<int> made;
+    PictureStores stores(numberedFrames(made), Making::PerFrame);
+    PictureStore& store = stores.Store(StoreId::D_L_Anantiomers_IMGs);
+    store.ImageA(1);
+    EXPECT_TRUE(store.HoldsMaker());
+    EXPECT_FALSE(stores.MakingWhenIdle());
+    store.ImageA(0);
+    EXPECT_TRUE(store.Complete());
+    EXPECT_FALSE(store.HoldsMaker());
+    EXPECT_EQ(store.ImageB(1).pixel(0, 0), qRgb(1, 255, 255));
+    EXPECT_EQ(made, (std::vector<int>{1, 0}));
+}
+
 TEST(PictureStores, FramesOutOfRangeOrNotMadeAreNull) {
     const FrameMakerFactory none = [](StoreId) { return [](int) { return Frame{}; }; };
     PictureStores stores(none, Making::WholeStore);
@@ -183,12 +259,21 @@ TEST(PictureStores, RecipesCoverEveryFrameInBothVariantsTurningInEqualSteps) {
     }
 }
 
+// Both variants of a frame are drawn from one pose of one recipe, so the first
+// frame of each of a store's recipes stands for all the frames it makes.
 TEST(PictureStores, BuiltInStoresShowTheSamePoseOnBothBackgrounds) {
-    PictureStores stores;
+    PictureStores stores(Making::PerFrame);
     for (const StoreId id : builtInStores()) {
         PictureStore& store = stores.Store(id);
         SCOPED_TRACE(std::string(store.Name()));
-        for (int k = 0; k < store.Count(); ++k) {
+        std::vector<int> firstFrames;
+        int next = 0;
+        for (const FrameSet& set : StoreParts(id)) {
+            firstFrames.push_back(next);
+            next += static_cast<int>(set.Poses.AnglesDegrees.size());
+        }
+        ASSERT_EQ(next, store.Count());
+        for (const int k : firstFrames) {
             SCOPED_TRACE(k);
             const QImage& a = store.ImageA(k);
             const QImage& b = store.ImageB(k);

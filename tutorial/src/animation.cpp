@@ -21,13 +21,13 @@ std::size_t at(int viewId) {
 AnimationEngine::AnimationEngine(lvx::assets::PictureStores& stores, AnimationSink& sink)
     : stores_(stores), sink_(sink) {}
 
-const QImage& AnimationEngine::Picture(StoreId store, int k) {
+QImage AnimationEngine::Picture(StoreId store, int k) {
     return stores_.Image(store, k, white());
 }
 
-const QImage& AnimationEngine::FirstPicture(int viewId, bool whiteVariant) {
+QImage AnimationEngine::FirstPicture(int viewId, bool whiteVariant) {
     const ViewRule& rule = RuleOf(std::clamp(viewId, 0, kViewCount - 1));
-    // The store's own null picture stands for "no first frame".
+    // A null picture stands for "no first frame".
     return stores_.Image(rule.store, rule.first, whiteVariant);
 }
 

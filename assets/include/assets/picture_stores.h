@@ -1,13 +1,17 @@
 // The tutorial's picture stores: for every turning picture a numbered list of
 // frames, each in a black (ImageA) and a white (ImageB) variant of the same
 // pose. A store makes its pictures the first time one of them is asked for and
-// keeps them for the run; nothing is drawn before that.
+// keeps them for the run, packed; nothing is drawn before that, and once every
+// frame is made the molecules they were drawn from are let go.
 #pragma once
 
 #include "assets/molecule_frames.h"
 
+#include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QSize>
+#include <QTimer>
 
 #include <array>
 #include <functional>
@@ -133,9 +137,30 @@ using FrameMakerFactory = std::function<FrameMaker(StoreId id)>;
 // MoleculeFrames, each set's molecule loaded once.
 FrameMaker MakeStoreFrames(StoreId id);
 
-// When a store makes its pictures: all of them at its first request, or each
-// one at its own first request.
-enum class Making { WholeStore, PerFrame };
+// When a store makes its pictures: all of them at its first request; each
+// one at its own first request; or each at its own first request and, once a
+// store has made one, the others one at a time while the program is idle.
+enum class Making { WholeStore, PerFrame, RestWhenIdle };
+
+// A picture kept deflated. A molecule picture is mostly background: a
+// 400 x 400 frame of 625 kB keeps in about 15 kB and inflates in well under a
+// millisecond, so a store holds every frame of a turn for little memory.
+class PackedImage {
+public:
+    PackedImage() = default;
+    explicit PackedImage(const QImage& image);
+    // The picture as it was given (a null image for a null one).
+    QImage Unpacked() const;
+    // What the packed picture costs, in bytes.
+    qsizetype PackedBytes() const { return bits_.size(); }
+
+private:
+    QByteArray bits_;
+    QSize size_;
+    QImage::Format format_ = QImage::Format_Invalid;
+    qsizetype bytesPerLine_ = 0;
+    QList<QRgb> colours_;
+};
 
 // One store. Frames out of range, and frames the recipe does not cover, are
 // null pictures.
@@ -149,44 +174,72 @@ public:
     int Count() const { return SpecOf(id_).frames; }
     QSize SizePixels() const { return {SpecOf(id_).widthPixels, SpecOf(id_).heightPixels}; }
 
-    const QImage& ImageA(int k);
-    const QImage& ImageB(int k);
+    // A fresh copy each time, unpacked from the store.
+    QImage ImageA(int k);
+    QImage ImageB(int k);
     // ImageB when white, else ImageA.
-    const QImage& Image(int k, bool white) { return white ? ImageB(k) : ImageA(k); }
+    QImage Image(int k, bool white) { return white ? ImageB(k) : ImageA(k); }
 
     // How many frames have been made so far.
-    int MadeCount() const;
+    int MadeCount() const { return madeCount_; }
     bool IsMade(int k) const;
+    bool Complete() const { return madeCount_ == Count(); }
+    // Makes the first frame not made yet, if any.
+    void MakeNext();
+    // Whether the store still holds the maker of its frames (and the
+    // molecules it draws them from).
+    bool HoldsMaker() const { return static_cast<bool>(maker_); }
+    // What the made frames cost, packed, in bytes.
+    qsizetype PackedBytes() const;
 
 private:
-    const Frame& frame(int k);
+    struct PackedFrame {
+        PackedImage Black;
+        PackedImage White;
+    };
+    const PackedFrame* frame(int k);
+    void make(std::size_t k);
 
     StoreId id_;
     FrameMakerFactory factory_;
     FrameMaker maker_;
     Making making_;
-    std::vector<std::optional<Frame>> frames_;
-    QImage nullImage_;
+    std::vector<std::optional<PackedFrame>> frames_;
+    int madeCount_ = 0;
 };
 
 // Every store of the tutorial, none made until asked for. The owner (the
 // tutorial's main window) keeps it for the run. By default each frame is made
 // at its own first request (a few milliseconds), so opening a view never
-// waits for a whole store (a sheet of twenty frames takes over 100 ms).
+// waits for a whole store (a sheet of twenty frames takes over 100 ms), and
+// the rest of a store that has shown a frame follows in idle time, so that a
+// turn never waits either.
 class PictureStores {
 public:
-    explicit PictureStores(Making making = Making::PerFrame);
+    explicit PictureStores(Making making = Making::RestWhenIdle);
     // Stores whose frames come from other makers (tests).
     PictureStores(FrameMakerFactory factory, Making making);
+    PictureStores(const PictureStores&) = delete;
+    PictureStores& operator=(const PictureStores&) = delete;
 
     PictureStore& Store(StoreId id) { return stores_[static_cast<std::size_t>(id)]; }
     const PictureStore& Store(StoreId id) const { return stores_[static_cast<std::size_t>(id)]; }
-    const QImage& ImageA(StoreId id, int k) { return Store(id).ImageA(k); }
-    const QImage& ImageB(StoreId id, int k) { return Store(id).ImageB(k); }
-    const QImage& Image(StoreId id, int k, bool white) { return Store(id).Image(k, white); }
+    // Under RestWhenIdle a store that has made a frame joins the queue of
+    // stores whose other frames idle time makes.
+    QImage Image(StoreId id, int k, bool white);
+    QImage ImageA(StoreId id, int k) { return Image(id, k, false); }
+    QImage ImageB(StoreId id, int k) { return Image(id, k, true); }
+
+    // Whether a store is waiting for idle time to make the rest of its frames.
+    bool MakingWhenIdle() const { return idle_.isActive(); }
 
 private:
+    void makeOneWhenIdle();
+
+    Making making_;
     std::vector<PictureStore> stores_;
+    std::vector<StoreId> pending_;
+    QTimer idle_;
 };
 
 } // namespace lvx::assets

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "lorvane/colour.h"
 #include "lorvane/geometry.h"
@@ -20,8 +23,38 @@ inline float toSingle(double v) {
     return static_cast<float>(v);
 }
 
+// One column of the atom table or of a bond list: entries 0 to kAtomCapacity,
+// used from 1. It holds only what has been written, so a table costs what
+// its molecule needs: an entry never written reads zero (or empty), and an
+// entry keeps its value until it is written again, also past the count of a
+// later, shorter molecule. Indices beyond the capacity are a programming
+// error and throw std::out_of_range.
 template <typename T>
-using AtomArray = std::array<T, kAtomCapacity + 1>;
+class AtomArray {
+public:
+    T& operator[](std::size_t index) {
+        if (index >= entries_.size()) {
+            grow(index);
+        }
+        return entries_[index];
+    }
+    const T& operator[](std::size_t index) const {
+        return index < entries_.size() ? entries_[index] : kUnwritten;
+    }
+    // How many entries, from 0, have room now.
+    std::size_t Written() const { return entries_.size(); }
+
+private:
+    void grow(std::size_t index) {
+        if (index > static_cast<std::size_t>(kAtomCapacity)) {
+            throw std::out_of_range("atom table index past its capacity");
+        }
+        entries_.resize(index + 1);
+    }
+
+    static inline const T kUnwritten{};
+    std::vector<T> entries_;
+};
 
 struct MoleculeText {
     std::string MolText;
@@ -42,6 +75,11 @@ struct AtomTable {
     AtomArray<std::int16_t> ResNum{};
     AtomArray<std::int16_t> RecordMap{};
 };
+
+// The atoms a loop over the table visits: 1 to AtomCount, within the capacity.
+inline int AtomLoopBound(const AtomTable& at) {
+    return at.AtomCount < kAtomCapacity ? at.AtomCount : kAtomCapacity;
+}
 
 struct Extents {
     double MaxX = 0.0, MaxY = 0.0, MaxZ = 0.0;
@@ -164,7 +202,7 @@ struct AnimationState {
     std::string FrameFileName;
 };
 
-// All molecule state of the main window. Large: allocate it on the heap.
+// All molecule state of the main window; its tables grow with the molecule.
 struct MoleculeModel {
     MoleculeText Text;
     AtomTable Atoms;

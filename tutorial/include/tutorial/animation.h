@@ -175,10 +175,10 @@ public:
     const AnimationState& State() const { return state_; }
     lvx::assets::PictureStores& Stores() { return stores_; }
     // Frame k of a store in the variant now shown.
-    const QImage& Picture(StoreId store, int k);
+    QImage Picture(StoreId store, int k);
     // The first picture of a view from the variant asked for (null for the
     // peptide view).
-    const QImage& FirstPicture(int viewId, bool white);
+    QImage FirstPicture(int viewId, bool white);
 
     // Direction 1, ButtonSense 1, every still flag set.
     void Init_State();
