@@ -254,13 +254,15 @@ TEST(PrintImage, AQueueThatRefusesTheJobIsAFailure) {
 TEST(PrintImage, ThroughACupsPdfQueue) {
     QString queue;
     for (const QPrinterInfo& info : QPrinterInfo::availablePrinters()) {
-        if (info.makeAndModel().contains("CUPS-PDF", Qt::CaseInsensitive)) {
+        // A stopped queue would hold the job: only one that is ready takes it.
+        if (info.makeAndModel().contains("CUPS-PDF", Qt::CaseInsensitive) &&
+            info.state() == QPrinter::Idle) {
             queue = info.printerName();
             break;
         }
     }
     if (queue.isEmpty()) {
-        GTEST_SKIP() << "no cups-pdf print queue (cups, printer-driver-cups-pdf)";
+        GTEST_SKIP() << "no ready cups-pdf print queue (cups, printer-driver-cups-pdf)";
     }
     const QString outputFolder = QDir::homePath() + "/PDF";
     const QString title = "lvx-print-" + QString::number(QDateTime::currentMSecsSinceEpoch());
