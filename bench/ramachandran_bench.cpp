@@ -30,10 +30,12 @@ void BM_ClassifyPhiPsi(benchmark::State& state) {
 }
 BENCHMARK(BM_ClassifyPhiPsi)->Unit(benchmark::kNanosecond);
 
-// The three maps as the window's pictures: the maps and the 24-bit images.
+// The three maps as the window's pictures, made at the first plot: the maps
+// and the 24-bit images at the boxes' 141 x 139 pixels. They must stay well
+// under 50 ms, the wait a student notices before the window shows.
 void BM_RegionMapImages(benchmark::State& state) {
     for (auto _ : state) {
-        auto images = lvx::assets::RegionMapImages();
+        auto images = lvx::assets::RegionMapImages(141, 139);
         benchmark::DoNotOptimize(images[0].constBits());
     }
 }
@@ -75,7 +77,7 @@ void BM_DrawRamachandranPlot(benchmark::State& state) {
     const std::array<lvx::Canvas*, 4> areas{&canvas, &canvas, &canvas, &canvas};
     for (auto _ : state) {
         auto plot = lvx::DrawRamachandranPlot(*m, host, areas);
-        benchmark::DoNotOptimize(plot.PlotScale);
+        benchmark::DoNotOptimize(plot.PairCount);
     }
 }
 BENCHMARK(BM_DrawRamachandranPlot)->Unit(benchmark::kMicrosecond);

@@ -40,6 +40,13 @@ export -f exerciser
 printf '%s\n' $seeds | xargs -P "$jobs" -I{} bash -c 'exerciser {}'
 # The tutorial's windows, with seeds that once found faults there.
 tutorial_seeds="${LVX_TUTORIAL_EXERCISER_SEEDS:-3 11 24 86}"
+# Unless the list is given, a few fresh ones beside it each run, printed so
+# that a failure can be repeated.
+if [[ -z "${LVX_TUTORIAL_EXERCISER_SEEDS:-}" ]]; then
+    fresh_seeds="$((RANDOM * 32768 + RANDOM)) $((RANDOM * 32768 + RANDOM)) $((RANDOM * 32768 + RANDOM))"
+    echo "fresh tutorial exerciser seeds: $fresh_seeds"
+    tutorial_seeds="$tutorial_seeds $fresh_seeds"
+fi
 tutorial_exerciser() {
     if ! LVX_EXERCISER_SEED="$1" build/release/tests/tutorial/tutorial_tests \
         --gtest_filter='Exerciser.*' --gtest_brief=1 >"build/release/tutorial_exerciser_$1.log" 2>&1; then

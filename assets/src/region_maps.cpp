@@ -17,10 +17,13 @@ QImage RegionMapImage(const lvx::RegionMap& map) {
 }
 
 std::array<QImage, kRegionMapCount> RegionMapImages() {
-    const std::array<lvx::RegionMap, 3> maps = lvx::MakeRegionMaps(kRegionMapSizePixels);
+    return RegionMapImages(kRegionMapSizePixels, kRegionMapSizePixels);
+}
+
+std::array<QImage, kRegionMapCount> RegionMapImages(int width, int height) {
     std::array<QImage, kRegionMapCount> images;
     for (std::size_t k = 0; k < images.size(); ++k) {
-        images[k] = RegionMapImage(maps[k]);
+        images[k] = RegionMapImage(lvx::MakeRegionMap(lvx::kRegionMapQuadrants[k], width, height));
     }
     return images;
 }

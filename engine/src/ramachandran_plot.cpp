@@ -3,7 +3,9 @@
 #include "lorvane/atom_name.h"
 #include "lorvane/measure.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace lvx {
 
@@ -23,13 +25,47 @@ bool isAlphaCarbon(const std::string& name) {
     return AtomCode(name, 2) == "CA";
 }
 
-void widen(double value, double& max, double& min) {
-    if (value > max) {
-        max = value;
+// The bonds of the molecule, each as one key whatever the order of its atoms.
+class BondSet {
+public:
+    explicit BondSet(const BondList& bonds) {
+        const int count = std::clamp<int>(bonds.BondCount, 0, kAtomCapacity);
+        keys_.reserve(static_cast<std::size_t>(count));
+        for (int k = 1; k <= count; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            keys_.push_back(key(bonds.BondA[i], bonds.BondB[i]));
+        }
+        std::sort(keys_.begin(), keys_.end());
     }
-    if (value < min) {
-        min = value;
+
+    bool Holds(int a, int b) const {
+        return std::binary_search(keys_.begin(), keys_.end(), key(a, b));
     }
+
+private:
+    static std::uint32_t key(int a, int b) {
+        const auto lo = static_cast<std::uint32_t>(std::min(a, b) & 0xFFFF);
+        const auto hi = static_cast<std::uint32_t>(std::max(a, b) & 0xFFFF);
+        return lo << 16 | hi;
+    }
+
+    std::vector<std::uint32_t> keys_;
+};
+
+// The atoms of phi and psi in chain order, each bonded to the next: then the
+// torsions are those of one residue in one chain.
+bool bondedInARow(const AtomTable& atoms, const BondSet& bonds, const std::array<int, 5>& slots) {
+    for (int slot : slots) {
+        if (slot < 1 || slot > atoms.AtomCount) {
+            return false;
+        }
+    }
+    for (std::size_t k = 0; k + 1 < slots.size(); ++k) {
+        if (!bonds.Holds(slots[k], slots[k + 1])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -37,6 +73,7 @@ void widen(double value, double& max, double& min) {
 void CollectPhiPsiPairs(MoleculeModel& m, ViewHost& host, RamachandranPlot& plot) {
     plot = RamachandranPlot{};
     const AtomTable& atoms = m.Atoms;
+    const BondSet bonds(m.Bonds);
     PickState& pick = m.Pick;
     const int count = atoms.AtomCount;
     for (int i = 1; i <= count; ++i) {
@@ -56,7 +93,6 @@ void CollectPhiPsiPairs(MoleculeModel& m, ViewHost& host, RamachandranPlot& plot
         ++plot.PairCount;
         const auto k = static_cast<std::size_t>(plot.PairCount);
         plot.PhiList[k] = m.Measure.LastTorsion;
-        widen(plot.PhiList[k], plot.PhiMax, plot.PhiMin);
 
         pick.WorkPt1 = slotPoint(atoms, i - 1);
         pick.WorkPt2 = slotPoint(atoms, i);
@@ -65,24 +101,8 @@ void CollectPhiPsiPairs(MoleculeModel& m, ViewHost& host, RamachandranPlot& plot
         MeasureTorsion(m, host);
         FixPhiPsiSign(m, 1);
         plot.PsiList[k] = m.Measure.LastTorsion;
-        widen(plot.PsiList[k], plot.PsiMax, plot.PsiMin);
+        plot.Bonded[k] = bondedInARow(atoms, bonds, {i - 4, i - 1, i, i + 1, i + 4});
     }
-}
-
-void ScalePhiPsiPairs(RamachandranPlot& plot) {
-    plot.PhiRange = plot.PhiMax - plot.PhiMin;
-    plot.PsiRange = plot.PsiMax - plot.PsiMin;
-    plot.PlotRange = 0.0;
-    if (plot.PhiRange > plot.PlotRange) {
-        plot.PlotRange = plot.PhiRange;
-    }
-    if (plot.PsiRange > plot.PlotRange) {
-        plot.PlotRange = plot.PsiRange;
-    }
-    // Nothing to scale by: the dots go to the middle rather than to infinity.
-    plot.PlotScale = plot.PlotRange > 0.0 ? 1.0 / plot.PlotRange : 0.0;
-    plot.PhiMid = plot.PhiMin + plot.PhiRange / 2.0;
-    plot.PsiMid = plot.PsiMin + plot.PsiRange / 2.0;
 }
 
 std::optional<int> RamachandranBoxOf(double phi, double psi) {
@@ -101,11 +121,17 @@ std::optional<int> RamachandranBoxOf(double phi, double psi) {
     return std::nullopt;
 }
 
-PlotDot PlaceDot(const RamachandranPlot& plot, double phi, double psi, int width, int height) {
-    const double w = width;
-    const double h = height;
-    const double x = (phi - plot.PhiMid) * plot.PlotScale * (w / 2.0) + w / 2.0;
-    const double y = (psi - plot.PsiMid) * plot.PlotScale * (h / 2.0) + h / 2.0;
+BoxAngles RamachandranBoxAngles(int box) {
+    const bool left = box == 0 || box == 1;
+    const bool upper = box == 0 || box == 3;
+    return BoxAngles{left ? -180.0 : 0.0, left ? 0.0 : 180.0, upper ? 180.0 : 0.0,
+                     upper ? 0.0 : -180.0};
+}
+
+PlotDot PlaceDot(int box, double phi, double psi, int width, int height) {
+    const BoxAngles edges = RamachandranBoxAngles(box);
+    const double x = (phi - edges.PhiLeft) / (edges.PhiRight - edges.PhiLeft) * width;
+    const double y = (edges.PsiTop - psi) / (edges.PsiTop - edges.PsiBottom) * height;
     return PlotDot{toSingle(x), toSingle(y)};
 }
 
@@ -113,10 +139,13 @@ RamachandranPlot DrawRamachandranPlot(MoleculeModel& m, ViewHost& host,
                                       const std::array<Canvas*, kRamachandranBoxes>& areas) {
     RamachandranPlot plot;
     CollectPhiPsiPairs(m, host, plot);
-    ScalePhiPsiPairs(plot);
-    for (int k = 1; k <= plot.PairCount - 1; ++k) {
-        const double phi = plot.PhiList[static_cast<std::size_t>(k)];
-        const double psi = plot.PsiList[static_cast<std::size_t>(k)];
+    for (int k = 1; k <= plot.PairCount; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (!plot.Bonded[i]) {
+            continue;
+        }
+        const double phi = plot.PhiList[i];
+        const double psi = plot.PsiList[i];
         const std::optional<int> box = RamachandranBoxOf(phi, psi);
         if (!box) {
             continue;
@@ -125,9 +154,9 @@ RamachandranPlot DrawRamachandranPlot(MoleculeModel& m, ViewHost& host,
         if (area == nullptr) {
             continue;
         }
-        const PlotDot dot = PlaceDot(plot, phi, psi, area->Width(), area->Height());
+        const PlotDot dot = PlaceDot(*box, phi, psi, area->Width(), area->Height());
         area->SetFillColour(kPlotDotColour);
-        area->Circle(dot.X, dot.Y, kPlotDotRadius, kPlotDotColour, 1, area->FillColour());
+        area->Circle(dot.X, dot.Y, kPlotDotRadius, kPlotRingColour, 1, area->FillColour());
     }
     return plot;
 }

@@ -120,8 +120,24 @@ constexpr ContactLimit limitFor(ContactKind a, ContactKind b) {
     return {a, b, 0.0, 0.0};
 }
 
+// The contacts of the classic hard-sphere maps (Ramachandran, Ramakrishnan and
+// Sasisekharan (1963), J. Mol. Biol. 7, 95-99; Ramachandran and Sasisekharan
+// (1968), Adv. Protein Chem. 23, 283-438): the atoms of the two peptide units
+// against each other and against CB. Every backbone pair they limit the map
+// by is four or more bonds apart (O(i-1)...O(i), O(i-1)...N(i+1),
+// N(i)...H(i+1), O(i-1)...C(i), O(i-1)...CB); of the pairs three bonds apart
+// only those of CB count (CB...O(i), CB...N(i+1) and, across N-CA,
+// CB...C(i-1) and CB...H(i)), as the list of the standard map's clashes in Ho
+// and Brasseur (2003), Protein Sci. 12, 2508-2522, shows. A backbone pair
+// three bonds apart (C(i-1)...C(i), N(i)...O(i), H(i)...HA) turns about one
+// bond only; counting it would move the right-handed helix to the outer limit
+// and cut a strip out of the beta region near psi 180, which the classic maps
+// show fully allowed.
 constexpr bool isChecked(std::size_t i, std::size_t j) {
-    return kSeparations[i][j] >= 3 && (kAtomInfo[i].Groups & kAtomInfo[j].Groups) == 0;
+    const int bonds = kSeparations[i][j];
+    const bool sideChain = i == index(A::CB) || j == index(A::CB);
+    return (bonds >= 4 || (bonds == 3 && sideChain)) &&
+           (kAtomInfo[i].Groups & kAtomInfo[j].Groups) == 0;
 }
 
 constexpr std::size_t countChecked() {

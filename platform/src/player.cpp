@@ -3,14 +3,12 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QPluginLoader>
-#include <QPointer>
-#include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -40,7 +38,7 @@ constexpr std::array kErrorTexts{
     ErrorRow{PlayerError::OpenTimedOut, "Opening the file took too long."},
     ErrorRow{PlayerError::NoBackend, "No sound playback is available."},
     ErrorRow{PlayerError::PlaybackFailed, "Playing the file failed."},
-    ErrorRow{PlayerError::DeviceBusy, "The device is busy with another command."},
+    ErrorRow{PlayerError::NoSound, "The file holds no sound to play."},
 };
 
 PlayerError OpenErrorOf(MediaError error) {
@@ -56,31 +54,109 @@ PlayerError OpenErrorOf(MediaError error) {
     return PlayerError::CannotOpenMedia;
 }
 
-// The file checks that need no backend, so the common failures are reported
-// at once.
-PlayerError CheckWaveFile(const QString& fileName) {
+// What the file says of its sound, read before any backend sees it.
+struct WaveFacts {
+    PlayerError error = PlayerError::None;
+    qint64 soundMs = 0;
+};
+
+quint32 Le32(const QByteArray& bytes, int at) {
+    quint32 value = 0;
+    for (int i = 3; i >= 0; --i) {
+        value = (value << 8) | static_cast<quint8>(bytes[at + i]);
+    }
+    return value;
+}
+
+quint16 Le16(const QByteArray& bytes, int at) {
+    return static_cast<quint16>(static_cast<quint8>(bytes[at]) |
+                                (static_cast<quint8>(bytes[at + 1]) << 8));
+}
+
+// The sample formats the backend plays: integer PCM, floating point, A-law,
+// mu-law and the extensible form of these.
+bool PlayableFormat(quint16 tag) {
+    return tag == 1 || tag == 3 || tag == 6 || tag == 7 || tag == 0xFFFE;
+}
+
+// A file's chunks are walked no further than this: a real wave file has a
+// handful, and a damaged one must not keep the window waiting.
+constexpr int kMostChunks = 64;
+
+// The checks that need no backend, so that a file that cannot play is
+// reported at once: present and readable, a RIFF WAVE whose format chunk
+// describes a sound the backend plays, and a data chunk that holds at least
+// one sample frame. The sound's length comes from the bytes the file really
+// holds, whatever its header claims.
+WaveFacts CheckWaveFile(const QString& fileName) {
     if (fileName.isEmpty()) {
-        return PlayerError::NoFileName;
+        return {PlayerError::NoFileName};
     }
     const QFileInfo info(fileName);
     if (!info.exists()) {
-        return PlayerError::FileNotFound;
+        return {PlayerError::FileNotFound};
     }
     if (!info.isFile() || !info.isReadable()) {
-        return PlayerError::FileNotReadable;
+        return {PlayerError::FileNotReadable};
     }
     if (info.size() == 0) {
-        return PlayerError::FileEmpty;
+        return {PlayerError::FileEmpty};
     }
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        return PlayerError::FileNotReadable;
+        return {PlayerError::FileNotReadable};
     }
     const QByteArray head = file.read(12);
     if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE") {
-        return PlayerError::NotWaveFile;
+        return {PlayerError::NotWaveFile};
     }
-    return PlayerError::None;
+    const qint64 size = info.size();
+    bool haveFormat = false;
+    quint32 byteRate = 0;
+    quint16 blockAlign = 0;
+    qint64 at = 12;
+    for (int chunk = 0; chunk < kMostChunks && at + 8 <= size; ++chunk) {
+        if (!file.seek(at)) {
+            return {PlayerError::FileNotReadable};
+        }
+        const QByteArray header = file.read(8);
+        if (header.size() < 8) {
+            break;
+        }
+        const QByteArray id = header.left(4);
+        const qint64 length = Le32(header, 4);
+        const qint64 body = at + 8;
+        if (id == "fmt ") {
+            const QByteArray format = file.read(16);
+            if (length < 16 || format.size() < 16) {
+                return {PlayerError::UnsupportedFormat};
+            }
+            const quint16 tag = Le16(format, 0);
+            const quint16 channels = Le16(format, 2);
+            const quint32 sampleRate = Le32(format, 4);
+            byteRate = Le32(format, 8);
+            blockAlign = Le16(format, 12);
+            const quint16 bits = Le16(format, 14);
+            if (!PlayableFormat(tag) || channels == 0 || sampleRate == 0 || byteRate == 0 ||
+                blockAlign == 0 || bits == 0) {
+                return {PlayerError::UnsupportedFormat};
+            }
+            haveFormat = true;
+        } else if (id == "data") {
+            if (!haveFormat) {
+                return {PlayerError::UnsupportedFormat};
+            }
+            const qint64 present = std::min(length, size - body);
+            if (present < blockAlign) {
+                return {PlayerError::NoSound};
+            }
+            return {PlayerError::None, present * 1000 / byteRate};
+        }
+        // Chunks are padded to an even length.
+        at = body + length + (length & 1);
+    }
+    // No data chunk: a format alone is no sound, and neither is nothing.
+    return {PlayerError::NoSound};
 }
 
 } // namespace
@@ -105,17 +181,20 @@ QString PlayerErrorText(int error) {
     return QStringLiteral("Unknown error.");
 }
 
-Player::Player(QObject* parent) : QObject(parent) {}
+Player::Player(QObject* parent) : QObject(parent) {
+    loadTimer_.setSingleShot(true);
+    connect(&loadTimer_, &QTimer::timeout, this, [this] {
+        if (loading_) {
+            loadFailed(PlayerError::OpenTimedOut);
+        }
+    });
+}
 
 Player::~Player() {
     releaseBackend();
 }
 
 int Player::Command(const QString& command) {
-    if (busy_) {
-        setError(PlayerError::DeviceBusy);
-        return Error();
-    }
     ++commandSerial_;
     const QString name = command.trimmed().toLower();
     if (name == QLatin1String("open")) {
@@ -133,11 +212,11 @@ int Player::Command(const QString& command) {
 }
 
 qint64 Player::LengthMs() const {
-    return backend_ ? backend_->DurationMs() : 0;
+    return backend_ && !loading_ ? backend_->DurationMs() : 0;
 }
 
 qint64 Player::PositionMs() const {
-    return backend_ ? backend_->PositionMs() : 0;
+    return backend_ && !loading_ ? backend_->PositionMs() : 0;
 }
 
 void Player::open() {
@@ -153,8 +232,9 @@ void Player::open() {
         setError(PlayerError::UnsupportedDevice);
         return;
     }
-    if (const PlayerError fileError = CheckWaveFile(fileName_); fileError != PlayerError::None) {
-        setError(fileError);
+    const WaveFacts facts = CheckWaveFile(fileName_);
+    if (facts.error != PlayerError::None) {
+        setError(facts.error);
         return;
     }
 
@@ -164,67 +244,87 @@ void Player::open() {
         setError(PlayerError::NoBackend);
         return;
     }
-
-    // Wait for the backend to load the file or refuse it, running only
-    // non-input events, and never longer than the timeout.
-    bool loaded = false;
-    bool failed = false;
-    PlayerError failure = PlayerError::CannotOpenMedia;
-    QEventLoop wait;
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    const auto onStatus = [&](MediaStatus status) {
-        if (status == MediaStatus::Loaded) {
-            loaded = true;
-            wait.quit();
-        } else if (status == MediaStatus::Invalid) {
-            failed = true;
-            wait.quit();
-        }
-    };
-    const auto onError = [&](MediaError error) {
-        if (!failed) {
-            failure = OpenErrorOf(error);
-        }
-        failed = true;
-        wait.quit();
-    };
-    backend_->SetHandlers(onStatus, onError);
-    connect(&timeout, &QTimer::timeout, &wait, &QEventLoop::quit);
-
-    busy_ = true;
-    const QPointer<Player> alive(this);
-    backend_->SetSource(QFileInfo(fileName_).absoluteFilePath());
-    if (backend_->LastError() != MediaError::None) {
-        onError(backend_->LastError());
-    } else if (!failed) {
-        onStatus(backend_->Status());
-    }
-    if (!loaded && !failed) {
-        timeout.start(openTimeoutMs_);
-        wait.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    if (!alive) {
-        return;
-    }
-    busy_ = false;
-    // The handlers above refer to this call's locals.
-    backend_->SetHandlers({}, {});
-
-    if (failed || !loaded) {
-        releaseBackend();
-        setError(failed ? failure : PlayerError::OpenTimedOut);
-        return;
-    }
-    backend_->SetHandlers(
-        [this](MediaStatus status) {
-            if (status == MediaStatus::EndOfMedia) {
-                onEndOfMedia();
-            }
-        },
-        [this](MediaError) { onPlaybackError(); });
+    backend_->SetHandlers([this](MediaStatus status) { onStatus(status); },
+                          [this](MediaError error) { onMediaError(error); });
     mode_ = PlayerMode::Stopped;
+    soundMs_ = facts.soundMs;
+    loading_ = true;
+    playWhenLoaded_ = false;
+    handingOver_ = true;
+    handOverError_ = PlayerError::None;
+    backend_->SetSource(QFileInfo(fileName_).absoluteFilePath());
+    handingOver_ = false;
+    if (handOverError_ == PlayerError::None && backend_->LastError() != MediaError::None) {
+        handOverError_ = OpenErrorOf(backend_->LastError());
+    }
+    if (handOverError_ != PlayerError::None) {
+        // Refused while it was handed over: "Open" itself failed.
+        releaseBackend();
+        mode_ = PlayerMode::NotOpen;
+        setError(handOverError_);
+        return;
+    }
+    if (loading_ && backend_->Status() == MediaStatus::Loaded) {
+        loading_ = false;
+    }
+    if (loading_) {
+        loadTimer_.start(openTimeoutMs_);
+    }
     setError(PlayerError::None);
+}
+
+void Player::onStatus(MediaStatus status) {
+    if (loading_) {
+        if (status == MediaStatus::Loaded) {
+            loading_ = false;
+            loadTimer_.stop();
+            if (playWhenLoaded_ && mode_ == PlayerMode::Playing) {
+                backend_->Play();
+            }
+        } else if (status == MediaStatus::Invalid) {
+            loadFailed(PlayerError::CannotOpenMedia);
+        }
+        return;
+    }
+    if (status == MediaStatus::EndOfMedia) {
+        onEndOfMedia();
+    }
+}
+
+void Player::onMediaError(MediaError error) {
+    if (loading_) {
+        loadFailed(OpenErrorOf(error));
+        return;
+    }
+    onPlaybackError();
+}
+
+void Player::loadFailed(PlayerError error) {
+    if (handingOver_) {
+        if (handOverError_ == PlayerError::None) {
+            handOverError_ = error;
+        }
+        return;
+    }
+    // After "Open" has returned: the device closes and the failure is
+    // reported. The backend may be reporting from inside its own event, so
+    // it is let go from the event loop, unless a later command has already
+    // closed or reopened the device.
+    loading_ = false;
+    loadTimer_.stop();
+    const quint64 load = loadSerial_;
+    QMetaObject::invokeMethod(
+        this,
+        [this, error, load] {
+            if (load != loadSerial_ || mode_ == PlayerMode::NotOpen) {
+                return;
+            }
+            releaseBackend();
+            mode_ = PlayerMode::NotOpen;
+            setError(error);
+            emit Done(NotifyCode::Failure);
+        },
+        Qt::QueuedConnection);
 }
 
 void Player::play() {
@@ -233,11 +333,15 @@ void Player::play() {
         return;
     }
     if (mode_ == PlayerMode::Stopped) {
-        if (backend_->Status() == MediaStatus::EndOfMedia) {
-            backend_->SetPositionMs(0);
-        }
         mode_ = PlayerMode::Playing;
-        backend_->Play();
+        if (loading_) {
+            playWhenLoaded_ = true;
+        } else {
+            if (backend_->Status() == MediaStatus::EndOfMedia) {
+                backend_->SetPositionMs(0);
+            }
+            backend_->Play();
+        }
     }
     setError(PlayerError::None);
 }
@@ -248,7 +352,11 @@ void Player::stop() {
         return;
     }
     if (mode_ == PlayerMode::Playing) {
-        backend_->Pause();
+        if (loading_) {
+            playWhenLoaded_ = false;
+        } else {
+            backend_->Pause();
+        }
         mode_ = PlayerMode::Stopped;
         notifyLater(NotifyCode::Aborted);
     }
@@ -269,6 +377,10 @@ void Player::close() {
 }
 
 void Player::releaseBackend() {
+    ++loadSerial_;
+    loadTimer_.stop();
+    loading_ = false;
+    playWhenLoaded_ = false;
     if (backend_) {
         backend_->SetHandlers({}, {});
         backend_->Stop();

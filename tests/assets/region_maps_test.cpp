@@ -13,13 +13,25 @@ QRgb legendColour(lvx::RamachandranRegion region) {
     return qRgb(c.R, c.G, c.B);
 }
 
-TEST(RegionMaps, ThreePicturesOf140By140With24Bits) {
-    const auto images = RegionMapImages();
-    for (std::size_t k = 0; k < images.size(); ++k) {
-        SCOPED_TRACE(k);
-        EXPECT_EQ(images[k].size(), QSize(140, 140));
-        EXPECT_EQ(images[k].depth(), 24);
-        EXPECT_EQ(images[k].format(), QImage::Format_RGB888);
+TEST(RegionMaps, ThreePicturesOf24BitsAtTheirSize) {
+    const struct {
+        std::array<QImage, kRegionMapCount> images;
+        QSize size;
+    } cases[] = {
+        {RegionMapImages(), QSize(140, 140)},
+        {RegionMapImages(141, 139), QSize(141, 139)},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t k = 0; k < c.images.size(); ++k) {
+            SCOPED_TRACE(testing::Message()
+                         << c.size.width() << " x " << c.size.height() << ", map " << k);
+            EXPECT_EQ(c.images[k].size(), c.size);
+            EXPECT_EQ(c.images[k].depth(), 24);
+            EXPECT_EQ(c.images[k].format(), QImage::Format_RGB888);
+            const lvx::RegionMap map =
+                lvx::MakeRegionMap(lvx::kRegionMapQuadrants[k], c.size.width(), c.size.height());
+            EXPECT_EQ(c.images[k], RegionMapImage(map));
+        }
     }
 }
 

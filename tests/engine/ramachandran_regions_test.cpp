@@ -53,15 +53,17 @@ struct RegionCase {
 };
 
 TEST(RamachandranRegions, ClassicConformationsFallInTheirRegions) {
+    using R = RamachandranRegion;
     const RegionCase cases[] = {
-        {-60.0, -45.0, {RamachandranRegion::Allowed}},  // right-handed alpha helix
-        {-120.0, 130.0, {RamachandranRegion::Allowed}}, // beta strand
-        {-140.0, 135.0, {RamachandranRegion::Allowed}}, // antiparallel sheet
-        {-120.0, 113.0, {RamachandranRegion::Allowed}}, // parallel sheet
-        {60.0, 45.0, {RamachandranRegion::Allowed, RamachandranRegion::OuterLimit}}, // alpha-L
-        {0.0, 180.0, {RamachandranRegion::Forbidden}},
-        {0.0, 0.0, {RamachandranRegion::Forbidden}},
-        {60.0, -120.0, {RamachandranRegion::Forbidden}},
+        {-57.0, -47.0, {R::Allowed}},              // right-handed alpha helix
+        {-139.0, 135.0, {R::Allowed}},             // antiparallel sheet
+        {-119.0, 113.0, {R::Allowed}},             // parallel sheet
+        {-75.0, 145.0, {R::Allowed}},              // polyproline II
+        {57.0, 47.0, {R::Allowed, R::OuterLimit}}, // left-handed alpha helix
+        {0.0, 0.0, {R::Forbidden}},
+        {0.0, 180.0, {R::Forbidden}},
+        {120.0, -60.0, {R::Forbidden}},
+        {60.0, -120.0, {R::Forbidden}},
     };
     for (const RegionCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "phi " << c.Phi << ", psi " << c.Psi);
@@ -69,6 +71,21 @@ TEST(RamachandranRegions, ClassicConformationsFallInTheirRegions) {
         EXPECT_NE(std::find(c.Expected.begin(), c.Expected.end(), got), c.Expected.end())
             << regionName(got);
     }
+}
+
+// The shares of the plane on a 1-degree grid, cells classified at their
+// centres: the classic alanine map has about 7.5 to 8 % fully allowed and
+// about 22 % allowed within the outer limits.
+TEST(RamachandranRegions, AreasOfThePlaneMatchTheClassicMap) {
+    const lvx::RegionMap plane = lvx::MakeRegionMap({-180.0, 180.0, -180.0, 180.0}, 360, 360);
+    const double cells = 360.0 * 360.0;
+    const double allowed = countCells(plane, {RamachandranRegion::Allowed}) / cells;
+    const double withOuter =
+        countCells(plane, {RamachandranRegion::Allowed, RamachandranRegion::OuterLimit}) / cells;
+    EXPECT_GE(allowed, 0.07);
+    EXPECT_LE(allowed, 0.09);
+    EXPECT_GE(withOuter, 0.19);
+    EXPECT_LE(withOuter, 0.24);
 }
 
 TEST(RamachandranRegions, TheBandAroundPhiZeroIsForbiddenAtEveryPsi) {
@@ -208,7 +225,7 @@ TEST(RamachandranRegions, ContactLimitsAreSymmetricAndOuterBelowNormal) {
     }
 }
 
-TEST(RamachandranRegions, CheckedPairsAreOneFourOrFurtherAndMovedByTheTorsions) {
+TEST(RamachandranRegions, CheckedPairsAreTheClassicContactsMovedByTheTorsions) {
     const auto pairs = lvx::CheckedContactPairs();
     auto checked = [&](A a, A b) {
         return std::any_of(pairs.begin(), pairs.end(), [&](const lvx::ContactPair& p) {
@@ -217,7 +234,8 @@ TEST(RamachandranRegions, CheckedPairsAreOneFourOrFurtherAndMovedByTheTorsions) 
     };
     for (const lvx::ContactPair& p : pairs) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(p.A) << "-" << static_cast<int>(p.B));
-        EXPECT_GE(lvx::BondSeparation(p.A, p.B), 3);
+        const int bonds = lvx::BondSeparation(p.A, p.B);
+        EXPECT_TRUE(bonds >= 4 || (bonds == 3 && (p.A == A::CB || p.B == A::CB))) << bonds;
         // Two conformations that differ in both torsions move every checked pair.
         const AlanineDipeptide d1 = lvx::BuildAlanineDipeptide(-60.0, -45.0);
         const AlanineDipeptide d2 = lvx::BuildAlanineDipeptide(-120.0, 130.0);
@@ -225,15 +243,25 @@ TEST(RamachandranRegions, CheckedPairsAreOneFourOrFurtherAndMovedByTheTorsions) 
                             lvx::geom::distance(d2[p.A], d2[p.B])),
                   1e-3);
     }
-    // Contacts of the classic analysis.
-    EXPECT_TRUE(checked(A::AcetylC, A::C));
-    EXPECT_TRUE(checked(A::AcetylC, A::CB));
+    // Contacts of the classic analysis: backbone atoms four or more bonds
+    // apart, and CB with the atoms three bonds away.
+    EXPECT_TRUE(checked(A::AcetylO, A::C));
+    EXPECT_TRUE(checked(A::AcetylO, A::O));
     EXPECT_TRUE(checked(A::AcetylO, A::CB));
     EXPECT_TRUE(checked(A::AcetylO, A::AmideN));
     EXPECT_TRUE(checked(A::N, A::AmideH));
-    EXPECT_TRUE(checked(A::H, A::HA));
+    EXPECT_TRUE(checked(A::H, A::AmideH));
     EXPECT_TRUE(checked(A::HA, A::AmideH));
+    EXPECT_TRUE(checked(A::AcetylC, A::CB));
+    EXPECT_TRUE(checked(A::H, A::CB));
     EXPECT_TRUE(checked(A::CB, A::O));
+    EXPECT_TRUE(checked(A::CB, A::AmideN));
+    // Backbone pairs three bonds apart, which the classic maps leave out.
+    EXPECT_FALSE(checked(A::AcetylC, A::C));
+    EXPECT_FALSE(checked(A::N, A::O));
+    EXPECT_FALSE(checked(A::N, A::AmideN));
+    EXPECT_FALSE(checked(A::H, A::HA));
+    EXPECT_FALSE(checked(A::AcetylC, A::HA));
     // Pairs held by one peptide plane or by the tetrahedral centre.
     EXPECT_FALSE(checked(A::AcetylO, A::CA));
     EXPECT_FALSE(checked(A::AcetylMethyl, A::H));

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QMetaObject>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -57,7 +58,7 @@ protected:
 
 TEST(PlayerErrorText, EveryNumberHasItsOwnText) {
     QStringList texts;
-    for (int error = 0; error <= Code(PlayerError::DeviceBusy); ++error) {
+    for (int error = 0; error <= Code(PlayerError::NoSound); ++error) {
         SCOPED_TRACE(error);
         const QString text = lvx::media::PlayerErrorText(error);
         EXPECT_FALSE(text.isEmpty());
@@ -118,7 +119,7 @@ TEST_F(PlayerTest, BadFilesGiveAnErrorAndLeaveTheDeviceUsable) {
         const char* name;
         QByteArray bytes; // empty name: no file is written
         bool write;
-        PlayerError error; // None: any backend error
+        PlayerError error;
     };
     QByteArray headerThenJunk("RIFF\x24\x00\x00\x00WAVE", 12);
     headerThenJunk.append(QByteArray(3000, 'x'));
@@ -128,7 +129,8 @@ TEST_F(PlayerTest, BadFilesGiveAnErrorAndLeaveTheDeviceUsable) {
         {"garbage.wav", QByteArray("This is a note, not a sound.\n").repeated(40), true,
          PlayerError::NotWaveFile},
         {"short.wav", QByteArray("RIFF"), true, PlayerError::NotWaveFile},
-        {"junk.wav", headerThenJunk, true, PlayerError::None},
+        // Its first "chunk" runs past the end: no sound is found in it.
+        {"junk.wav", headerThenJunk, true, PlayerError::NoSound},
     };
     const QString good = Write("good.wav", lvx::testing::ToneWave(0.3));
     for (const Case& c : cases) {
@@ -138,14 +140,7 @@ TEST_F(PlayerTest, BadFilesGiveAnErrorAndLeaveTheDeviceUsable) {
             Write(c.name, c.bytes);
         }
         player_.SetFileName(path);
-        const int error = player_.Command("Open");
-        if (c.error == PlayerError::None) {
-            EXPECT_TRUE(error == Code(PlayerError::CannotOpenMedia) ||
-                        error == Code(PlayerError::UnsupportedFormat))
-                << error;
-        } else {
-            EXPECT_EQ(error, Code(c.error));
-        }
+        EXPECT_EQ(player_.Command("Open"), Code(c.error));
         EXPECT_EQ(player_.Mode(), PlayerMode::NotOpen);
         EXPECT_EQ(player_.Command("Play"), Code(PlayerError::NotOpen));
 
@@ -153,6 +148,122 @@ TEST_F(PlayerTest, BadFilesGiveAnErrorAndLeaveTheDeviceUsable) {
         EXPECT_EQ(player_.Command("Open"), 0);
         EXPECT_EQ(player_.Command("Close"), 0);
     }
+}
+
+// Files that say they are sound but hold none, or describe it so that the
+// backend cannot play it, are refused by "Open" itself, before any backend
+// sees them, and so at once.
+TEST_F(PlayerTest, FilesWithoutPlayableSoundAreRefusedAtOnce) {
+    using lvx::testing::WaveShape;
+    const QByteArray samples = lvx::testing::ToneSamples(0.3);
+    const auto shape = [&samples](auto change) {
+        WaveShape s;
+        s.samples = samples;
+        change(s);
+        return lvx::testing::MakeWave(s);
+    };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        PlayerError error;
+    };
+    const Case cases[] = {
+        {"header only", QByteArray("RIFF\x04\x00\x00\x00WAVE", 12), PlayerError::NoSound},
+        {"no data chunk", shape([](WaveShape& s) { s.data = false; }), PlayerError::NoSound},
+        {"an empty data chunk", shape([](WaveShape& s) { s.samples.clear(); }),
+         PlayerError::NoSound},
+        {"less than one sample", shape([](WaveShape& s) { s.samples = QByteArray(1, 'x'); }),
+         PlayerError::NoSound},
+        {"a data chunk claiming more than is there", shape([](WaveShape& s) {
+             s.samples.clear();
+             s.claimedDataBytes = 1 << 30;
+         }),
+         PlayerError::NoSound},
+        {"no format chunk", shape([](WaveShape& s) { s.format = false; }),
+         PlayerError::UnsupportedFormat},
+        {"data before the format", shape([](WaveShape& s) { s.dataBeforeFormat = true; }),
+         PlayerError::UnsupportedFormat},
+        {"a cut format chunk", shape([](WaveShape& s) { s.formatLength = 8; }),
+         PlayerError::UnsupportedFormat},
+        {"no channels", shape([](WaveShape& s) { s.channels = 0; }),
+         PlayerError::UnsupportedFormat},
+        {"a compressed format", shape([](WaveShape& s) { s.formatTag = 0x55; }),
+         PlayerError::UnsupportedFormat},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        player_.SetFileName(Write("bad.wav", c.bytes));
+        bool eventsRan = false;
+        QMetaObject::invokeMethod(
+            &player_, [&eventsRan] { eventsRan = true; }, Qt::QueuedConnection);
+        EXPECT_EQ(player_.Command("Open"), Code(c.error));
+        EXPECT_FALSE(eventsRan) << "Open waited in the event loop";
+        EXPECT_EQ(player_.Mode(), PlayerMode::NotOpen);
+        EXPECT_EQ(player_.SoundLengthMs(), 0);
+        QCoreApplication::processEvents();
+    }
+}
+
+// The length of the sound is that of the bytes the file holds, whatever its
+// header claims.
+TEST_F(PlayerTest, TheSoundLengthIsThatOfTheSamplesThere) {
+    struct Case {
+        const char* name;
+        double seconds;
+        long long claimedBytes; // -1: the samples' own length
+        qint64 lengthMs;
+    };
+    constexpr Case kCases[] = {
+        {"a whole file", 0.5, -1, 500},
+        {"cut short", 0.3, 2 * lvx::testing::kToneBytesPerSecond, 300},
+        {"claiming a gigabyte", 0.5, 1LL << 30, 500},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        lvx::testing::WaveShape shape;
+        shape.samples = lvx::testing::ToneSamples(c.seconds);
+        shape.claimedDataBytes = c.claimedBytes;
+        player_.SetFileName(Write("tone.wav", lvx::testing::MakeWave(shape)));
+        ASSERT_EQ(player_.Command("Open"), 0);
+        EXPECT_EQ(player_.SoundLengthMs(), c.lengthMs);
+        EXPECT_EQ(player_.Command("Close"), 0);
+        EXPECT_EQ(player_.SoundLengthMs(), 0);
+    }
+}
+
+// A good file is handed to the backend, which loads it in the background:
+// "Open" returns without waiting for it, and a "Play" sent at once starts
+// when it has loaded.
+TEST_F(PlayerTest, OpenNeverWaitsForTheBackend) {
+    DoneLog log(player_);
+    player_.SetFileName(Write("tone.wav", lvx::testing::ToneWave(0.3)));
+    bool eventsRan = false;
+    QMetaObject::invokeMethod(
+        &player_, [&eventsRan] { eventsRan = true; }, Qt::QueuedConnection);
+    ASSERT_EQ(player_.Command("Open"), 0);
+    ASSERT_EQ(player_.Command("Play"), 0);
+    EXPECT_FALSE(eventsRan) << "Open or Play waited in the event loop";
+    EXPECT_EQ(player_.Mode(), PlayerMode::Playing);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !log.codes.empty(); }, kEventWaitMs));
+    EXPECT_EQ(log.codes, std::vector{NotifyCode::Successful});
+}
+
+// A load that does not finish within the open timeout closes the device and
+// is reported once, as a failure with its number.
+TEST_F(PlayerTest, ALoadThatTakesTooLongIsReportedAsAFailure) {
+    DoneLog log(player_);
+    player_.SetOpenTimeoutMs(0);
+    player_.SetFileName(Write("tone.wav", lvx::testing::ToneWave(0.3)));
+    ASSERT_EQ(player_.Command("Open"), 0);
+    ASSERT_EQ(player_.Command("Play"), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !log.codes.empty(); }, kEventWaitMs));
+    EXPECT_EQ(log.codes, std::vector{NotifyCode::Failure});
+    EXPECT_EQ(player_.Error(), Code(PlayerError::OpenTimedOut));
+    EXPECT_EQ(player_.Mode(), PlayerMode::NotOpen);
+    // The device is usable again.
+    player_.SetOpenTimeoutMs(lvx::media::kDefaultOpenTimeoutMs);
+    EXPECT_EQ(player_.Command("Open"), 0);
+    EXPECT_EQ(player_.Command("Close"), 0);
 }
 
 TEST_F(PlayerTest, NoFileNameAFolderAndAPipeAreRefused) {

@@ -75,7 +75,7 @@ void ExpectOnePageWithTheColours(const QString& pdf, const QString& folder) {
             ++counts[page.pixel(x, y)];
         }
     }
-    // Each quadrant is about an inch wide: 48 x 38 pixels at 48 dots per inch.
+    // The picture fills the printable width: each quadrant is half of it.
     std::ostringstream common;
     for (const auto& [colour, count] : counts) {
         if (count > 500) {
@@ -118,6 +118,43 @@ TEST(PrintWidget, ToAPdfFileGivesTheWindowAsShown) {
     ASSERT_TRUE(status.IsOk()) << status.Error();
     EXPECT_TRUE(IsPdf(pdf));
     ExpectOnePageWithTheColours(pdf, dir.path());
+}
+
+// The box of the pixels that are not white on the page.
+QRect PrintedBox(const QImage& page) {
+    QRect box;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (page.pixel(x, y) != qRgb(255, 255, 255)) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
+TEST(PrintImage, APictureFillsThePrintableWidthKeepingItsShape) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("wide.pdf");
+    lvx::printing::PrintTarget target;
+    target.pdfPath = pdf;
+    ASSERT_TRUE(lvx::printing::PrintImage(QuadrantPicture(), target).IsOk());
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) {
+        GTEST_SKIP() << "pdftoppm is not installed";
+    }
+    const std::vector<QImage> pages = RenderPdf(pdf, dir.path());
+    ASSERT_EQ(pages.size(), 1u);
+    const QImage& page = pages.front();
+    const QRect box = PrintedBox(page);
+    ASSERT_FALSE(box.isEmpty());
+    // From margin to margin: the same white on both sides, most of the page.
+    const int left = box.left();
+    const int right = page.width() - 1 - box.right();
+    EXPECT_LE(std::abs(left - right), 2) << left << " | " << right;
+    EXPECT_GT(box.width(), page.width() * 8 / 10);
+    // The picture's 200 x 160 shape, to a pixel or two of the page's raster.
+    EXPECT_NEAR(static_cast<double>(box.width()) / box.height(), 200.0 / 160.0, 0.02);
+    EXPECT_LT(box.bottom(), page.height() / 2 + box.height() / 2);
 }
 
 TEST(PrintImage, APictureLargerThanThePageIsMadeToFit) {
@@ -186,6 +223,30 @@ TEST(PrintImage, WithoutADefaultPrinterFails) {
     EXPECT_EQ(status.Error(), "no default printer is installed");
     QuadrantWindow window;
     EXPECT_FALSE(lvx::printing::PrintWidget(&window).IsOk());
+}
+
+// Queues that refuse a job: named in LVX_TEST_REFUSING_QUEUES (separated by
+// commas), for example after
+//   scripts/install-deps.sh printer; cupsd
+//   lpadmin -p lvx-reject -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd
+//   cupsreject lvx-reject
+//   lpadmin -p lvx-stopped -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd
+//   cupsdisable lvx-stopped
+//   LVX_TEST_REFUSING_QUEUES=lvx-reject,lvx-stopped
+TEST(PrintImage, AQueueThatRefusesTheJobIsAFailure) {
+    const QString names = qEnvironmentVariable("LVX_TEST_REFUSING_QUEUES");
+    if (names.isEmpty()) {
+        GTEST_SKIP() << "LVX_TEST_REFUSING_QUEUES names no queue";
+    }
+    for (const QString& queue : names.split(',', Qt::SkipEmptyParts)) {
+        SCOPED_TRACE(queue.toStdString());
+        ASSERT_FALSE(QPrinterInfo::printerInfo(queue).isNull()) << "no such queue";
+        lvx::printing::PrintTarget target;
+        target.printerName = queue;
+        const lvx::Status status = lvx::printing::PrintImage(QuadrantPicture(), target);
+        EXPECT_FALSE(status.IsOk());
+        EXPECT_NE(status.Error().find(queue.toStdString()), std::string::npos) << status.Error();
+    }
 }
 
 // A real print job through a CUPS queue that writes PDF files (cups-pdf). It

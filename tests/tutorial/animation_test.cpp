@@ -76,8 +76,8 @@ public:
         shown.push_back({Box::PairLeft, -1, tagOf(left)});
         shown.push_back({Box::PairRight, -1, tagOf(right)});
     }
-    void CopyCardToEnlarged(int cardId) override {
-        shown.push_back({Box::Enlarged, cardId, tagOf(cards[cardId])});
+    void ShowEnlargedFrame(const QImage& picture) override {
+        shown.push_back({Box::Enlarged, -1, tagOf(picture)});
     }
     void ShowBackgroundButton(bool whiteShown) override { buttonWhite.push_back(whiteShown); }
     bool CardVisible(int) const override { return cardVisible; }
@@ -238,15 +238,27 @@ TEST(Animation, StoppedViewDrawsNothingAndKeepsTheCounter) {
     EXPECT_EQ(f.engine.State().FrameNo, 2);
 }
 
-TEST(Animation, EnlargedCardReceivesTheCardsPictureEveryDrawnTick) {
-    Fixture f;
-    f.turnCard(9);
-    f.sink.enlargedVisible = true;
-    f.engine.Timer1_Timer();
-    const std::vector<Shown> drawn = f.sink.take();
-    ASSERT_EQ(drawn.size(), 2u);
-    EXPECT_EQ(drawn[0], (Shown{Box::Card, 9, {StoreId::Leucine_IMGs, 1, false}}));
-    EXPECT_EQ(drawn[1], (Shown{Box::Enlarged, 9, {StoreId::Leucine_IMGs, 1, false}}));
+// The enlarged card shows the card's frame of every drawn tick, whether or
+// not the card's own box on its page is shown (its page is hidden while the
+// card is enlarged, and a reload may empty it).
+TEST(Animation, EnlargedCardReceivesTheCardsFrameEveryDrawnTick) {
+    for (const bool cardShown : {true, false}) {
+        SCOPED_TRACE(cardShown);
+        Fixture f;
+        f.turnCard(9);
+        f.sink.enlargedVisible = true;
+        f.sink.cardVisible = cardShown;
+        f.engine.Timer1_Timer();
+        std::vector<Shown> drawn = f.sink.take();
+        const Shown enlarged{Box::Enlarged, -1, {StoreId::Leucine_IMGs, 1, false}};
+        if (cardShown) {
+            ASSERT_EQ(drawn.size(), 2u);
+            EXPECT_EQ(drawn[0], (Shown{Box::Card, 9, {StoreId::Leucine_IMGs, 1, false}}));
+            EXPECT_EQ(drawn[1], enlarged);
+        } else {
+            EXPECT_EQ(drawn, std::vector<Shown>{enlarged});
+        }
+    }
 }
 
 TEST(Animation, StructureViewsTurnThroughTheirFramesOfTheTable) {

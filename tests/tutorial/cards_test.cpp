@@ -464,6 +464,61 @@ TEST(CardTurning, TheEnlargedCardOpensOnlyWhileACardTurns) {
     EXPECT_EQ(p.main().Pages().ViewerOpen, 1);
 }
 
+// The enlarged card's name box shows its name and code each on one line,
+// whole: nothing wraps and nothing is cut at the bottom.
+TEST(CardTurning, TheEnlargedCardShowsItsWholeNameAndCode) {
+    struct Shown {
+        int id;
+        const char* name;
+        const char* code;
+    };
+    constexpr Shown kLongest[] = {
+        {0, "Phenylalanine (F)", "PHE"}, {2, "Tryptophan (W)", "TRP"},
+        {13, "Asparagine (N)", "ASN"},   {17, "Threonine (T)", "THR"},
+        {11, "Aspartate (D)", "ASP"},
+    };
+    Program p;
+    p.open();
+    const MainControls& c = p.c();
+    const auto pageOf = [&c](int id) {
+        for (int k = 0; k <= kLastAAPage; ++k) {
+            if (c.Image1[id].parentWidget() == &c.Frame3D1[k]) {
+                return k;
+            }
+        }
+        return -1;
+    };
+    for (const CardText& card : CardTexts()) {
+        SCOPED_TRACE(card.id);
+        p.goToAAPage(pageOf(card.id));
+        if (card.id == 8 || card.id == 10) {
+            QTest::mouseClick(c.Enlarge, Qt::LeftButton);
+        }
+        QTest::mouseClick(&c.Image1[card.id], Qt::LeftButton);
+        QTest::mouseClick(&c.Image6[4], Qt::LeftButton);
+        lvx::forms::Label& note = c.ALPHA[6];
+        ASSERT_TRUE(note.isVisible());
+        const QStringList lines = note.Caption().split(u'\n');
+        ASSERT_EQ(lines.size(), 3) << note.Caption().toStdString();
+        EXPECT_TRUE(lines[0].isEmpty());
+        for (const Shown& row : kLongest) {
+            if (row.id == card.id) {
+                EXPECT_EQ(lines[1], QString(row.name));
+                EXPECT_EQ(lines[2], QString(row.code));
+            }
+        }
+        // The height the label needs for its text at its width is the height
+        // it needs unwrapped, and it has that height.
+        EXPECT_EQ(note.heightForWidth(note.width()), note.heightForWidth(100000));
+        EXPECT_LE(note.heightForWidth(note.width()), note.height());
+        p.main().Viewer().Go_Back_Click();
+        ASSERT_FALSE(c.Image5->isVisible());
+        if (card.id == 8 || card.id == 10) {
+            QTest::mouseClick(c.Enlarge, Qt::LeftButton);
+        }
+    }
+}
+
 TEST(CardTurning, ACardClickEndsTheStillPairState) {
     Program p;
     p.open();

@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,7 +34,8 @@ const testing::Environment* const kLinkFonts = testing::AddGlobalTestEnvironment
 // The program opened at a page, as the contents window opens it.
 struct Tutorial {
     lvx::testing::RecordingDialogs beeps;
-    Quarvel quarvel{beeps, [] {}};
+    int ended = 0;
+    Quarvel quarvel{beeps, [this] { ++ended; }};
     Tutorial() {
         quarvel.Start();
         QTest::mouseClick(quarvel.Front->Controls().Get_in, Qt::LeftButton);
@@ -231,6 +234,7 @@ TEST(ViewerNotes, AnAnchorHoldsToItsWord) {
 // What a link leaves open, checked against its row of the table.
 void ExpectViewOpen(Tutorial& t, const LinkSpec& link) {
     EXPECT_EQ(t.note(), Reading(NoteOf(link.note)));
+    EXPECT_FALSE(t.shown(*t.c().USENot));
     EXPECT_TRUE(t.shown(t.c().ALPHA[6]));
     EXPECT_FALSE(t.shown(t.c().Frame1[link.page - 1]));
     EXPECT_FALSE(t.shown(*t.c().Image9));
@@ -297,9 +301,12 @@ void ExpectPageBack(Tutorial& t, const LinkSpec& link) {
              c.Reset_Alpha, c.Reset_Peptide, c.Mirror}) {
         EXPECT_FALSE(t.shown(*viewer)) << viewer->objectName().toStdString();
     }
-    for (const int index : {7, 12, 14, 18, 19}) {
+    // No note or Greek letter of the viewer is left over the pages, and the
+    // blank patch is back.
+    for (const int index : {6, 7, 12, 14, 18, 19}) {
         EXPECT_FALSE(t.shown(t.c().ALPHA[index])) << index;
     }
+    EXPECT_TRUE(t.shown(*t.c().USENot));
     EXPECT_EQ(t.c().C_Key->x(), TwipsToPixels(8280));
     EXPECT_EQ(t.main().Viewer().State().PairIsStatic, 0);
 }
@@ -427,6 +434,41 @@ TEST(ViewerNotes, AHoverNoteOrTheCardNameTakesTheLabelFromTheViewersNote) {
     EXPECT_FALSE(t.main().Viewer().ShownNote().has_value());
 }
 
+// Back from any viewer: the key panel is the page's at once, so the spot
+// where Exit stood above Back is Contents again, and a click there does
+// not end the tutorial.
+TEST(Links, AfterBackTheKeyPanelIsThePagesAtOnce) {
+    std::vector<const LinkSpec*> links;
+    for (const LinkSpec& link : AllLinks()) {
+        links.push_back(&link);
+    }
+    links.push_back(nullptr); // the enlarged card
+    for (const LinkSpec* link : links) {
+        SCOPED_TRACE(link != nullptr ? std::string(link->caption) : std::string("enlarged card"));
+        Tutorial t;
+        const MainControls& c = t.c();
+        if (link != nullptr) {
+            t.open(*link);
+        } else {
+            t.click(c.Image1[9]);
+            t.click(c.Image6[4]);
+        }
+        t.main().Show_Key_Panels();
+        ASSERT_TRUE(t.shown(*c.P_Go_Back));
+        const QPoint exitSpot = c.P_Exit->mapTo(&t.main().Client(), c.P_Exit->rect().center());
+        t.back();
+        ASSERT_FALSE(t.main().Viewer().ViewerShown());
+        EXPECT_EQ(c.P_Key->geometry(), lvx::forms::TwipsRect(7620, 100, 1935, 450));
+        QWidget* under = t.main().Client().childAt(exitSpot);
+        ASSERT_NE(under, nullptr);
+        EXPECT_TRUE(under == c.P_content || c.P_content->isAncestorOf(under))
+            << under->objectName().toStdString();
+        QTest::mouseClick(under, Qt::LeftButton);
+        EXPECT_EQ(t.ended, 0);
+        EXPECT_TRUE(t.quarvel.Contents().isVisible());
+    }
+}
+
 TEST(Links, AHighlightedWordOpensNothing) {
     Tutorial t;
     t.goToPage(4);
@@ -526,11 +568,83 @@ TEST(EnlargedCard, OpensOnlyWhileACardTurns) {
 
     t.back();
     EXPECT_FALSE(t.shown(*t.c().Image5));
+    EXPECT_FALSE(t.shown(t.c().ALPHA[6]));
+    EXPECT_TRUE(t.shown(*t.c().USENot));
     EXPECT_EQ(t.animation().RunFlag[3], 0);
     EXPECT_EQ(t.main().Timer1Interval(), 200);
     EXPECT_EQ(t.main().Pages().ViewerOpen, 0);
     EXPECT_TRUE(t.shown(t.c().Frame3D1[0]));
     EXPECT_TRUE(t.shown(t.c().Frame1[0]));
+}
+
+// The first link of the table that opens this kind of view.
+const LinkSpec& FirstLinkOpening(LinkOpens opens) {
+    for (const LinkSpec& link : AllLinks()) {
+        if (link.opens == opens) {
+            return link;
+        }
+    }
+    throw std::logic_error("no link opens that view");
+}
+
+// Every way the pages get covered: a structure, the peptide, a drawing, a
+// photograph, the L/D pair, and the enlarged card of a turning card.
+TEST(ViewerCover, ThePageListNeverShowsAPageUnderAViewer) {
+    const std::optional<LinkOpens> kCovers[] = {
+        LinkOpens::Structure,  LinkOpens::Peptide,     LinkOpens::Drawing,
+        LinkOpens::Photograph, LinkOpens::Enantiomers, std::nullopt,
+    };
+    for (const std::optional<LinkOpens>& cover : kCovers) {
+        SCOPED_TRACE(cover ? static_cast<int>(*cover) : -1);
+        Tutorial t;
+        const MainControls& c = t.c();
+        t.goToPage(cover ? FirstLinkOpening(*cover).page : 1);
+        // Two points: the pointer may already stand on the first.
+        QTest::mouseMove(c.Page_Counter, QPoint(3, 3));
+        QTest::mouseMove(c.Page_Counter, QPoint(5, 5));
+        ASSERT_TRUE(c.Page_Scroll->isVisible());
+        if (cover) {
+            t.open(FirstLinkOpening(*cover));
+        } else {
+            t.click(c.Image1[9]);
+            t.click(c.Image6[4]);
+            ASSERT_TRUE(t.shown(*c.Image5));
+        }
+        EXPECT_FALSE(t.shown(*c.Page_Scroll));
+        // A choice that reaches the list anyway shows no page.
+        c.Page_Scroll->setCurrentIndex(4);
+        t.main().Page_Scroll_Click();
+        for (int k = 0; k < kPageCount; ++k) {
+            EXPECT_FALSE(t.shown(c.Frame1[k])) << k;
+        }
+        EXPECT_TRUE(t.main().Viewer().ViewerShown());
+        EXPECT_FALSE(t.shown(*c.Page_Scroll));
+    }
+}
+
+// The enlarged card keeps turning on its own frames when a reload of the
+// cards empties its box on the hidden amino-acid page.
+TEST(EnlargedCard, KeepsItsPictureWhenItsPagesCardsAreEmptied) {
+    Tutorial t;
+    const MainControls& c = t.c();
+    t.main().Cards().Image2_Click(0);
+    ASSERT_EQ(t.quarvel.State.CurrentAAPage, 1);
+    t.click(c.Image1[0]);
+    t.click(c.Image6[4]);
+    ASSERT_TRUE(t.shown(*c.Image5));
+    ASSERT_FALSE(c.Image5->Picture().isNull());
+    // Contents only beeps while the card is enlarged, and reloads the cards:
+    // the hidden page's cards are emptied.
+    t.click(*c.P_content);
+    ASSERT_TRUE(c.Image1[0].Picture().isNull());
+    for (int tick = 0; tick < 12; ++tick) {
+        SCOPED_TRACE(tick);
+        t.main().Engine().Timer1_Timer();
+        EXPECT_FALSE(c.Image5->Picture().isNull());
+    }
+    EXPECT_EQ(c.Image5->Picture(),
+              t.main().Stores().ImageA(lvx::assets::StoreId::PheAlanine_IMGs,
+                                       t.animation().FrameNo == 0 ? 9 : t.animation().FrameNo));
 }
 
 TEST(EnlargedCard, AStructureViewHasNone) {
@@ -593,6 +707,45 @@ TEST(ViewerLayout, EveryViewerControlLiesInsideTheWindow) {
             }
         }
         t.back();
+    }
+}
+
+// With the print button shown by a double click, no viewer's note or
+// control runs through it, and Back puts it where it stands over the pages.
+TEST(ViewerLayout, ThePrintButtonStaysClearOfEveryViewer) {
+    std::vector<const LinkSpec*> links;
+    for (const LinkSpec& link : AllLinks()) {
+        links.push_back(&link);
+    }
+    links.push_back(nullptr); // the enlarged card
+    Tutorial t;
+    const MainControls& c = t.c();
+    QTest::mouseDClick(&t.main().Client(), Qt::LeftButton, {}, QPoint(300, 20));
+    ASSERT_TRUE(t.shown(*c.Print_Doc));
+    const QRect home = c.Print_Doc->geometry();
+    for (const LinkSpec* link : links) {
+        SCOPED_TRACE(link != nullptr ? std::string(link->caption) : std::string("enlarged card"));
+        if (link != nullptr) {
+            t.open(*link);
+        } else {
+            t.goToPage(1);
+            t.click(c.Image1[9]);
+            t.click(c.Image6[4]);
+            ASSERT_TRUE(t.shown(*c.Image5));
+        }
+        ASSERT_TRUE(t.shown(*c.Print_Doc));
+        const QRect button = c.Print_Doc->geometry();
+        EXPECT_TRUE(t.main().Client().rect().contains(button));
+        for (QWidget* other :
+             t.main().Client().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (other == c.Print_Doc || other->isHidden() ||
+                qobject_cast<lvx::forms::LineShape*>(other) != nullptr) {
+                continue;
+            }
+            EXPECT_FALSE(other->geometry().intersects(button)) << other->objectName().toStdString();
+        }
+        t.back();
+        EXPECT_EQ(c.Print_Doc->geometry(), home);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "../support/recording_dialogs.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -185,6 +186,47 @@ TEST(PrintingTest, ViewerPrintFindsTheStillBesideTheProgramAndNeverFailsAMadePri
         EXPECT_EQ(state.RunFlag[static_cast<std::size_t>(state.ViewId)], 0);
         EXPECT_TRUE(t.quarvel.Main().AnimationRunning());
     }
+}
+
+// Whether a control was hidden while the print was made and shown again
+// after it: its hide and show events against the print file.
+struct PrintTimeWatch : QObject {
+    PrintTimeWatch(QWidget& control, const QString& printFile)
+        : control_(control), printFile_(printFile) {
+        control.installEventFilter(this);
+    }
+    ~PrintTimeWatch() override { control_.removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        const bool printed = QFileInfo(printFile_).size() > 0;
+        if (event->type() == QEvent::Hide && !printed) {
+            hiddenBeforePrint = true;
+        }
+        if (event->type() == QEvent::Show && printed) {
+            shownAfterPrint = true;
+        }
+        return false;
+    }
+    QWidget& control_;
+    QString printFile_;
+    bool hiddenBeforePrint = false;
+    bool shownAfterPrint = false;
+};
+
+TEST(PrintingTest, AViewerPrintLeavesTheWindowsPrintButtonOffThePaper) {
+    Printing t;
+    t.openPeptide();
+    QWidget& button = *t.c().Print_Doc;
+    QTest::mouseDClick(&t.quarvel.Main().Client(), Qt::LeftButton, {}, QPoint(300, 20));
+    ASSERT_FALSE(button.isHidden());
+    t.click(*t.c().Image10);
+    ASSERT_EQ(t.quarvel.Main().Animation().WhiteBackground, 1);
+    const PrintTimeWatch watch(button, t.quarvel.PrintTo.pdfPath);
+    t.click(*t.c().Image7);
+    EXPECT_TRUE(t.printed());
+    EXPECT_TRUE(watch.hiddenBeforePrint);
+    EXPECT_TRUE(watch.shownAfterPrint);
+    EXPECT_FALSE(button.isHidden());
+    EXPECT_TRUE(t.dialogs.boxes.empty());
 }
 
 TEST(PrintingTest, AViewerPrintThatFailsSaysSoOnce) {

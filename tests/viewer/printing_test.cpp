@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 namespace lvx::viewer::testing {
@@ -168,24 +169,129 @@ TEST(Printing, BeforeAnyMoleculeThePicturePageHasAnEmptyName) {
     EXPECT_TRUE(f.Caption(&PrintControls::Mol_Name).isEmpty());
 }
 
-TEST(Printing, ThePlotWindowPrintsItselfUntilAPairToggle) {
+// The plot page is the plot window, which has no layout window's picture.
+TEST(Printing, ThePlotPrintsWhileItsWindowIsShownAndThenWhatTheMainWindowShows) {
+    struct After {
+        const char* name;
+        std::function<void(PrintFixture&)> step;
+        PrintedPage page;
+    };
+    const After cases[] = {
+        {"nothing: the plot", [](PrintFixture&) {}, PrintedPage::Plot},
+        {"the window closed: the picture",
+         [](PrintFixture& f) { f.main.RcdpCommand().Window()->close(); }, PrintedPage::Picture},
+        {"a new molecule chosen: its picture", [](PrintFixture& f) { f.Choose(f.ui.Pro_Lst, 3); },
+         PrintedPage::Picture},
+        {"the stereo pair on, then the window closed: the pair",
+         [](PrintFixture& f) {
+             f.ClickCommand(f.ui.Bt3_Sterio);
+             f.menu.RCDP->trigger();
+             ASSERT_EQ(f.Model().Display.ViewMode, 2);
+             f.main.RcdpCommand().Window()->close();
+         },
+         PrintedPage::Pair},
+    };
+    for (const After& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrintFixture f;
+        f.Choose(f.ui.Pro_Lst, 1);
+        f.menu.RCDP->trigger();
+        ASSERT_EQ(f.Model().Display.ViewMode, 2);
+        c.step(f);
+        EXPECT_EQ(f.main.Printing().ShownPage(), c.page);
+        f.Print();
+        EXPECT_TRUE(QFileInfo::exists(f.Pdf()));
+        EXPECT_TRUE(f.dialogs.boxes.empty());
+        // A plot page leaves the layout window as it was loaded.
+        EXPECT_EQ(f.Shown(&PrintControls::Image1), c.page == PrintedPage::Picture);
+        if (c.page != PrintedPage::Plot) {
+            EXPECT_EQ(f.Shown(&PrintControls::L_Img), c.page == PrintedPage::Pair);
+        }
+        if (c.page == PrintedPage::Picture) {
+            EXPECT_EQ(f.Layout().Ui().Image1->Picture(),
+                      f.main.Exports().SourcePicture(PictureSource::Picture1));
+            EXPECT_EQ(f.Caption(&PrintControls::Mol_Name), f.MoleculeName());
+        }
+        // The page itself: the plot's region colours only on a plot page.
+        const QImage page = RenderPage(f.Pdf(), f.outputs.path());
+        if (!page.isNull()) {
+            EXPECT_EQ(HasColourNear(page, qRgb(249, 137, 121), 3), c.page == PrintedPage::Plot);
+        }
+    }
+}
+
+TEST(Printing, NothingToPrintIsSaid) {
     PrintFixture f;
-    f.Choose(f.ui.Pro_Lst, 1);
-    f.menu.RCDP->trigger();
-    ASSERT_EQ(f.Model().Display.ViewMode, 2);
+    f.Model().Display.ViewMode = 7;
+    EXPECT_EQ(f.main.Printing().ShownPage(), PrintedPage::Nothing);
     f.Print();
-    EXPECT_TRUE(QFileInfo::exists(f.Pdf()));
-    // The layout window was loaded but not filled.
-    EXPECT_FALSE(f.Shown(&PrintControls::Image1));
-    f.main.RcdpCommand().Hide();
+    EXPECT_FALSE(QFileInfo::exists(f.Pdf()));
+    ASSERT_EQ(f.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(f.dialogs.boxes[0].text.toStdString(), "There is nothing to print.");
+    EXPECT_EQ(f.dialogs.boxes[0].title.toStdString(), kProgramTitle);
+}
+
+TEST(Printing, TheNameTakesOneLineOfItsPanel) {
+    struct NameCase {
+        const char* name;
+        MainControl<forms::ComboBox> list;
+        int item;
+        bool pair;
+    };
+    const NameCase cases[] = {
+        {"picture of the antiparallel sheet", &MainControls::Pro_Lst, 6, false},
+        {"picture of alanine", &MainControls::AA_Lst, 1, false},
+        {"stereo pair of the antiparallel sheet", &MainControls::Pro_Lst, 6, true},
+    };
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrintFixture f;
+        f.Choose(f.ui.*c.list, c.item);
+        if (c.pair) {
+            f.ClickCommand(f.ui.Bt3_Sterio);
+        }
+        f.Print();
+        const forms::ThreedPanel& panel =
+            c.pair ? *f.Layout().Ui().AA_name : *f.Layout().Ui().Mol_Name;
+        ASSERT_EQ(panel.Caption(), f.MoleculeName());
+        const QFontMetrics metrics(panel.font());
+        // One line: the whole text within the panel's inner width and one
+        // line's height within its height, which stays as designed.
+        EXPECT_LE(metrics.horizontalAdvance(panel.Caption()), panel.width() - 6);
+        EXPECT_LE(metrics.height(), panel.height() - 4);
+        EXPECT_EQ(panel.height(), forms::TwipsToPixels(c.pair ? 285 : 315));
+        EXPECT_GE(panel.width(), forms::TwipsToPixels(2070));
+        EXPECT_LE(panel.geometry().right(), panel.parentWidget()->width());
+    }
+}
+
+// The page at 96 dots per inch: the layout window's lilac runs from margin to
+// margin, and the picture keeps its square.
+TEST(Printing, ThePageFillsThePrintableWidth) {
+    PrintFixture f;
+    f.Choose(f.ui.AA_Lst, 1);
     f.Print();
-    EXPECT_TRUE(QFileInfo::exists(f.Pdf()));
-    EXPECT_FALSE(f.Shown(&PrintControls::Image1));
-    f.ClickCommand(f.ui.Bt3_Sterio);
-    f.ClickCommand(f.ui.Bt3_Sterio);
-    ASSERT_EQ(f.Model().Display.ViewMode, 0);
-    f.Print();
-    EXPECT_TRUE(f.Shown(&PrintControls::Image1));
+    const QImage page = RenderPage(f.Pdf(), f.outputs.path());
+    if (page.isNull()) {
+        GTEST_SKIP() << "pdftoppm is not installed";
+    }
+    QRect lilac;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb p = page.pixel(x, y);
+            if (std::abs(qRed(p) - 227) <= 2 && std::abs(qGreen(p) - 223) <= 2 &&
+                std::abs(qBlue(p) - 247) <= 2) {
+                lilac |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    ASSERT_FALSE(lilac.isEmpty());
+    const int left = lilac.left();
+    const int right = page.width() - 1 - lilac.right();
+    EXPECT_LE(std::abs(left - right), 2) << left << " | " << right;
+    EXPECT_GT(lilac.width(), page.width() * 8 / 10);
+    // The layout window's 6615 x 6690 twips.
+    EXPECT_NEAR(static_cast<double>(lilac.height()) / lilac.width(), 6690.0 / 6615.0, 0.02);
 }
 
 TEST(Printing, ThePlotPageHoldsThePlotWindow) {

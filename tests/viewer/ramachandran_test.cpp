@@ -4,6 +4,7 @@
 #include "viewer/ramachandran.h"
 
 #include <QMouseEvent>
+#include <QResizeEvent>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@ namespace {
 
 constexpr QRgb kYellow = qRgb(255, 255, 0);
 constexpr QRgb kForbidden = qRgb(255, 206, 206);
+constexpr QRgb kRing = qRgb(0, 0, 40);
 
 struct PlotFixture : ViewerFixture {
     PlotFixture() { EnterMainWindow(); }
@@ -80,6 +82,33 @@ TEST(RamachandranWindow, CommandShowsThePlotOfEachTemplate) {
     }
 }
 
+// The helix dots on screen: their yellow lies around (-57, -48), which the
+// axes put at 123/180 of the lower left box's width from its left edge and
+// 48/180 of its height from its top edge.
+TEST(RamachandranWindow, HelixDotsShowAtTheHelixAngles) {
+    PlotFixture f;
+    Ramachandran& w = f.Plot(1);
+    const QImage box = w.AreaBox(1).Shown();
+    double sumX = 0.0, sumY = 0.0;
+    int n = 0, ring = 0;
+    for (int y = 0; y < box.height(); ++y) {
+        for (int x = 0; x < box.width(); ++x) {
+            if (box.pixel(x, y) == kYellow) {
+                sumX += x + 0.5;
+                sumY += y + 0.5;
+                ++n;
+            }
+            ring += box.pixel(x, y) == kRing ? 1 : 0;
+        }
+    }
+    ASSERT_GT(n, 0);
+    // Two degrees are 1.6 pixels along either axis.
+    EXPECT_NEAR(sumX / n, 123.0 / 180.0 * 141.0, 1.6);
+    EXPECT_NEAR(sumY / n, 48.0 / 180.0 * 139.0, 1.6);
+    // The dots have their dark rings, more pixels than their yellow.
+    EXPECT_GT(ring, n);
+}
+
 TEST(RamachandranWindow, CommandClosesTheFloatingPanelsAndEmptiesTheReadout) {
     PlotFixture f;
     f.Choose(f.ui.Pro_Lst, 1);
@@ -120,19 +149,30 @@ TEST(RamachandranWindow, RegionMapsAreMadeAtTheFirstCommandNotAtStartUp) {
     EXPECT_TRUE(f.main.RcdpCommand().MapsMade());
 }
 
-TEST(RamachandranWindow, BoxesShowTheRegionMapsAndTheFourthItsBackColour) {
+// A pixel of a dot: its yellow disc or its dark ring.
+bool isDot(QRgb pixel) {
+    return pixel == kYellow || pixel == kRing;
+}
+
+TEST(RamachandranWindow, BoxesShowTheRegionMapsAtTheirSizeAndTheFourthItsBackColour) {
     PlotFixture f;
     Ramachandran& w = f.Plot(5);
-    const auto maps = assets::RegionMapImages();
+    const QSize size = RamachandranBoxSize();
+    EXPECT_EQ(size, QSize(141, 139));
+    const auto maps = assets::RegionMapImages(size.width(), size.height());
     const int boxOfMap[] = {0, 1, 3};
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
         const QImage shown = w.AreaBox(boxOfMap[k]).Shown();
-        for (const QPoint p : {QPoint(0, 0), QPoint(70, 20), QPoint(20, 100), QPoint(139, 138)}) {
-            if (yellowPixels(shown.copy(p.x() - 1, p.y() - 1, 3, 3)) == 0) {
-                EXPECT_EQ(shown.pixel(p), maps[static_cast<std::size_t>(k)].pixel(p));
+        ASSERT_EQ(shown.size(), size);
+        int differ = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                const QRgb p = shown.pixel(x, y);
+                differ += !isDot(p) && p != maps[static_cast<std::size_t>(k)].pixel(x, y) ? 1 : 0;
             }
         }
+        EXPECT_EQ(differ, 0);
     }
     const QImage plain = w.AreaBox(2).Shown();
     EXPECT_EQ(plain.pixel(0, 0), kForbidden);
@@ -210,7 +250,7 @@ TEST(RamachandranWindow, ClosingUnloadsItAndTheNextCommandBuildsItAfresh) {
     EXPECT_EQ(again.PlotTitle().toStdString(), "Ramachandran Plot: Right Handed A-Helix");
 }
 
-TEST(RamachandranWindow, HeldInPlaceAfterAMoveOrAResize) {
+TEST(RamachandranWindow, MovesWhereTheUserPutsItAndReturnsToItsPlaceOnAResize) {
     PlotFixture f;
     Ramachandran& w = f.Plot(1);
     const QPoint hold(forms::TwipsToPixels(kRamachandranLeftTwips),
@@ -218,8 +258,16 @@ TEST(RamachandranWindow, HeldInPlaceAfterAMoveOrAResize) {
     const QSize size = w.size();
     EXPECT_EQ(w.pos(), hold);
     w.move(300, 200);
-    EXPECT_EQ(w.pos(), hold);
+    QApplication::processEvents();
+    EXPECT_EQ(w.pos(), QPoint(300, 200));
+    // The next plot leaves it where the user put it.
+    f.menu.RCDP->trigger();
+    EXPECT_EQ(w.pos(), QPoint(300, 200));
+    // The window has a fixed size: a resize the window system still makes
+    // puts it back at its size and place.
     w.resize(200, 150);
+    QResizeEvent resized(QSize(200, 150), size);
+    QApplication::sendEvent(&w, &resized);
     QApplication::processEvents();
     EXPECT_EQ(w.size(), size);
     EXPECT_EQ(w.pos(), hold);
@@ -242,17 +290,17 @@ struct SequenceCase {
 
 TEST(RamachandranHover, MovesBetweenBoxesAndTheFrame) {
     const SequenceCase cases[] = {
-        {"collagen at its first corner", {{0, 110, 19}}, HelpGroup::CollagenHelix, true},
-        {"collagen at its last corner", {{0, 115, 24}}, HelpGroup::CollagenHelix, true},
-        {"collagen left of it", {{0, 110, 19}, {0, 109, 19}}, HelpGroup::CollagenHelix, false},
-        {"collagen right of it", {{0, 115, 24}, {0, 116, 24}}, HelpGroup::CollagenHelix, false},
+        {"collagen at its first corner", {{0, 80, 20}}, HelpGroup::CollagenHelix, true},
+        {"collagen at its last corner", {{0, 85, 25}}, HelpGroup::CollagenHelix, true},
+        {"collagen left of it", {{0, 80, 20}, {0, 79, 20}}, HelpGroup::CollagenHelix, false},
+        {"collagen right of it", {{0, 85, 25}, {0, 86, 25}}, HelpGroup::CollagenHelix, false},
         {"extended chain", {{1, 0, 133}}, HelpGroup::FullyExtendedChain, true},
         {"extended chain, then the frame",
          {{1, 0, 133}, {-1, 60, 390}},
          HelpGroup::FullyExtendedChain,
          false},
         {"3-10 helix, then up into the upper left box",
-         {{1, 108, 25}, {0, 108, 137}},
+         {{1, 97, 20}, {0, 97, 137}},
          HelpGroup::Helix310,
          false},
         {"right-handed helix, then the lower right box",
@@ -268,24 +316,24 @@ TEST(RamachandranHover, MovesBetweenBoxesAndTheFrame) {
          HelpGroup::FullyExtendedChain,
          false},
         {"3-10 helix, then the upper right box",
-         {{1, 108, 25}, {3, 0, 0}},
+         {{1, 97, 20}, {3, 0, 0}},
          HelpGroup::Helix310,
          false},
         {"collagen, then the upper right box",
-         {{0, 112, 20}, {3, 0, 20}},
+         {{0, 82, 22}, {3, 0, 20}},
          HelpGroup::CollagenHelix,
          false},
         {"antiparallel sheet, then the frame",
-         {{0, 48, 36}, {-1, 10, 10}},
+         {{0, 32, 35}, {-1, 10, 10}},
          HelpGroup::AntiparallelSheet,
          true},
         {"parallel sheet, then the lower left box",
-         {{0, 60, 50}, {1, 60, 50}},
+         {{0, 47, 51}, {1, 60, 50}},
          HelpGroup::ParallelSheet,
          true},
-        {"left-handed helix", {{3, 40, 80}}, HelpGroup::LeftHandedAlpha, true},
+        {"left-handed helix", {{3, 40, 100}}, HelpGroup::LeftHandedAlpha, true},
         {"left-handed helix, then off it",
-         {{3, 40, 80}, {3, 45, 80}},
+         {{3, 40, 100}, {3, 47, 100}},
          HelpGroup::LeftHandedAlpha,
          false},
     };
@@ -313,7 +361,7 @@ void sendMove(QWidget& widget, QPointF at) {
 TEST(RamachandranHover, PointerMovesReachTheHandlers) {
     PlotFixture f;
     Ramachandran& w = f.Plot(1);
-    sendMove(w.AreaBox(0), {112, 20});
+    sendMove(w.AreaBox(0), {82, 22});
     EXPECT_TRUE(w.GroupShown(HelpGroup::CollagenHelix));
     EXPECT_TRUE(w.Ui().Collag->isVisible());
     sendMove(w.AreaBox(1), {2, 135});
@@ -323,6 +371,63 @@ TEST(RamachandranHover, PointerMovesReachTheHandlers) {
     EXPECT_EQ(w.AreaBox(1).childAt(fec.geometry().center()), nullptr);
     sendMove(*w.Ui().RamPlt_H, {30, 500});
     EXPECT_FALSE(w.GroupShown(HelpGroup::FullyExtendedChain));
+}
+
+// Each spot, typed in: its box and bounds, the angles of the conformation it
+// names, and the map regions that conformation may lie on.
+TEST(RamachandranHover, EachSpotLiesOnItsConformationAndOnItsRegionOfTheMap) {
+    constexpr QRgb kAllowed = qRgb(249, 137, 121);
+    constexpr QRgb kOuter = qRgb(255, 159, 159);
+    struct SpotRow {
+        HelpGroup group;
+        int box, left, right, top, bottom;
+        double phi, psi;
+        bool outerLimitToo;
+    };
+    const SpotRow rows[] = {
+        {HelpGroup::CollagenHelix, 0, 80, 85, 20, 25, -75, 150, false},
+        {HelpGroup::AntiparallelSheet, 0, 27, 37, 30, 39, -139, 135, false},
+        {HelpGroup::ParallelSheet, 0, 42, 52, 46, 56, -119, 113, false},
+        // The 3-10 helix (-49, -26) lies on the outer limit's edge; its spot
+        // just inside.
+        {HelpGroup::Helix310, 1, 95, 100, 17, 23, -53, -26, true},
+        {HelpGroup::RightHandedAlpha, 1, 88, 104, 28, 43, -57, -47, true},
+        {HelpGroup::FullyExtendedChain, 1, 0, 6, 133, 138, -179, -179, true},
+        {HelpGroup::LeftHandedAlpha, 3, 35, 46, 97, 107, 52, 47, true},
+    };
+    ASSERT_EQ(HoverSpots().size(), std::size(rows));
+    const QSize size = RamachandranBoxSize();
+    const auto maps = assets::RegionMapImages(size.width(), size.height());
+    // The map in each box, and the angles at its top-left corner.
+    const int mapOfBox[] = {0, 1, -1, 2};
+    const double leftPhi[] = {-180, -180, 0, 0};
+    const double topPsi[] = {180, 0, 0, 180};
+    for (std::size_t k = 0; k < std::size(rows); ++k) {
+        const SpotRow& r = rows[k];
+        const HoverSpot& s = HoverSpots()[k];
+        SCOPED_TRACE(k);
+        EXPECT_EQ(s.group, r.group);
+        EXPECT_EQ(s.box, r.box);
+        EXPECT_TRUE(s.Contains(r.left, r.top) && s.Contains(r.right, r.bottom));
+        EXPECT_FALSE(s.Contains(r.left - 1, r.top) || s.Contains(r.right + 1, r.bottom));
+        EXPECT_FALSE(s.Contains(r.left, r.top - 1) || s.Contains(r.right, r.bottom + 1));
+        // 141 pixels span 180 degrees of phi, 139 pixels 180 of psi.
+        const double x = (r.phi - leftPhi[r.box]) * size.width() / 180.0;
+        const double y = (topPsi[r.box] - r.psi) * size.height() / 180.0;
+        EXPECT_TRUE(x >= r.left && x <= r.right + 1 && y >= r.top && y <= r.bottom + 1)
+            << x << ", " << y;
+        const QImage& map = maps[static_cast<std::size_t>(mapOfBox[r.box])];
+        int off = 0;
+        for (int py = r.top; py <= r.bottom; ++py) {
+            for (int px = r.left; px <= r.right; ++px) {
+                const QRgb p = map.pixel(px, py);
+                off += p == kAllowed || (r.outerLimitToo && p == kOuter) ? 0 : 1;
+            }
+        }
+        // The extended chain's spot stands in the plane's corner, where one
+        // pixel of the map is forbidden.
+        EXPECT_LE(off, r.group == HelpGroup::FullyExtendedChain ? 1 : 0);
+    }
 }
 
 // --- Layout ---------------------------------------------------------------------

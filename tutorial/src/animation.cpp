@@ -127,7 +127,7 @@ void AnimationEngine::Timer1_Timer() {
                 AA_Frames();
             }
             if (IsCardView(v) && sink_.EnlargedVisible()) {
-                sink_.CopyCardToEnlarged(v);
+                sink_.ShowEnlargedFrame(Picture(RuleOf(v).store, state_.FrameNo));
             }
             if (IsStructureView(v) && !state_.StillFlag[at(v)]) {
                 showStructureView(v, TurningFrame(v, state_.FrameNo));
@@ -282,7 +282,7 @@ void AnimationEngine::Image10_Click() {
             showStructureView(v, StandingFrame(v, state_.FrameNo));
         }
         if (IsCardView(v) && sink_.EnlargedVisible()) {
-            sink_.CopyCardToEnlarged(v);
+            sink_.ShowEnlargedFrame(Picture(RuleOf(v).store, state_.FrameNo));
         }
     }
     if (sink_.PairShown()) {

@@ -1120,6 +1120,11 @@ TwipsPlace KeyPanelHome() {
     return kHome;
 }
 
+TwipsPlace PrintButtonHome() {
+    constexpr TwipsPlace kHome = DesignPlace(kMainLayout, "Print_Doc");
+    return kHome;
+}
+
 std::span<const ControlSpec> MainLayout() {
     return kMainLayout;
 }

@@ -1,11 +1,19 @@
 #include "tutorial/music.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace tutorial {
 
 QString UnknownErrorText(int errorNumber) {
     const QString number = errorNumber < 0 ? QString::number(errorNumber)
                                            : QLatin1Char(' ') + QString::number(errorNumber);
     return QStringLiteral("Unknown error (") + number + QStringLiteral(").");
+}
+
+QString MusicErrorText(int errorNumber) {
+    return UnknownErrorText(errorNumber) + QLatin1Char('\n') +
+           lvx::media::PlayerErrorText(errorNumber);
 }
 
 QString MusicPathOf(const QString& folder, const QString& fileName) {
@@ -18,9 +26,12 @@ QString MusicPathOf(const QString& folder, const QString& fileName) {
 MusicPlayer::MusicPlayer(ProgramState& state, forms::Dialogs& dialogs, QWidget* boxParent)
     : state_(state), dialogs_(dialogs), boxParent_(boxParent) {
     connect(&MMControl1_, &lvx::media::Player::Done, this, &MusicPlayer::MMControl1_Done);
+    replay_.setSingleShot(true);
+    connect(&replay_, &QTimer::timeout, this, [this] { Play_Music(); });
 }
 
 int MusicPlayer::Play_Music() {
+    replay_.stop();
     MMControl1_.SetDeviceType(QString::fromLatin1(kMusicDeviceType));
     // Closing a device that is not open fails harmlessly.
     MMControl1_.Command(QStringLiteral("Close"));
@@ -32,6 +43,7 @@ int MusicPlayer::Play_Music() {
             return error;
         }
     }
+    playStarted_.start();
     return 0;
 }
 
@@ -49,23 +61,45 @@ void MusicPlayer::Choose_And_Play(const QString& folder, const QString& fileName
     for (const char* command : {"Close", "Open", "Play"}) {
         MMControl1_.Command(QString::fromLatin1(command));
     }
+    playStarted_.start();
 }
 
 void MusicPlayer::Stop() {
+    replay_.stop();
     MMControl1_.Command(QStringLiteral("Stop"));
     MMControl1_.Command(QStringLiteral("Close"));
 }
 
 void MusicPlayer::Show_Error_Message() {
-    dialogs_.MsgBox(boxParent_.data(), UnknownErrorText(MMControl1_.Error()), forms::MsgButtons::Ok,
+    dialogs_.MsgBox(boxParent_.data(), MusicErrorText(MMControl1_.Error()), forms::MsgButtons::Ok,
                     forms::MsgIcon::Exclamation, QString::fromLatin1(kMusicBoxTitle));
 }
 
 void MusicPlayer::MMControl1_Done(lvx::media::NotifyCode code) {
-    // Only a play that reached the end starts again; a stop or a failure ends it.
-    if (code == lvx::media::NotifyCode::Successful) {
-        Play_Music();
+    if (code == lvx::media::NotifyCode::Failure) {
+        // The file could not be loaded or played after all: said once, and
+        // not tried again.
+        Show_Error_Message();
+        return;
     }
+    // Only a play that reached the end starts again; a stop ends it.
+    if (code != lvx::media::NotifyCode::Successful) {
+        return;
+    }
+    // A sound shorter than a loop's least length is played once: restarting
+    // the device again and again at once would only load the system.
+    const qint64 length = MMControl1_.SoundLengthMs();
+    if (length < kShortestLoopMs) {
+        return;
+    }
+    // Never again before the sound's own length has passed, whenever the
+    // device reports the end.
+    const qint64 rest = length - playStarted_.elapsed();
+    if (rest > 0) {
+        replay_.start(static_cast<int>(std::min<qint64>(rest, std::numeric_limits<int>::max())));
+        return;
+    }
+    Play_Music();
 }
 
 } // namespace tutorial

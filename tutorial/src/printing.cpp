@@ -26,10 +26,11 @@ bool PrintClient(Quarvel& program, QWidget& window) {
     return lvx::printing::PrintWidget(client, program.PrintTo).IsOk();
 }
 
-// The controls that stay off the paper of a viewer print.
-std::array<QWidget*, 10> ViewerPrintHidden(const MainControls& c) {
-    return {&c.Image3[3], &c.Image4[3], &c.Image3[4],    &c.Image4[4],       c.Image7,
-            c.Image10,    c.P_Waals,    c.Reset_Peptide, c.Reset_Zwitterion, c.Reset_Alpha};
+// The controls that stay off the paper of a viewer print: its buttons, and
+// the window's print button when a double click has shown it.
+std::array<QWidget*, 11> ViewerPrintHidden(const MainControls& c) {
+    return {&c.Image3[3], &c.Image4[3],    &c.Image3[4],       &c.Image4[4],  c.Image7,   c.Image10,
+            c.P_Waals,    c.Reset_Peptide, c.Reset_Zwitterion, c.Reset_Alpha, c.Print_Doc};
 }
 
 // The peptide's one picture for the print: the shipped file, or, when it is

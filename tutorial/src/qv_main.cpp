@@ -240,7 +240,8 @@ void QV_main::ShowViewerNote(const NoteLayout& laid) {
     shown.show();
 }
 
-void QV_main::SetNoteText(const QString& caption) {
+void QV_main::SetNoteText(const QString& caption, forms::Align align) {
+    note(6).SetAlignment(align);
     note(6).SetCaption(caption);
     notes_.ViewerNote.reset();
 }
@@ -393,6 +394,11 @@ void QV_main::Page_Counter_MouseMove() {
 }
 
 void QV_main::Page_Scroll_Click() {
+    // Under a viewer the pages stay covered: the list only goes away.
+    if (pages_.ViewerOpen == 1 || viewers_->ViewerShown()) {
+        controls_.Page_Scroll->hide();
+        return;
+    }
     Shorten_AA_Page0();
     std::int16_t& current = program_.State.CurrentPage;
     current = static_cast<std::int16_t>(controls_.Page_Scroll->Text().toInt() - 1);

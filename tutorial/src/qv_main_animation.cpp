@@ -25,10 +25,8 @@ void QV_main::ShowPairFrames(const QImage& left, const QImage& right) {
     controls_.IMG_str[1].SetPicture(right);
 }
 
-void QV_main::CopyCardToEnlarged(int cardId) {
-    if (const forms::ImageBox* card = controls_.Image1.Find(cardId)) {
-        controls_.Image5->SetPicture(card->Picture());
-    }
+void QV_main::ShowEnlargedFrame(const QImage& picture) {
+    controls_.Image5->SetPicture(picture);
 }
 
 void QV_main::ShowBackgroundButton(bool whiteShown) {

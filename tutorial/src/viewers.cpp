@@ -214,14 +214,28 @@ void Viewers::OpenLink(const LinkSpec& link) {
     }
     // Last, so that the note lies in front of all the view shows.
     ShowNote(link.note);
+    placePrintButton();
+}
+
+void Viewers::placePrintButton() {
+    // The window's print button (shown by a double click) moves out of the
+    // way of the notes while a viewer is shown.
+    PlaceTwips(*c_.Print_Doc, ViewerShown() ? kPrintButtonOverViewer : PrintButtonHome());
 }
 
 void Viewers::hidePageControls() {
     c_.Frame1[program_.CurrentPage].hide();
+    hidePageTurning();
+    c_.USENot->hide();
+}
+
+void Viewers::hidePageTurning() {
     c_.Image9->hide();
     c_.Image11->hide();
     c_.Page_Counter->hide();
-    c_.USENot->hide();
+    // The page list stands in for the counter; a choice from it would show a
+    // page under the viewer.
+    c_.Page_Scroll->hide();
 }
 
 void Viewers::showViewerButtons() {
@@ -331,9 +345,9 @@ void Viewers::openPhotograph(const LinkSpec& link) {
 void Viewers::openEnantiomers() {
     window_.SetViewerOpen(true);
     state_.PairIsStatic = 1;
-    c_.Image9->hide();
-    c_.Image11->hide();
-    c_.Page_Counter->hide();
+    hidePageTurning();
+    // The blank patch would stand out beside the wide pair.
+    c_.USENot->hide();
     Layout_Stereo_Large();
     c_.Sterio->show();
     c_.Mirror->show();
@@ -360,9 +374,7 @@ void Viewers::Image6_Click(int) {
         c_.USENot->hide();
         c_.Frame3D1[program_.CurrentAAPage].hide();
         c_.Frame1[program_.CurrentPage].hide();
-        c_.Image9->hide();
-        c_.Image11->hide();
-        c_.Page_Counter->hide();
+        hidePageTurning();
         c_.Key_Panel->hide();
         c_.P_Img_Hldr->show();
         for (const int index : {3, 4}) {
@@ -373,18 +385,28 @@ void Viewers::Image6_Click(int) {
         c_.Image7->show();
         c_.Image10->SetPicture(BackgroundButtonPicture(false));
         c_.Image10->show();
-        if (const forms::ImageBox* card = c_.Image1.Find(s.ViewId)) {
-            c_.Image5->SetPicture(card->Picture());
-        }
+        // The card's picture, or its first frame when its box was emptied.
+        const forms::ImageBox* card = c_.Image1.Find(s.ViewId);
+        c_.Image5->SetPicture(card != nullptr && !card->Picture().isNull()
+                                  ? card->Picture()
+                                  : engine.Picture(RuleOf(s.ViewId).store, 0));
+        // The card's name and code under an empty line, each on a line of its
+        // own: centred by the label rather than by the blanks that centre
+        // them on the card, which would wrap the long names at this size.
         const forms::Label* cardName = c_.Label1.Find(s.ViewId);
-        const QString name = cardName != nullptr ? cardName->Caption() : QString();
+        QString name;
+        for (const QString& line :
+             (cardName != nullptr ? cardName->Caption() : QString()).split(u'\n')) {
+            name += u'\n' + line.trimmed();
+        }
         auto& note = c_.ALPHA[6];
         PlaceTwips(note, {30, kLargeNoteTop, 2100, 1000});
         window_.SetNoteFace(6, 11);
-        window_.SetNoteText(QString());
-        window_.SetNoteText(QStringLiteral("\n") + name);
+        window_.SetNoteText(QString(), forms::Align::Centre);
+        window_.SetNoteText(name, forms::Align::Centre);
         note.raise();
         note.show();
+        placePrintButton();
     } else {
         dialogs_.Beep();
     }
@@ -436,8 +458,9 @@ void Viewers::Go_Back_Click() {
         window_.SetViewerOpen(false);
         // The pages' pace again: a drawing opened at the viewers' pace.
         window_.SetTimer1Interval(kPagesIntervalMs);
-        // The note stays until the mouse moves on; its Greek letter, which
-        // nothing else would hide, goes now.
+        // The note and its Greek letter go with the picture: left standing
+        // they would cover the amino-acid page until the mouse moved.
+        window_.Reset_Note_Label();
         c_.ALPHA[7].hide();
     }
     if (!c_.IMG_TET->isHidden()) {
@@ -497,6 +520,8 @@ void Viewers::Go_Back_Click() {
         engine.SetWhiteBackground(0);
         window_.SetViewerOpen(false);
         c_.Image5->SetPicture(QImage());
+        // The card's name goes with its picture.
+        window_.Reset_Note_Label();
         engine.Toggle_Animation();
         window_.SetTimer1Interval(kPagesIntervalMs);
     }
@@ -509,6 +534,7 @@ void Viewers::Go_Back_Click() {
         key.move(forms::TwipsToPixels(kCKeyHomeLeftTwips), key.y());
         key.hide();
         c_.P_Go_Back->hide();
+        c_.USENot->show();
         engine.SetWhiteBackground(0);
         window_.SetViewerOpen(false);
         state_.PairIsStatic = 0;
@@ -522,6 +548,12 @@ void Viewers::Go_Back_Click() {
         c_.Label1[index].hide();
         c_.Text1[index].hide();
     }
+    // The key panel shows what it shows over a page at once: Exit and
+    // Contents side by side, not Exit alone where Contents stands.
+    if (!ViewerShown()) {
+        PlaceTwips(*c_.P_Key, KeyPanelHome());
+    }
+    placePrintButton();
 }
 
 // --- routines -------------------------------------------------------------------

@@ -3,8 +3,10 @@
 #include "viewer/artwork.h"
 #include "viewer/lorvane_layout.h"
 
+#include <QFontMetrics>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 
 namespace lvx::viewer {
@@ -13,6 +15,9 @@ using forms::ControlKind;
 using forms::ControlSpec;
 
 namespace {
+
+// The designed width of both name panels.
+constexpr int kNameWidthTwips = 2070;
 
 // A page shows either Image1 and Mol_Name, or the pair images and their labels.
 constexpr ControlSpec kPrintLayout[] = {
@@ -27,7 +32,7 @@ constexpr ControlSpec kPrintLayout[] = {
      .name = "Mol_Name",
      .leftTwips = 600,
      .topTwips = 840,
-     .widthTwips = 2070,
+     .widthTwips = kNameWidthTwips,
      .heightTwips = 315,
      .caption = "Right Form (D-AA)",
      .visible = false},
@@ -79,7 +84,7 @@ constexpr ControlSpec kPrintLayout[] = {
      .name = "AA_name",
      .leftTwips = 120,
      .topTwips = 5520,
-     .widthTwips = 2070,
+     .widthTwips = kNameWidthTwips,
      .heightTwips = 285,
      .caption = "Right Form (D-AA)"},
 };
@@ -109,6 +114,25 @@ PrintControls bindPrintControls(const forms::Controls& c) {
 
 } // namespace
 
+// A name on a page takes one line of its one-line panel: the panel grows to
+// the text (never below its designed width) up to the page's edge, and a
+// name longer than that is set smaller until it fits.
+void fitOnOneLine(forms::ThreedPanel& panel, int designedWidth) {
+    constexpr int kTextInset = 2 * (1 + 2) + 4; // bevel and inset on both sides, and a margin
+    constexpr double kSmallestPoints = 5.0;
+    const QWidget& page = *panel.parentWidget();
+    const int room = std::max(designedWidth, page.width() - 2 * panel.x());
+    QFont font = page.font();
+    auto needed = [&] {
+        return QFontMetrics(font).horizontalAdvance(panel.Caption()) + kTextInset;
+    };
+    while (needed() > room && font.pointSizeF() > kSmallestPoints) {
+        font.setPointSizeF(std::max(kSmallestPoints, font.pointSizeF() - 0.25));
+    }
+    panel.setFont(font);
+    panel.resize(std::clamp(needed(), designedWidth, room), panel.height());
+}
+
 // --- Form_Print ----------------------------------------------------------------------------
 
 Form_Print::Form_Print(const QIcon& icon)
@@ -127,6 +151,7 @@ void Form_Print::FillPair(bool dlPair, const QString& name, const QImage& left,
     ui_.Mol_Name->hide();
     ui_.Image1->hide();
     ui_.AA_name->SetCaption(name);
+    fitOnOneLine(*ui_.AA_name, forms::TwipsToPixels(kNameWidthTwips));
     ui_.AA_name->show();
     ui_.L_Img->SetPicture(left);
     ui_.R_Img->SetPicture(right);
@@ -143,6 +168,7 @@ void Form_Print::FillPicture(const QString& name, const QImage& picture) {
     ui_.Image1->SetPicture(picture);
     ui_.Image1->show();
     ui_.Mol_Name->SetCaption(name);
+    fitOnOneLine(*ui_.Mol_Name, forms::TwipsToPixels(kNameWidthTwips));
     ui_.Mol_Name->show();
 }
 
@@ -160,34 +186,72 @@ Form_Print& PrintCommand::printWindow() {
 }
 
 void PrintCommand::print(QWidget& window) {
-    if (!printing::PrintWidget(&window, target_)) {
-        parts_.dialogs.MsgBox(&parts_.window, QString::fromLatin1(kPrintFailedMessage),
-                              forms::MsgButtons::Ok, forms::MsgIcon::None,
-                              QString::fromLatin1(kProgramTitle));
+    const Status printed = printing::PrintWidget(&window, target_);
+    if (!printed.IsOk()) {
+        tell(printed.Error() == printing::kNothingToPrint ? kNothingToPrintMessage
+                                                          : kPrintFailedMessage);
     }
+}
+
+void PrintCommand::tell(const char* message) {
+    parts_.dialogs.MsgBox(&parts_.window, QString::fromLatin1(message), forms::MsgButtons::Ok,
+                          forms::MsgIcon::None, QString::fromLatin1(kProgramTitle));
+}
+
+PrintedPage PrintCommand::ShownPage() const {
+    const auto& m = parts_.model;
+    switch (m.Display.ViewMode) {
+    case 0:
+        return PrintedPage::Picture;
+    case 1:
+        return PrintedPage::Pair;
+    case 2:
+        break;
+    default:
+        return PrintedPage::Nothing;
+    }
+    // The plot while its window is on screen. Closed, or hidden by a molecule
+    // choice, it is no longer what the viewer shows: the main window's
+    // picture or pair is.
+    QWidget* plot = parts_.ramachandranWindow ? parts_.ramachandranWindow() : nullptr;
+    if (plot != nullptr && plot->isVisible()) {
+        return PrintedPage::Plot;
+    }
+    switch (m.Display.Pair) {
+    case PairMode::StereoPair:
+    case PairMode::DLPair:
+    case PairMode::DLStereoPair:
+        return PrintedPage::Pair;
+    case PairMode::Single:
+    case PairMode::SingleAfterDL:
+    case PairMode::SingleAfterDLStereo:
+        break;
+    }
+    return PrintedPage::Picture;
 }
 
 void PrintCommand::PrImg_Click() {
     parts_.P_Clr_Holder.hide();
     Form_Print& form = printWindow();
     const auto& m = parts_.model;
-    switch (m.Display.ViewMode) {
-    case 1:
+    switch (ShownPage()) {
+    case PrintedPage::Pair:
         form.FillPair(m.Flags.DLPairOn == 1, parts_.moleculeName(), parts_.leftImage(),
                       parts_.rightImage());
         print(form.Client());
         break;
-    case 0:
+    case PrintedPage::Picture:
         form.FillPicture(parts_.moleculeName(), parts_.picture1());
         print(form.Client());
         break;
-    case 2:
-        if (QWidget* w = parts_.ramachandranWindow ? parts_.ramachandranWindow() : nullptr) {
-            auto* plot = qobject_cast<forms::FormWindow*>(w);
-            print(plot != nullptr ? plot->Client() : *w);
-        }
+    case PrintedPage::Plot: {
+        QWidget& w = *parts_.ramachandranWindow();
+        auto* plot = qobject_cast<forms::FormWindow*>(&w);
+        print(plot != nullptr ? plot->Client() : w);
         break;
-    default:
+    }
+    case PrintedPage::Nothing:
+        tell(kNothingToPrintMessage);
         break;
     }
 }

@@ -4,7 +4,6 @@
 #include "viewer/artwork.h"
 
 #include <QFontMetrics>
-#include <QMoveEvent>
 
 #include <algorithm>
 #include <string>
@@ -66,6 +65,9 @@ constexpr ControlSpec label(std::string_view name, int index, std::string_view c
             .transparent = back == kDefaultColour};
 }
 
+constexpr int kAreaWidthTwips = 2110;
+constexpr int kAreaHeightTwips = 2085;
+
 constexpr ControlSpec area(int index, int left, int top) {
     return {.kind = ControlKind::Picture,
             .name = "Area",
@@ -73,8 +75,8 @@ constexpr ControlSpec area(int index, int left, int top) {
             .container = "RamPlt_H",
             .leftTwips = left,
             .topTwips = top,
-            .widthTwips = 2110,
-            .heightTwips = 2085,
+            .widthTwips = kAreaWidthTwips,
+            .heightTwips = kAreaHeightTwips,
             .backColour = kForbiddenColour,
             .foreColour = kBoxForeColour};
 }
@@ -153,7 +155,7 @@ constexpr ControlSpec kLayout[] = {
     label("Label9", -1, "RamPlt_H", 555, 4020, "a", kSubscriptGreek),
     // Hover help, hidden until the pointer rests on its spot
     label("Collag", -1, "Area(3)", 0, 120, "Collagen helix", kHelpWords, false),
-    line("CoLn", "Area(0)", 1740, 300, 2100, 195, kNavy, false),
+    line("CoLn", "Area(0)", 1290, 330, 2100, 195, kNavy, false),
     label("b_sheet", 5, "Area(0)", 270, 120, "Antiparallel", kHelpWords, false),
     label("b_sheet", 4, "Area(0)", 135, 285, "b", kHelpGreek, false),
     label("b_sheet", 3, "Area(0)", 225, 285, "-pleated sheet", kHelpWords, false),
@@ -194,15 +196,21 @@ std::pair<int, int> gapSpan(const QLabel& text, int gap) {
     return {0, 0};
 }
 
-// Spots in box pixels, in the order they are looked at.
+// Spots in box pixels, in the order they are looked at. Each lies round the
+// angles of the conformation it names, on the map's region for them: the
+// collagen helix (-75, 150), the antiparallel (-139, 135) and parallel
+// (-119, 113) sheets, the 3-10 helix (-49, -26, on the edge of the outer
+// limit: its spot lies just inside), the right-handed alpha-helix (-57, -47),
+// the fully extended chain (-180, -180) and the left-handed alpha-helix
+// (57, 47, its spot on the narrow outer-limit band beside it).
 constexpr HoverSpot kHoverSpots[] = {
-    {0, 110, 115, 19, 24, HelpGroup::CollagenHelix},
-    {0, 43, 53, 33, 42, HelpGroup::AntiparallelSheet},
-    {0, 58, 68, 48, 58, HelpGroup::ParallelSheet},
-    {1, 106, 111, 23, 29, HelpGroup::Helix310},
-    {1, 88, 104, 38, 53, HelpGroup::RightHandedAlpha},
+    {0, 80, 85, 20, 25, HelpGroup::CollagenHelix},
+    {0, 27, 37, 30, 39, HelpGroup::AntiparallelSheet},
+    {0, 42, 52, 46, 56, HelpGroup::ParallelSheet},
+    {1, 95, 100, 17, 23, HelpGroup::Helix310},
+    {1, 88, 104, 28, 43, HelpGroup::RightHandedAlpha},
     {1, 0, 6, 133, 138, HelpGroup::FullyExtendedChain},
-    {3, 33, 44, 72, 82, HelpGroup::LeftHandedAlpha},
+    {3, 35, 46, 97, 107, HelpGroup::LeftHandedAlpha},
 };
 
 constexpr BoxHover kBoxHover[kRamachandranBoxes] = {
@@ -240,6 +248,10 @@ const BoxHover& BoxHoverOf(int box) {
 
 std::span<const ControlSpec> RamachandranLayout() {
     return kLayout;
+}
+
+QSize RamachandranBoxSize() {
+    return forms::TwipsRect(0, 0, kAreaWidthTwips, kAreaHeightTwips).size();
 }
 
 namespace {
@@ -346,6 +358,7 @@ Ramachandran::Ramachandran(const std::array<QImage, 3>& maps)
     }
     RestorePictures();
     connect(ui_.RamPlt_H, &forms::ThreedFrame::MouseMove, this, [this] { RamPlt_H_MouseMove(); });
+    // A resize puts the window back in its place; the user may move it.
     HoldAt(kRamachandranLeftTwips, kRamachandranTopTwips);
 }
 
@@ -443,17 +456,6 @@ void Ramachandran::RamPlt_H_MouseMove() {
     }
 }
 
-void Ramachandran::moveEvent(QMoveEvent* event) {
-    forms::FormWindow::moveEvent(event);
-    const bool normal =
-        (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) == 0;
-    const QPoint hold(forms::TwipsToPixels(kRamachandranLeftTwips),
-                      forms::TwipsToPixels(kRamachandranTopTwips));
-    if (normal && pos() != hold) {
-        move(hold);
-    }
-}
-
 // --- RamachandranCommand ------------------------------------------------------
 
 RamachandranCommand::RamachandranCommand(MoleculeModel& model, ViewHost& host,
@@ -464,7 +466,10 @@ RamachandranCommand::~RamachandranCommand() = default;
 
 Ramachandran& RamachandranCommand::window() {
     if (!maps_) {
-        maps_ = assets::RegionMapImages();
+        // Made at the boxes' size, so that every pixel of a map stands at the
+        // angles its place on the axes gives, as the dots do.
+        const QSize box = RamachandranBoxSize();
+        maps_ = assets::RegionMapImages(box.width(), box.height());
     }
     if (!window_ || unloaded_) {
         window_.reset();

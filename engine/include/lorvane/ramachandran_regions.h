@@ -82,9 +82,10 @@ AlanineDipeptide BuildAlanineDipeptide(double phiDegrees, double psiDegrees);
 // The bond path length between two atoms of the dipeptide (0 for the same atom).
 int BondSeparation(DipeptideAtom a, DipeptideAtom b);
 
-// The atom pairs the check looks at: three or more bonds apart and moved
-// against each other by phi or psi (no rigid peptide plane or the tetrahedral
-// centre holds both).
+// The atom pairs the check looks at, those of the classic maps: four or more
+// bonds apart, or three bonds apart with CB as one of them; and moved against
+// each other by phi or psi (no rigid peptide plane or the tetrahedral centre
+// holds both).
 struct ContactPair {
     DipeptideAtom A;
     DipeptideAtom B;

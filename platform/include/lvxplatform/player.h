@@ -5,17 +5,22 @@
 // through Done, after the command or the media event that caused it has
 // returned, so a handler may send new commands from there.
 //
-// "Open" checks the file itself (present, readable, not empty, a RIFF WAVE
-// header) and then waits, boundedly, for the media backend to load it; no
-// command blocks the window thread longer than the open timeout. The backend
-// is loaded at the first "Open"; when it cannot be, "Open" fails with
-// NoBackend.
+// "Open" reads the file's own description of its sound first (present,
+// readable, a RIFF WAVE with a format the backend plays and a data chunk
+// holding at least one sample), so that a file with no sound is refused at
+// once, and then hands it to the backend, which loads it in the background:
+// no command waits for the backend. A "Play" sent while it loads starts when
+// it has loaded; a load that fails, or takes longer than the open timeout,
+// closes the device and is reported through Done as a failure, with its
+// error number. The backend is loaded at the first "Open"; when it cannot
+// be, "Open" fails with NoBackend.
 #pragma once
 
 #include "lvxplatform/media_backend.h"
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 
@@ -38,7 +43,7 @@ enum class PlayerError : int {
     OpenTimedOut = 13,
     NoBackend = 14,
     PlaybackFailed = 15,
-    DeviceBusy = 16,
+    NoSound = 16,
 };
 
 // The text of an error number; numbers outside the table give "Unknown error.".
@@ -78,8 +83,13 @@ public:
     int Error() const { return static_cast<int>(error_); }
     QString ErrorMessage() const { return PlayerErrorText(Error()); }
     PlayerMode Mode() const { return mode_; }
-    // The length of the open medium in milliseconds, 0 when unknown or closed.
+    // The length of the open medium in milliseconds as the backend has it, 0
+    // while it loads or when closed.
     qint64 LengthMs() const;
+    // The length of the sound the open file holds, from its own header and
+    // the bytes it really has (not the length its header claims), in
+    // milliseconds; 0 when closed.
+    qint64 SoundLengthMs() const { return mode_ == PlayerMode::NotOpen ? 0 : soundMs_; }
     // Milliseconds played from the start of the open medium.
     qint64 PositionMs() const;
 
@@ -96,6 +106,9 @@ private:
     void releaseBackend();
     void setError(PlayerError error) { error_ = error; }
     void notifyLater(NotifyCode code);
+    void onStatus(MediaStatus status);
+    void onMediaError(MediaError error);
+    void loadFailed(PlayerError error);
     void onEndOfMedia();
     void onPlaybackError();
 
@@ -104,7 +117,18 @@ private:
     PlayerError error_ = PlayerError::None;
     PlayerMode mode_ = PlayerMode::NotOpen;
     int openTimeoutMs_ = kDefaultOpenTimeoutMs;
-    bool busy_ = false;
+    qint64 soundMs_ = 0;
+    // While the backend loads the file: whether a play waits for it, and
+    // whether "Open" is still handing the file over (a refusal then is
+    // "Open"'s own error, not a later failure).
+    bool loading_ = false;
+    bool playWhenLoaded_ = false;
+    bool handingOver_ = false;
+    PlayerError handOverError_ = PlayerError::None;
+    QTimer loadTimer_;
+    // Counts the backends let go, so a failed load reported from the event
+    // loop applies only to the backend that failed.
+    quint64 loadSerial_ = 0;
     // Counts commands, so an end-of-medium report queued before a later
     // command is dropped instead of restarting music the user has stopped.
     quint64 commandSerial_ = 0;

@@ -19,12 +19,17 @@ struct PrintTarget {
     QString documentName = QStringLiteral("Lorvane");
 };
 
+// The failure of a print with no picture or no window.
+inline constexpr const char* kNothingToPrint = "nothing to print";
+
 // Whether the system names a default printer.
 bool HasDefaultPrinter();
 
-// The picture on one page at the top-left corner of the printable area, one
-// pixel to a 96th of an inch, made smaller to fit when it is larger than the
-// page. Fails when there is no printer or the printer refuses the job.
+// The picture on one page at the top-left corner of the printable area,
+// scaled to the printable width (or height, for a picture taller than the
+// page) keeping its shape. Fails when there is no printer, when the queue is
+// stopped or does not accept jobs, and when the print server refuses the
+// job; a job the server took and a printer then fails on is not seen.
 Status PrintImage(const QImage& picture, const PrintTarget& target = {});
 
 // The window's client area as it is drawn, printed as PrintImage prints.

@@ -129,8 +129,9 @@ public:
     virtual void ShowPeptideFrame(const QImage& picture) = 0;
     // IMG_str(0) and IMG_str(1).
     virtual void ShowPairFrames(const QImage& left, const QImage& right) = 0;
-    // Image5 receives the picture Image1(cardId) has.
-    virtual void CopyCardToEnlarged(int cardId) = 0;
+    // Image5, the enlarged card: the card's own frame, also while the card's
+    // box on its page is hidden or emptied.
+    virtual void ShowEnlargedFrame(const QImage& picture) = 0;
     // Image10 shows W_bg while the black variant is shown, B_bg while the
     // white one is.
     virtual void ShowBackgroundButton(bool whiteShown) = 0;

@@ -52,6 +52,9 @@ struct TwipsPlace {
     int leftTwips, topTwips, widthTwips, heightTwips;
 };
 
+// The print button while a viewer is shown: beside the icon, clear of every
+// viewer's note and controls.
+inline constexpr TwipsPlace kPrintButtonOverViewer{585, 120, 1575, 375};
 // The key panel while a viewer is shown: only Exit, above Back.
 inline constexpr TwipsPlace kKeyPanelOverViewer{8580, 100, 975, 450};
 // Where the note label ALPHA(6) is put back between notes.
@@ -74,5 +77,7 @@ std::span<const forms::ControlSpec> AuthorLayout();
 void PlaceTwips(QWidget& widget, const TwipsPlace& place);
 // P_Key's place in the table: Exit and Contents side by side.
 TwipsPlace KeyPanelHome();
+// Print_Doc's place in the table, over the pages.
+TwipsPlace PrintButtonHome();
 
 } // namespace tutorial

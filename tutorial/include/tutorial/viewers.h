@@ -72,6 +72,8 @@ private:
     void showIllustration(Illustration picture, bool stretch, int panelTopTwips);
     void showViewerButtons();
     void hidePageControls();
+    void hidePageTurning();
+    void placePrintButton();
     void paintNote(QWidget& label, const NoteLines& lines);
 
     QV_main& window_;

@@ -85,8 +85,9 @@ public:
     double NoteFontSize(int index) const;
     // ALPHA(6) shows a viewer's note as laid out, in front of the viewer.
     void ShowViewerNote(const NoteLayout& laid);
-    // ALPHA(6) shows a caption of its own; it holds no viewer's note then.
-    void SetNoteText(const QString& caption);
+    // ALPHA(6) shows a caption of its own, aligned as given; it holds no
+    // viewer's note then.
+    void SetNoteText(const QString& caption, forms::Align align = forms::Align::Left);
 
     void Form_Load();
     void Show_Page();
@@ -138,7 +139,7 @@ private:
     void ShowStructureFrame(const QImage& picture) override;
     void ShowPeptideFrame(const QImage& picture) override;
     void ShowPairFrames(const QImage& left, const QImage& right) override;
-    void CopyCardToEnlarged(int cardId) override;
+    void ShowEnlargedFrame(const QImage& picture) override;
     void ShowBackgroundButton(bool whiteShown) override;
     bool CardVisible(int cardId) const override;
     bool EnlargedVisible() const override;

@@ -1,7 +1,7 @@
-// "&Print" of the main window: one page of the molecule picture with its
-// name, of the stereo or D/L pair with its titles, or of the Ramachandran
-// window. The first two are laid out on Form_Print, a window that is filled
-// but never shown.
+// "&Print" of the main window: one page of what the viewer shows, the
+// molecule picture with its name, the stereo or D/L pair with its titles, or
+// the Ramachandran window. The first two are laid out on Form_Print, a window
+// that is filled but never shown, and fill the printable width.
 #pragma once
 
 #include "lorvane/model.h"
@@ -21,6 +21,10 @@ namespace lvx::viewer {
 
 inline constexpr const char* kPrintFailedMessage =
     "Could'nt print.\nCheck if the Printer is installed properly.";
+inline constexpr const char* kNothingToPrintMessage = "There is nothing to print.";
+
+// The page "&Print" makes of what the viewer shows.
+enum class PrintedPage { Picture, Pair, Plot, Nothing };
 
 inline constexpr forms::WindowSpec kPrintWindow{
     .caption = "Form_Print",
@@ -80,7 +84,8 @@ public:
         // The pictures of the main window's pair images.
         std::function<QImage()> leftImage;
         std::function<QImage()> rightImage;
-        // The Ramachandran window while it is loaded, else null.
+        // The Ramachandran window while it is loaded (shown or hidden), else
+        // null.
         std::function<QWidget*()> ramachandranWindow;
     };
 
@@ -90,6 +95,9 @@ public:
     PrintCommand& operator=(const PrintCommand&) = delete;
 
     void PrImg_Click();
+    // The view mode's page, but the main window's picture or pair in place of
+    // a plot whose window is no longer shown.
+    PrintedPage ShownPage() const;
 
     // Loaded by the first print, else null.
     Form_Print* PrintWindow() const { return form_.get(); }
@@ -100,6 +108,7 @@ public:
 private:
     Form_Print& printWindow();
     void print(QWidget& window);
+    void tell(const char* message);
 
     Parts parts_;
     printing::PrintTarget target_;

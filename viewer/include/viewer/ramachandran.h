@@ -10,6 +10,7 @@
 #include "viewer/picture_canvas.h"
 
 #include <QImage>
+#include <QSize>
 
 #include <array>
 #include <cstdint>
@@ -20,12 +21,11 @@
 #include <string_view>
 #include <vector>
 
-class QMoveEvent;
-
 namespace lvx::viewer {
 
-// The window keeps its place (twips) against moves and resizes; its client
-// area has a fixed size, the frame around it is the window system's.
+// The window's place (twips), taken when it is made and again after every
+// resize; the user may move it. Its client area has a fixed size, the frame
+// around it is the window system's.
 inline constexpr int kRamachandranLeftTwips = 1680;
 inline constexpr int kRamachandranTopTwips = 60;
 
@@ -62,6 +62,8 @@ struct BoxHover {
 std::span<const HoverSpot> HoverSpots();
 const BoxHover& BoxHoverOf(int box);
 std::span<const forms::ControlSpec> RamachandranLayout();
+// The inner size of a quadrant box, in pixels: the size of its region map.
+QSize RamachandranBoxSize();
 
 // The controls of the Ramachandran window, one member per row of its layout.
 struct RamachandranControls {
@@ -96,7 +98,7 @@ class Ramachandran : public forms::FormWindow {
     Q_OBJECT
 public:
     // maps: ram(0) to ram(2), the design pictures of Area(0), Area(1) and
-    // Area(3), restored into them by every plot.
+    // Area(3) at the boxes' size, restored into them by every plot.
     explicit Ramachandran(const std::array<QImage, 3>& maps);
     ~Ramachandran() override;
 
@@ -120,9 +122,6 @@ public:
     // Events
     void Area_MouseMove(int index, int button, int shift, float x, float y);
     void RamPlt_H_MouseMove();
-
-protected:
-    void moveEvent(QMoveEvent* event) override;
 
 private:
     void showGroup(HelpGroup group, bool shown);
