@@ -258,7 +258,7 @@ TEST(CardRows, EachCardTurnsThroughItsStoreAndItsEnlargedCardStartsAtTheFirstFra
         QTest::mouseClick(&c.Image6[4], Qt::LeftButton);
         t.main().Stop_Timer1();
         ASSERT_TRUE(c.Image5->isVisible());
-        EXPECT_TRUE(c.ALPHA[6].Caption().endsWith(QString::fromLatin1(row.code)));
+        EXPECT_TRUE(c.ALPHA[6].Caption().endsWith(QString::fromLatin1(row.code).trimmed()));
         t.main().Engine().Timer1_Timer();
         EXPECT_EQ(c.Image5->Picture(), t.frame(row, 1));
         QTest::mouseClick(c.Go_Back, Qt::LeftButton);

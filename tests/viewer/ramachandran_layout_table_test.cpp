@@ -291,11 +291,13 @@ struct SpotRow {
     Group group;
 };
 
+// Each spot lies round the angles of the conformation it names, on the
+// map's region for it.
 constexpr SpotRow kSpotRows[] = {
-    {0, 110, 115, 19, 24, Group::CollagenHelix},   {0, 43, 53, 33, 42, Group::AntiparallelSheet},
-    {0, 58, 68, 48, 58, Group::ParallelSheet},     {1, 106, 111, 23, 29, Group::Helix310},
-    {1, 88, 104, 38, 53, Group::RightHandedAlpha}, {1, 0, 6, 133, 138, Group::FullyExtendedChain},
-    {3, 33, 44, 72, 82, Group::LeftHandedAlpha},
+    {0, 80, 85, 20, 25, Group::CollagenHelix},     {0, 27, 37, 30, 39, Group::AntiparallelSheet},
+    {0, 42, 52, 46, 56, Group::ParallelSheet},     {1, 95, 100, 17, 23, Group::Helix310},
+    {1, 88, 104, 28, 43, Group::RightHandedAlpha}, {1, 0, 6, 133, 138, Group::FullyExtendedChain},
+    {3, 35, 46, 97, 107, Group::LeftHandedAlpha},
 };
 
 TEST(RamachandranRows, EachGroupStandsInItsBoxes) {
