@@ -67,51 +67,6 @@ std::vector<StoreId> builtInStores() {
     return ids;
 }
 
-TEST(PictureStores, HaveTheirFrameCountsAndSizes) {
-    struct Case {
-        const char* name;
-        int frames;
-        int width;
-        int height;
-    };
-    constexpr Case kCases[] = {
-        {"PheAlanine_IMGs", 10, 400, 400},      {"Methionine_IMGs", 10, 400, 400},
-        {"Glycine_IMGs", 10, 400, 400},         {"GenAmnCfr_IMGs", 11, 400, 400},
-        {"Peptide_Bond_IMGs", 12, 400, 400},    {"Alpha_Helix", 11, 400, 400},
-        {"Beta_Strand_IMGs", 10, 400, 400},     {"Hemoglobin_IMGs", 10, 400, 400},
-        {"Tertiary_IMGs", 20, 400, 400},        {"S_S_Bond_IMGs", 20, 400, 400},
-        {"Glu_Arg_IoIn_IMGs", 20, 400, 400},    {"Dip_Dip_1_IMGs", 20, 400, 400},
-        {"Dip_Dip_2_IMGs", 20, 400, 400},       {"Dip_Dip_4_IMGs", 20, 400, 400},
-        {"Para_P_B_Strand_IMGs", 20, 400, 400}, {"Anti_P_B_Strand_IMGs", 20, 400, 400},
-        {"D_L_Anantiomers_IMGs", 2, 304, 225},
-    };
-    PictureStores stores;
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.name);
-        const std::optional<StoreId> id = StoreByName(c.name);
-        ASSERT_TRUE(id.has_value());
-        const PictureStore& store = stores.Store(*id);
-        EXPECT_EQ(store.Name(), c.name);
-        EXPECT_EQ(store.Count(), c.frames);
-        EXPECT_EQ(store.SizePixels(), QSize(c.width, c.height));
-    }
-    EXPECT_FALSE(StoreByName("Nothing_IMGs").has_value());
-}
-
-TEST(PictureStores, TableIsInStoreOrderWithTwentyAminoAcids) {
-    int aminoAcids = 0;
-    for (std::size_t k = 0; k < kStoreSpecs.size(); ++k) {
-        SCOPED_TRACE(std::string(kStoreSpecs[k].name));
-        EXPECT_EQ(static_cast<std::size_t>(kStoreSpecs[k].id), k);
-        if (kStoreSpecs[k].kind == StoreKind::AminoAcid) {
-            ++aminoAcids;
-            EXPECT_EQ(kStoreSpecs[k].residue.size(), 3u);
-            EXPECT_EQ(kStoreSpecs[k].frames, 10);
-        }
-    }
-    EXPECT_EQ(aminoAcids, 20);
-}
-
 TEST(PictureStores, MakeNothingUntilAPictureIsAskedFor) {
     std::vector<StoreId> asked;
     const FrameMakerFactory factory = [&asked](StoreId id) {

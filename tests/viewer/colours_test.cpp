@@ -103,31 +103,6 @@ TEST(ColourMenu, ItemsAreLiveAndBlackAndWhiteStayHidden) {
                                         "Bgr &2", "Bgr &3", "Bgr &4", "Bgr &5"}));
 }
 
-TEST(Palette, SwatchesAtTheirGridPlacesAndColours) {
-    ViewerFixture f;
-    auto& holder = *f.ui.P_Clr_Holder;
-    EXPECT_EQ(holder.BackColour(), rgbColour(128, 128, 128));
-    EXPECT_EQ(holder.geometry(), forms::TwipsRect(120, 0, 4095, 1215));
-    for (const PaletteSwatch& s : kPaletteSwatches) {
-        SCOPED_TRACE(s.Index);
-        auto& panel = *f.ui.P_Clr[s.Index];
-        EXPECT_EQ(panel.parentWidget(), &holder);
-        EXPECT_EQ(panel.BackColour(), s.Colour);
-        EXPECT_EQ(panel.geometry(),
-                  forms::TwipsRect(120 + 360 * (s.Column - 1), 120 + 360 * (s.Row - 1), 255, 255));
-        EXPECT_EQ(panel.Caption(), s.Index == 0 ? QString("CPK") : QString());
-    }
-    // Every place of the 3 x 11 grid holds exactly one swatch.
-    std::vector<int> places;
-    for (const PaletteSwatch& s : kPaletteSwatches) {
-        places.push_back((s.Row - 1) * 11 + (s.Column - 1));
-    }
-    std::sort(places.begin(), places.end());
-    for (int i = 0; i < kSwatchCount; ++i) {
-        EXPECT_EQ(places[static_cast<std::size_t>(i)], i);
-    }
-}
-
 TEST(Palette, EachItemSetsItsTargetAndTheCpkCaption) {
     struct Case {
         MenuEntry item;

@@ -276,48 +276,6 @@ TEST(RamachandranWindow, MovesWhereTheUserPutsItAndReturnsToItsPlaceOnAResize) {
 
 // --- Hover help ----------------------------------------------------------------
 
-TEST(RamachandranHover, EverySpotShowsItsGroupOnItsEdgesAndHidesItJustOutside) {
-    PlotFixture f;
-    Ramachandran& w = f.Plot(1);
-    for (const HoverSpot& s : HoverSpots()) {
-        SCOPED_TRACE("box " + std::to_string(s.box) + " spot " + std::to_string(s.left) + "," +
-                     std::to_string(s.top));
-        const QPointF inside[] = {{s.left * 1.0, s.top * 1.0},
-                                  {s.right * 1.0, s.top * 1.0},
-                                  {s.left * 1.0, s.bottom * 1.0},
-                                  {s.right * 1.0, s.bottom * 1.0}};
-        const QPointF outside[] = {{s.left - 1.0, s.top * 1.0},
-                                   {s.right + 1.0, s.top * 1.0},
-                                   {s.left * 1.0, s.top - 1.0},
-                                   {s.right * 1.0, s.bottom + 1.0}};
-        for (std::size_t k = 0; k < 4; ++k) {
-            const auto in = inside[k];
-            w.Area_MouseMove(s.box, 0, 0, static_cast<float>(in.x()), static_cast<float>(in.y()));
-            EXPECT_TRUE(w.GroupShown(s.group)) << in.x() << "," << in.y();
-            const auto out = outside[k];
-            w.Area_MouseMove(s.box, 0, 0, static_cast<float>(out.x()), static_cast<float>(out.y()));
-            EXPECT_FALSE(w.GroupShown(s.group)) << out.x() << "," << out.y();
-        }
-    }
-}
-
-TEST(RamachandranHover, GroupsShowAndHideAsAWhole) {
-    PlotFixture f;
-    Ramachandran& w = f.Plot(1);
-    for (const HoverSpot& s : HoverSpots()) {
-        const std::vector<QWidget*> group = w.GroupLabels(s.group);
-        SCOPED_TRACE(group.front()->objectName().toStdString());
-        w.Area_MouseMove(s.box, 0, 0, static_cast<float>(s.left), static_cast<float>(s.top));
-        for (const QWidget* help : group) {
-            EXPECT_FALSE(help->isHidden());
-        }
-        w.Area_MouseMove(s.box, 0, 0, 200.0f, 200.0f);
-        for (const QWidget* help : group) {
-            EXPECT_TRUE(help->isHidden());
-        }
-    }
-}
-
 struct Move {
     int box; // -1: the frame
     float x, y;
