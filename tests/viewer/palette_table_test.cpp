@@ -32,25 +32,6 @@ constexpr SwatchRow kSwatchRows[] = {
     {30, 255, 255, 255, 1, 2}, {31, 255, 192, 128, 1, 7},  {32, 192, 255, 255, 2, 7},
 };
 
-// The colour most of a control's pixels show.
-QRgb MostShown(const QImage& image) {
-    std::map<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            ++counts[image.pixel(x, y) & 0xFFFFFF];
-        }
-    }
-    QRgb most = 0;
-    int best = -1;
-    for (const auto& [colour, count] : counts) {
-        if (count > best) {
-            most = colour;
-            best = count;
-        }
-    }
-    return most;
-}
-
 TEST(SwatchRows, EachSwatchShowsItsColourInItsPlaceOfTheGrid) {
     ViewerFixture f;
     f.menu.MlClr->trigger();

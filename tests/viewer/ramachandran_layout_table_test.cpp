@@ -41,25 +41,6 @@ QPoint Twips(int left, int top) {
     return {TwipsToPixels(left), TwipsToPixels(top)};
 }
 
-// The colour most of an image's pixels show.
-QRgb MostShown(const QImage& image) {
-    std::map<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            ++counts[image.pixel(x, y) & 0xFFFFFF];
-        }
-    }
-    QRgb most = 0;
-    int best = -1;
-    for (const auto& [colour, count] : counts) {
-        if (count > best) {
-            most = colour;
-            best = count;
-        }
-    }
-    return most;
-}
-
 TEST(RamachandranRows, TheBoxesAxesAndFrameStandInTheirPlaces) {
     PlotWindow f;
     ASSERT_NE(f.w, nullptr);

@@ -15,9 +15,29 @@
 
 #include <chrono>
 #include <initializer_list>
+#include <map>
 #include <string>
 
 namespace lvx::viewer::testing {
+
+// The colour most of an image's pixels show.
+inline QRgb MostShown(const QImage& image) {
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ++counts[image.pixel(x, y) & 0xFFFFFF];
+        }
+    }
+    QRgb most = 0;
+    int best = -1;
+    for (const auto& [colour, count] : counts) {
+        if (count > best) {
+            most = colour;
+            best = count;
+        }
+    }
+    return most;
+}
 
 inline printing::PrintTarget PdfTarget(const QString& path) {
     printing::PrintTarget target;
