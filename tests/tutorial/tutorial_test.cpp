@@ -7,12 +7,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetricsF>
+#include <QTextLayout>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <utility>
@@ -406,6 +409,30 @@ TEST(BodyLayout, EdgesAndBreaksAreThoseOfMeasuringEveryPrefix) {
     }
 }
 
+TEST(BodyLayout, KernedLettersTakeTheCaretPlacesOfTheShapedText) {
+    // Kerned pairs do not add up letter by letter: where the letters' sums
+    // miss the shaped width, the edges are those of the text set on one line.
+    const QFont font = lvx::forms::MakeFont({"Arial", 9.75, true, false, false, true});
+    const QString text = QStringLiteral("AVA To Wa WAVE Yo");
+    QTextLayout reference(text, font);
+    reference.beginLayout();
+    const QTextLine line = reference.createLine();
+    reference.endLayout();
+    const QFontMetricsF metrics(font);
+    double letters = 0.0;
+    for (const QChar c : text) {
+        letters += metrics.horizontalAdvance(c);
+    }
+    ASSERT_NE(letters, metrics.horizontalAdvance(text)) << "no kerned pair in the face";
+    const auto lines = LayoutBody(text, font, 1000, 16);
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines[0].edgesPx.size(), static_cast<std::size_t>(text.size()) + 1);
+    for (int i = 0; i <= text.size(); ++i) {
+        EXPECT_DOUBLE_EQ(lines[0].edgesPx[static_cast<std::size_t>(i)], line.cursorToX(i))
+            << "edge " << i;
+    }
+}
+
 TEST(BodyLayout, EveryPageIsLaidOutAsByMeasuringEveryPrefix) {
     for (int k = 0; k < kPageCount; ++k) {
         SCOPED_TRACE(k + 1);
@@ -784,17 +811,51 @@ TEST(ContentsCommand, ReturnsToContentsOrBeepsWhileAViewerIsOpen) {
     EXPECT_EQ(p.shownPage(), -1);
 }
 
-TEST(ProgramEnd, ExitAndClosingEndTheProgram) {
-    Program p;
-    p.openFromContents(&ContentControls::Panel3D5);
-    QTest::mouseMove(&p.main().Client(), QPoint(400, 20));
-    QTest::mouseClick(p.c().P_Exit, Qt::LeftButton);
-    EXPECT_EQ(p.ended, 1);
-    EXPECT_FALSE(p.main().AnimationRunning());
-    p.contents().C_Exit_Click();
-    EXPECT_EQ(p.ended, 2);
-    p.contents().close();
-    EXPECT_EQ(p.ended, 3);
+TEST(ProgramEnd, ExitAndClosingEndTheProgramOnce) {
+    const struct {
+        const char* what;
+        std::function<void(Program&)> end;
+    } kExits[] = {
+        {"Exit of the main window",
+         [](Program& p) {
+             p.openFromContents(&ContentControls::Panel3D5);
+             QTest::mouseMove(&p.main().Client(), QPoint(400, 20));
+             QTest::mouseClick(p.c().P_Exit, Qt::LeftButton);
+         }},
+        {"Exit of the contents",
+         [](Program& p) {
+             p.main();
+             p.contents().C_Exit_Click();
+         }},
+        {"closing the contents",
+         [](Program& p) {
+             p.main();
+             p.contents().show();
+             p.contents().close();
+         }},
+        {"closing the main window",
+         [](Program& p) {
+             p.openFromContents(&ContentControls::Panel3D3);
+             p.main().close();
+         }},
+    };
+    for (const auto& exit : kExits) {
+        SCOPED_TRACE(exit.what);
+        Program p;
+        exit.end(p);
+        EXPECT_EQ(p.ended, 1);
+        EXPECT_TRUE(p.quarvel.Ended());
+        EXPECT_FALSE(p.main().AnimationRunning());
+        EXPECT_FALSE(p.front().SlidesRunning());
+        for (const QWidget* window : std::initializer_list<const QWidget*>{
+                 &p.front(), &p.contents(), &p.main(), &p.quarvel.Author()}) {
+            EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
+        }
+        // Another way out finds the program ended.
+        p.contents().C_Exit_Click();
+        p.main().close();
+        EXPECT_EQ(p.ended, 1);
+    }
 }
 
 } // namespace

@@ -6,30 +6,106 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tutorial {
 
 namespace {
 
-// The caret places of a text laid out on one line, without wrapping: entry i
-// is the left edge of character i, the last entry the right edge of the text.
-// One layout measures every character, so a line costs time in proportion to
-// its length.
-std::vector<double> PlainCaretPlaces(const QString& text, const QFont& font) {
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
+// Ordinary blanks and the words between them, as places in the paragraph; a
+// word keeps its fixed blanks.
+struct Piece {
+    qsizetype blanksStart;
+    qsizetype wordStart;
+    qsizetype end;
+};
+
+std::vector<Piece> SplitPieces(const QString& paragraph) {
+    std::vector<Piece> pieces;
+    qsizetype i = 0;
+    while (i < paragraph.size()) {
+        Piece piece{i, i, i};
+        while (i < paragraph.size() && paragraph[i] == u' ') {
+            ++i;
+        }
+        piece.wordStart = i;
+        while (i < paragraph.size() && paragraph[i] != u' ') {
+            ++i;
+        }
+        piece.end = i;
+        pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+// The caret places of a text set on one line as the text engine shapes it:
+// the text is shaped once, as a whole, and set in short lines, a word and its
+// blanks each, so that finding a caret walks one word only; the lines' widths
+// add up, since no shaping joins letters across a blank.
+std::vector<double> ShapedCaretPlaces(const QString& text, const QFont& font) {
     std::vector<double> places;
     places.reserve(static_cast<std::size_t>(text.size()) + 1);
-    for (int i = 0; i <= text.size(); ++i) {
-        places.push_back(line.isValid() ? line.cursorToX(i) : 0.0);
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double offset = 0.0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        const int start = line.textStart();
+        int end = start;
+        while (end < text.size() && text[end] == u' ') {
+            ++end;
+        }
+        while (end < text.size() && text[end] != u' ') {
+            ++end;
+        }
+        // The line takes the blanks after its word too.
+        line.setNumColumns(std::max(1, end - start));
+        end = start + line.textLength();
+        for (int i = start; i < end; ++i) {
+            places.push_back(offset + line.cursorToX(i));
+        }
+        offset += line.cursorToX(end);
+        if (end == start) {
+            break;
+        }
     }
+    layout.endLayout();
+    places.push_back(offset);
     return places;
+}
+
+// The caret places of a text laid out on one line, without wrapping: entry i
+// is the left edge of character i, the last entry the right edge of the text.
+// Where the letters' own advances add up to the width of the shaped text (no
+// kerning, no letters joined) the places are those sums, found at a cost in
+// proportion to the text's length; else the shaped text's own places.
+std::vector<double> PlainCaretPlaces(const QString& text, const QFont& font) {
+    const QFontMetricsF metrics(font);
+    std::array<double, 256> latin;
+    latin.fill(-1.0);
+    std::vector<double> places;
+    places.reserve(static_cast<std::size_t>(text.size()) + 1);
+    double x = 0.0;
+    places.push_back(x);
+    for (const QChar c : text) {
+        if (c.unicode() < latin.size()) {
+            double& advance = latin[c.unicode()];
+            if (advance < 0.0) {
+                advance = metrics.horizontalAdvance(c);
+            }
+            x += advance;
+        } else {
+            x += metrics.horizontalAdvance(c);
+        }
+        places.push_back(x);
+    }
+    if (text.isEmpty() || x == metrics.horizontalAdvance(text)) {
+        return places;
+    }
+    return ShapedCaretPlaces(text, font);
 }
 
 // Caret places of a text whose anchor marks take the widths given, from
@@ -61,44 +137,24 @@ std::vector<double> CaretPlaces(const QString& text, const QFont& font,
     return places;
 }
 
-BodyLine MakeLine(const QString& text, const QFont& font, int topPx, std::span<const double> widths,
-                  std::size_t firstAnchor) {
+// A line cut from a measured paragraph: its edges are the paragraph's caret
+// places from its start, taken from the start's place.
+BodyLine MakeLine(const QString& paragraph, std::span<const double> places, qsizetype start,
+                  qsizetype end, int topPx) {
     BodyLine line;
-    line.text = text;
+    line.text = paragraph.mid(start, end - start);
     line.topPx = topPx;
-    line.edgesPx = CaretPlaces(text, font, widths, firstAnchor);
+    const double left = places[static_cast<std::size_t>(start)];
+    line.edgesPx.reserve(static_cast<std::size_t>(end - start) + 1);
+    for (qsizetype i = start; i <= end; ++i) {
+        line.edgesPx.push_back(places[static_cast<std::size_t>(i)] - left);
+    }
     return line;
 }
 
 std::size_t MarksIn(const QString& text, qsizetype from, qsizetype to) {
     return static_cast<std::size_t>(
         std::count(text.begin() + from, text.begin() + to, QChar(kAnchorMark)));
-}
-
-// Ordinary blanks and the words between them, as places in the paragraph; a
-// word keeps its fixed blanks.
-struct Piece {
-    qsizetype blanksStart;
-    qsizetype wordStart;
-    qsizetype end;
-};
-
-std::vector<Piece> SplitPieces(const QString& paragraph) {
-    std::vector<Piece> pieces;
-    qsizetype i = 0;
-    while (i < paragraph.size()) {
-        Piece piece{i, i, i};
-        while (i < paragraph.size() && paragraph[i] == u' ') {
-            ++i;
-        }
-        piece.wordStart = i;
-        while (i < paragraph.size() && paragraph[i] != u' ') {
-            ++i;
-        }
-        piece.end = i;
-        pieces.push_back(piece);
-    }
-    return pieces;
 }
 
 } // namespace
@@ -111,12 +167,11 @@ std::vector<BodyLine> LayoutBody(const QString& text, const QFont& font, int wid
     const QStringList paragraphs = text.split(u'\n');
     for (const QString& paragraph : paragraphs) {
         // The paragraph measured once: the width of a run is the distance
-        // between the caret places at its ends.
+        // between the caret places at its ends, and its lines are cut from it.
         const std::vector<double> places =
             CaretPlaces(paragraph, font, anchorWidthsPx, firstAnchor);
         const auto makeLine = [&](qsizetype start, qsizetype end) {
-            return MakeLine(paragraph.mid(start, end - start), font, top, anchorWidthsPx,
-                            firstAnchor + MarksIn(paragraph, 0, start));
+            return MakeLine(paragraph, places, start, end, top);
         };
         const auto at = [&places](qsizetype i) { return places[static_cast<std::size_t>(i)]; };
         qsizetype lineStart = 0;

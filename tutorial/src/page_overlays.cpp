@@ -156,11 +156,10 @@ QSizeF OverlaySizePx(const Overlay& overlay) {
 
 namespace {
 
-// The box of a ring or a title whose mark stands at column of line; the words
-// stand on their marks as the line layout puts them.
-QRectF AnchoredBox(const PageContent& page, const Overlay& overlay, const BodyLine& line,
-                   int column) {
-    const QSizeF size = OverlaySizePx(overlay);
+// The box of a ring or a title of the given size whose mark stands at column
+// of line; the words stand on their marks as the line layout puts them.
+QRectF AnchoredBox(const PageContent& page, const Overlay& overlay, QSizeF size,
+                   const BodyLine& line, int column) {
     const int bodyLeft = lvx::forms::TwipsToPixels(kBodyLeftTwips);
     const int lineTop = lvx::forms::TwipsToPixels(BodyTopTwips(page)) + line.topPx;
     const QFont font = FontOf(LookOf(overlay.kind));
@@ -182,24 +181,32 @@ QRectF AnchoredBox(const PageContent& page, const Overlay& overlay, const BodyLi
 } // namespace
 
 PageLayout LayOutPage(const PageContent& page) {
-    // Every overlay's mark is as wide as its text, a ring's takes no room.
+    // Every overlay is measured once; its mark is as wide as its text, a
+    // ring's takes no room.
+    std::vector<QSizeF> sizes;
     std::vector<AnchoredWord> words;
     for (const Overlay& overlay : page.overlays) {
-        QSizeF size = OverlaySizePx(overlay);
+        sizes.push_back(OverlaySizePx(overlay));
+        QSizeF size = sizes.back();
         if (overlay.kind == OverlayKind::Ring) {
             size.setWidth(0.0);
         }
         words.push_back({FontOf(LookOf(overlay.kind)), size});
     }
-    const AnchoredLines text =
+    AnchoredLines text =
         LayOutAnchoredText(BodySource(page), BodyFont(), lvx::forms::TwipsToPixels(kBodyWidthTwips),
                            kBodyLinePx, words);
     PageLayout layout;
-    layout.lines = text.lines;
-    for (const Overlay& overlay : page.overlays) {
+    for (const std::size_t n : text.anchors) {
+        layout.anchorWidthsPx.push_back(n < words.size() ? words[n].size.width() : 0.0);
+    }
+    layout.text = std::move(text.text);
+    layout.lines = std::move(text.lines);
+    for (std::size_t o = 0; o < page.overlays.size(); ++o) {
+        const Overlay& overlay = page.overlays[o];
         layout.overlays.emplace_back(QPointF(lvx::forms::TwipsToPixels(overlay.leftTwips),
                                              lvx::forms::TwipsToPixels(overlay.topTwips)),
-                                     OverlaySizePx(overlay));
+                                     sizes[o]);
     }
     const QPointF body(lvx::forms::TwipsToPixels(kBodyLeftTwips),
                        lvx::forms::TwipsToPixels(BodyTopTwips(page)));
@@ -210,9 +217,10 @@ PageLayout LayOutPage(const PageContent& page) {
         }
         const Overlay& overlay = page.overlays[o];
         const bool word = overlay.kind != OverlayKind::Ring && !IsTitle(overlay.kind);
-        layout.overlays[o] = word ? text.boxes[o].translated(body)
-                                  : AnchoredBox(page, overlay, layout.lines[text.marks[m].line],
-                                                text.marks[m].column);
+        layout.overlays[o] =
+            word ? text.boxes[o].translated(body)
+                 : AnchoredBox(page, overlay, sizes[o], layout.lines[text.marks[m].line],
+                               text.marks[m].column);
     }
     return layout;
 }

@@ -8,8 +8,9 @@
 
 namespace tutorial {
 
-PageBody::PageBody(const PageContent& page, QWidget* parent)
-    : QWidget(parent), anchorWidths_(AnchorWidthsPx(page)) {
+PageBody::PageBody(const PageContent& page, std::shared_ptr<const PageLayout> laid,
+                   QWidget* parent)
+    : QWidget(parent), laid_(std::move(laid)) {
     setMouseTracking(true);
     setFont(BodyFont());
     using lvx::forms::TwipsToPixels;
@@ -20,8 +21,12 @@ PageBody::PageBody(const PageContent& page, QWidget* parent)
 
 void PageBody::SetCaption(const QString& text) {
     text_ = text;
-    lines_ = LayoutBody(text_, font(), width(), lvx::forms::TwipsToPixels(kBodyLineTwips),
-                        anchorWidths_);
+    if (text_ == laid_->text) {
+        lines_ = laid_->lines;
+    } else {
+        lines_ = LayoutBody(text_, font(), width(), lvx::forms::TwipsToPixels(kBodyLineTwips),
+                            laid_->anchorWidthsPx);
+    }
     update();
 }
 

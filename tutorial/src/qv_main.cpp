@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 
 namespace tutorial {
 
@@ -90,7 +91,16 @@ QV_main::QV_main(Quarvel& program) : forms::FormWindow(kMainWindow), program_(pr
     usenot.setFocusPolicy(Qt::NoFocus);
     // It lies under the amino-acid pages, so it never covers a card's box.
     usenot.stackUnder(&controls_.Frame3D1[0]);
-    buildPages();
+}
+
+void QV_main::BuildPart(int part) {
+    const int pagesDone = part * kPagesPerPart;
+    if (pagesDone < kPageCount) {
+        for (int k = pagesDone; k < std::min(pagesDone + kPagesPerPart, kPageCount); ++k) {
+            buildPage(k);
+        }
+        return;
+    }
     guardHoverPanelFocus();
     timer1_.setInterval(200);
     connect(&timer1_, &QTimer::timeout, this, [this] { animation_.Timer1_Timer(); });
@@ -98,23 +108,23 @@ QV_main::QV_main(Quarvel& program) : forms::FormWindow(kMainWindow), program_(pr
     viewers_ = std::make_unique<Viewers>(*this, program_.State, program_.Dialogs);
 }
 
-void QV_main::buildPages() {
-    for (int k = 0; k < kPageCount; ++k) {
-        const PageContent& content = kPages[static_cast<std::size_t>(k)];
-        QWidget& frame = controls_.Frame1[k];
-        frame.setMouseTracking(true);
-        frame.installEventFilter(this);
-        auto* body = new PageBody(content, &frame);
-        body->setObjectName(QString::fromStdString(forms::Controls::Key("TX_A_A", k)));
-        controls_.TX_A_A.Set(k, *body);
-        const PageLayout layout = LayOutPage(content);
-        for (std::size_t o = 0; o < content.overlays.size(); ++o) {
-            const Overlay& overlay = content.overlays[o];
-            auto* label = new OverlayLabel(overlay, layout.overlays[o], &frame);
-            label->setObjectName(QString::fromStdString(
-                forms::Controls::Key(ArrayName(overlay.array), overlay.index)));
-            controls_.Overlays.Of(overlay.array).Set(overlay.index, *label);
-        }
+void QV_main::buildPage(int k) {
+    const PageContent& content = kPages[static_cast<std::size_t>(k)];
+    QWidget& frame = controls_.Frame1[k];
+    frame.setMouseTracking(true);
+    frame.installEventFilter(this);
+    // The page is laid out once: its body paints these lines and its
+    // overlays stand on these boxes.
+    const auto layout = std::make_shared<const PageLayout>(LayOutPage(content));
+    auto* body = new PageBody(content, layout, &frame);
+    body->setObjectName(QString::fromStdString(forms::Controls::Key("TX_A_A", k)));
+    controls_.TX_A_A.Set(k, *body);
+    for (std::size_t o = 0; o < content.overlays.size(); ++o) {
+        const Overlay& overlay = content.overlays[o];
+        auto* label = new OverlayLabel(overlay, layout->overlays[o], &frame);
+        label->setObjectName(QString::fromStdString(
+            forms::Controls::Key(ArrayName(overlay.array), overlay.index)));
+        controls_.Overlays.Of(overlay.array).Set(overlay.index, *label);
     }
 }
 

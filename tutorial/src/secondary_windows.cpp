@@ -251,60 +251,39 @@ void Author_frm::Get_in_Click() {
 
 Quarvel::Quarvel(forms::Dialogs& dialogs, std::function<void()> endProgram)
     : Dialogs(dialogs), Music(std::make_unique<MusicPlayer>(State, dialogs)),
-      endProgram_(std::move(endProgram)) {
+      contents_([this] { return std::make_unique<Content>(*this); }),
+      author_([this] { return std::make_unique<Author_frm>(*this); }),
+      main_([this] { return std::make_unique<QV_main>(*this); }),
+      // The main window's pages are the largest part of the start: they come
+      // last.
+      start_({&contents_, &author_, &main_}, std::move(endProgram)) {
     Front = std::make_unique<QV_Front>(*this);
     PrintTo.documentName = QStringLiteral("Quarvel");
+    contents_.Then([](Content& contents) { contents.Form_Load(); });
+    author_.Then([](Author_frm& author) { author.Form_Load(); });
+    for (int part = 0; part < QV_main::kBuildParts; ++part) {
+        main_.Then([part](QV_main& main) { main.BuildPart(part); });
+    }
+    main_.Then([this](QV_main& main) {
+        Music->SetBoxParent(&main);
+        main.Form_Load();
+    });
 }
 
 Quarvel::~Quarvel() = default;
 
 void Quarvel::Start() {
     Front->Form_Load();
-    // No other window shows before the front window is left, and the main
-    // window's pages are the largest part of the start: they are built once
-    // the front window is on screen.
-    QObject::connect(
-        Front.get(), &forms::FormWindow::FirstDrawn, Front.get(),
-        [this] {
-            Contents();
-            Author();
-            Main();
-        },
-        Qt::SingleShotConnection);
-    Front->show();
-}
-
-QV_main& Quarvel::Main() {
-    if (main_ == nullptr) {
-        main_ = std::make_unique<QV_main>(*this);
-        Music->SetBoxParent(main_.get());
-        main_->Form_Load();
-    }
-    return *main_;
-}
-
-Content& Quarvel::Contents() {
-    if (contents_ == nullptr) {
-        contents_ = std::make_unique<Content>(*this);
-        contents_->Form_Load();
-    }
-    return *contents_;
-}
-
-Author_frm& Quarvel::Author() {
-    if (author_ == nullptr) {
-        author_ = std::make_unique<Author_frm>(*this);
-        author_->Form_Load();
-    }
-    return *author_;
+    start_.Start(*Front);
 }
 
 void Quarvel::End() {
-    if (main_ != nullptr) {
-        main_->Stop_Timer1();
-    }
-    Front->Stop_Timer1();
-    endProgram_();
+    start_.End([this] {
+        if (QV_main* main = main_.Window()) {
+            main->Stop_Timer1();
+        }
+        Front->Stop_Timer1();
+    });
 }
 
 } // namespace tutorial

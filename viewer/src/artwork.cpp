@@ -5,14 +5,21 @@
 #include "assets/icons.h"
 #include "assets/portraits.h"
 
+#include <QPixmap>
+
 namespace lvx::viewer {
 
-QImage ProgramIconImage() {
-    return assets::ViewerIconImage();
+const QImage& ProgramIconImage() {
+    // Drawn once: every window and picture box that shows it shares it.
+    static const QImage icon = assets::ViewerIconImage();
+    return icon;
 }
 
 QIcon ProgramIcon() {
-    return assets::ViewerIcon();
+    // The window icon at its own size only: the window system takes every
+    // size an icon offers at once, and the desktops' larger sizes come with
+    // the installed program.
+    return QIcon(QPixmap::fromImage(ProgramIconImage()));
 }
 
 QImage EntryImage() {

@@ -8,50 +8,22 @@
 namespace lvx::viewer {
 
 ViewerProgram::ViewerProgram(forms::Dialogs& dialogs, std::function<void()> quit)
-    : dialogs_(dialogs), quit_(std::move(quit)) {
-    front_ = std::make_unique<LVX_Front>(*this);
+    : dialogs_(dialogs), front_(std::make_unique<LVX_Front>(*this)),
+      content_([this] { return std::make_unique<Content>(*this); }),
+      author_([this] { return std::make_unique<Author_frm>(*this); }),
+      main_([this] { return std::make_unique<Lorvane>(*this); }),
+      // The main window is the largest part of the start: it comes last.
+      start_({&content_, &author_, &main_}, std::move(quit)) {
+    main_.Then([this](Lorvane& main) {
+        main.setWindowIcon(Icon());
+        main.Form_Load();
+    });
 }
 
 ViewerProgram::~ViewerProgram() = default;
 
 void ViewerProgram::Start() {
-    // The other windows show only after the front window, the main window
-    // (the largest part of the start) last: they are built once the front
-    // window is on screen.
-    QObject::connect(
-        front_.get(), &forms::FormWindow::FirstDrawn, front_.get(),
-        [this] {
-            if (!ended_) {
-                WhatsNew();
-                Author();
-                Main();
-            }
-        },
-        Qt::SingleShotConnection);
-    front_->show();
-}
-
-Lorvane& ViewerProgram::Main() {
-    if (main_ == nullptr) {
-        main_ = std::make_unique<Lorvane>(*this);
-        main_->setWindowIcon(Icon());
-        main_->Form_Load();
-    }
-    return *main_;
-}
-
-Content& ViewerProgram::WhatsNew() {
-    if (content_ == nullptr) {
-        content_ = std::make_unique<Content>(*this);
-    }
-    return *content_;
-}
-
-Author_frm& ViewerProgram::Author() {
-    if (author_ == nullptr) {
-        author_ = std::make_unique<Author_frm>(*this);
-    }
-    return *author_;
+    start_.Start(*front_);
 }
 
 const QIcon& ViewerProgram::Icon() {
@@ -62,24 +34,13 @@ const QIcon& ViewerProgram::Icon() {
 }
 
 void ViewerProgram::End() {
-    if (ended_) {
-        return;
-    }
-    ended_ = true;
-    front_->Timer1().stop();
-    if (main_ != nullptr) {
-        main_->Timer1().stop();
-        main_->RcdpCommand().Hide();
-    }
-    for (QWidget* w : {static_cast<QWidget*>(author_.get()), static_cast<QWidget*>(content_.get()),
-                       static_cast<QWidget*>(front_.get()), static_cast<QWidget*>(main_.get())}) {
-        if (w != nullptr) {
-            w->hide();
+    start_.End([this] {
+        front_->Timer1().stop();
+        if (Lorvane* main = main_.Window()) {
+            main->Timer1().stop();
+            main->RcdpCommand().Hide();
         }
-    }
-    if (quit_) {
-        quit_();
-    }
+    });
 }
 
 } // namespace lvx::viewer

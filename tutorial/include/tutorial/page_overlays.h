@@ -63,7 +63,11 @@ QSizeF OverlaySizePx(const Overlay& overlay);
 // on the body's baseline, a title in the two lines its mark begins, a ring
 // centred over the letter after its mark; an overlay without a mark keeps its
 // fixed place.
+// The body text as laid out and the width its anchor marks took come with
+// it, so the body label paints these lines without laying its text out again.
 struct PageLayout {
+    QString text;
+    std::vector<double> anchorWidthsPx;
     std::vector<BodyLine> lines;
     std::vector<QRectF> overlays;
 };

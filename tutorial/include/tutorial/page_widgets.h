@@ -6,12 +6,18 @@
 
 #include <QWidget>
 
+#include <memory>
+
 namespace tutorial {
 
 class PageBody : public QWidget {
     Q_OBJECT
 public:
-    explicit PageBody(const PageContent& page, QWidget* parent = nullptr);
+    // laid: the page as LayOutPage laid it out. While the body's caption is
+    // the page's own text it paints those lines; another caption is laid out
+    // with the page's anchor widths.
+    PageBody(const PageContent& page, std::shared_ptr<const PageLayout> laid,
+             QWidget* parent = nullptr);
     QString Caption() const { return text_; }
     void SetCaption(const QString& text);
 
@@ -25,7 +31,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    std::vector<double> anchorWidths_;
+    std::shared_ptr<const PageLayout> laid_;
     QString text_;
     std::vector<BodyLine> lines_;
 };

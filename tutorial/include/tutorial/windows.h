@@ -11,6 +11,7 @@
 #include "lvxplatform/data_files.h"
 #include "lvxplatform/forms.h"
 #include "lvxplatform/printing.h"
+#include "lvxplatform/program_start.h"
 #include "tutorial/animation.h"
 #include "tutorial/cards.h"
 #include "tutorial/controls.h"
@@ -59,7 +60,15 @@ public:
         std::array<double, 2> points{9.75, 9.75};
         std::optional<NoteRoutine> ViewerNote;
     };
+    // Builds the window's controls; the pages and the handlers follow in
+    // parts, so that the start can build the window between clicks.
     explicit QV_main(Quarvel& program);
+    // The parts after the controls, each short: the pages a few at a time,
+    // then the handlers and the viewers. The window is built once part
+    // kBuildParts - 1 has run; each part runs once, in order.
+    static constexpr int kPagesPerPart = 5;
+    static constexpr int kBuildParts = (kPageCount + kPagesPerPart - 1) / kPagesPerPart + 1;
+    void BuildPart(int part);
 
     const MainControls& Controls() const { return controls_; }
     const PageState& Pages() const { return pages_; }
@@ -128,7 +137,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildPages();
+    void buildPage(int k);
     void connectHandlers();
     void guardHoverPanelFocus();
     void setNoteFont(int index, double points);
@@ -251,20 +260,26 @@ class Quarvel {
 public:
     Quarvel(forms::Dialogs& dialogs, std::function<void()> endProgram);
     ~Quarvel();
+    Quarvel(const Quarvel&) = delete;
+    Quarvel& operator=(const Quarvel&) = delete;
 
-    // Opens the front window. The other windows are built and loaded (the
-    // main window with its thirteen pages last) once the front window is on
-    // screen, or sooner when something asks for them.
+    // Opens the front window. The contents, author and main windows are
+    // built and loaded (the main window with its thirteen pages last) step by
+    // step once the front window is on screen, or at once when something
+    // asks for them.
     void Start();
+    // Ends the program, once: the animations stop, every window is hidden and
+    // the end function runs.
     void End();
+    bool Ended() const { return start_.Ended(); }
 
     // The other windows, each built and loaded the first time it is asked for.
-    QV_main& Main();
-    Content& Contents();
-    Author_frm& Author();
-    bool MainBuilt() const { return main_ != nullptr; }
-    bool ContentsBuilt() const { return contents_ != nullptr; }
-    bool AuthorBuilt() const { return author_ != nullptr; }
+    QV_main& Main() { return main_.Get(); }
+    Content& Contents() { return contents_.Get(); }
+    Author_frm& Author() { return author_.Get(); }
+    bool MainBuilt() const { return main_.Built(); }
+    bool ContentsBuilt() const { return contents_.Built(); }
+    bool AuthorBuilt() const { return author_.Built(); }
 
     ProgramState State;
     forms::Dialogs& Dialogs;
@@ -279,10 +294,11 @@ public:
     lvx::DataFiles Files;
 
 private:
-    std::function<void()> endProgram_;
-    std::unique_ptr<QV_main> main_;
-    std::unique_ptr<Content> contents_;
-    std::unique_ptr<Author_frm> author_;
+    forms::StagedWindow<Content> contents_;
+    forms::StagedWindow<Author_frm> author_;
+    forms::StagedWindow<QV_main> main_;
+    // Declared last, so it goes first: no queued step outlives the windows.
+    forms::ProgramStart start_;
 };
 
 } // namespace tutorial

@@ -15,8 +15,10 @@ namespace lvx::viewer {
 inline constexpr int kSlideCount = assets::kFrontSlideCount;
 inline constexpr int kSlideSizePixels = assets::kFrontSlideSizePixels;
 
-// A small ball-and-stick molecule, 32 x 32.
-QImage ProgramIconImage();
+// A small ball-and-stick molecule, 32 x 32, drawn the first time it is asked
+// for.
+const QImage& ProgramIconImage();
+// The window icon: that picture.
 QIcon ProgramIcon();
 // An arrow entering a door, 32 x 32: the way in (and back).
 QImage EntryImage();
