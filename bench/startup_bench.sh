@@ -9,9 +9,10 @@
 #
 # Then the way in, as a user clicks it: the front window's arrow, as soon as
 # the window maps, then the entry of the window that follows (the what's-new
-# window's arrow, the contents' first page), as soon as that one maps. Printed
-# per program: exec to the main window's map ("main window"), the front
-# window's click to that map ("click to main"), both also against the bare
+# window's arrow, the contents' first page), half a second after that one
+# maps (sooner, the two clicks would make a double click). Printed per
+# program: exec to the main window's map less that pause ("main window"), the
+# second click to that map ("click to main"), both also against the bare
 # window with one line of text. Last, how long a click on the front window
 # waits while the other windows are built: the front window's arrow is
 # clicked at moments from its map on ($LVX_STARTUP_CLICK_DELAYS, ms), and the
@@ -206,10 +207,13 @@ walk() {
         front_click=$clicked_at
         if next_map; then
             front_wait=$(((mapped_at - front_click) / 1000))
+            # Two clicks on one spot within the double-click time make a
+            # double click: the next window is clicked after a short pause.
+            sleep 0.5
             click "$mapped_window" "$nx" "$ny"
             if next_map; then
                 main_at=$mapped_at
-                echo "$front_wait $(((main_at - front_click) / 1000)) $(((main_at - start) / 1000))"
+                echo "$front_wait $(((main_at - clicked_at) / 1000)) $(((main_at - start) / 1000 - 500))"
             fi
         fi
     fi
@@ -235,9 +239,9 @@ for name in lorvane quarvel; do
     printf 'way in  %-10s click to main %4s ms  (runs: %s)\n' "$name" \
         "${medians[${name}_click]:-?}" "${to_main[*]}"
     ratio "$name" "${medians[${name}_main]}" bare_label \
-        "the bare window with one line of text: exec to the main window"
+        "the bare window with one line of text: exec to the main window, less the pause (goal 1.50x)"
     ratio "$name" "${medians[${name}_click]}" bare_label \
-        "the bare window with one line of text: front click to the main window (goal 1.50x)"
+        "the bare window with one line of text: the click that opens the main window to its map"
 
     longest=0
     longest_at=0
