@@ -15,6 +15,8 @@
 
 namespace {
 
+using lvx::kBlack;
+using lvx::kWhite;
 using lvx::LineStyle;
 using lvx::OleColour;
 using lvx::Point3;
@@ -25,8 +27,6 @@ using lvx::test::DrawCall;
 using lvx::test::RecordingCanvas;
 using lvx::test::RecordingHost;
 
-constexpr OleColour kBlack = rgbColour(0, 0, 0);
-constexpr OleColour kWhite = rgbColour(255, 255, 255);
 constexpr OleColour kOrange = rgbColour(240, 160, 80);
 
 // A canvas that measures every text as one box, so that centring shows.
