@@ -41,19 +41,9 @@ constexpr int kFanWidthPixels = 2;
 // Arrows shorter than this on the screen (seen end on) are not drawn.
 constexpr double kShortestArrowPixels = 1.0;
 
-int red(OleColour c) {
-    return static_cast<int>(c & 0xFFu);
-}
-int green(OleColour c) {
-    return static_cast<int>((c >> 8) & 0xFFu);
-}
-int blue(OleColour c) {
-    return static_cast<int>((c >> 16) & 0xFFu);
-}
-
 int lightness(OleColour c) {
-    const int hi = std::max({red(c), green(c), blue(c)});
-    const int lo = std::min({red(c), green(c), blue(c)});
+    const int hi = std::max({RedOf(c), GreenOf(c), BlueOf(c)});
+    const int lo = std::min({RedOf(c), GreenOf(c), BlueOf(c)});
     return (hi + lo) / 2;
 }
 
@@ -66,14 +56,14 @@ OleColour mix(OleColour a, OleColour b, double t) {
     auto channel = [t](int x, int y) {
         return static_cast<unsigned>(std::lround(x + (y - x) * t));
     };
-    return rgbColour(channel(red(a), red(b)), channel(green(a), green(b)),
-                     channel(blue(a), blue(b)));
+    return rgbColour(channel(RedOf(a), RedOf(b)), channel(GreenOf(a), GreenOf(b)),
+                     channel(BlueOf(a), BlueOf(b)));
 }
 
 // Keeps white lines visible on white and black lines on black.
 OleColour visible(OleColour c, OleColour back) {
-    const int difference = std::abs(red(c) - red(back)) + std::abs(green(c) - green(back)) +
-                           std::abs(blue(c) - blue(back));
+    const int difference = std::abs(RedOf(c) - RedOf(back)) + std::abs(GreenOf(c) - GreenOf(back)) +
+                           std::abs(BlueOf(c) - BlueOf(back));
     if (difference >= kContrastLimit) {
         return c;
     }
@@ -82,8 +72,8 @@ OleColour visible(OleColour c, OleColour back) {
 
 // A ball's rim: its colour at half brightness.
 OleColour rimOf(OleColour c) {
-    return rgbColour(static_cast<unsigned>(red(c) / 2), static_cast<unsigned>(green(c) / 2),
-                     static_cast<unsigned>(blue(c) / 2));
+    return rgbColour(static_cast<unsigned>(RedOf(c) / 2), static_cast<unsigned>(GreenOf(c) / 2),
+                     static_cast<unsigned>(BlueOf(c) / 2));
 }
 
 enum class Kind { Ball, HalfBond, Arrow };

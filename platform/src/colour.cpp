@@ -3,8 +3,7 @@
 namespace lvx {
 
 QColor ToQColor(OleColour colour) {
-    return QColor(static_cast<int>(colour & 0xFFu), static_cast<int>((colour >> 8) & 0xFFu),
-                  static_cast<int>((colour >> 16) & 0xFFu));
+    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
 }
 
 OleColour FromQColor(const QColor& colour) {

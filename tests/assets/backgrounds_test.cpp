@@ -54,16 +54,6 @@ struct Ink {
     OleColour colour;
 };
 
-int red(OleColour c) {
-    return static_cast<int>(c & 0xFFu);
-}
-int green(OleColour c) {
-    return static_cast<int>((c >> 8) & 0xFFu);
-}
-int blue(OleColour c) {
-    return static_cast<int>((c >> 16) & 0xFFu);
-}
-
 // Everything drawn on a background picture in the viewer's start colours:
 // each element's line and ball colours, the labels, the single molecule
 // colour and the peptide planes.
@@ -125,8 +115,9 @@ TEST(BackgroundPictures, EveryInkStaysReadableOnEveryPixel) {
         colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
         for (const Ink& ink : all) {
             SCOPED_TRACE("picture " + std::to_string(i + 1) + ", " + ink.name);
-            const double inkLum = luminance(red(ink.colour), green(ink.colour), blue(ink.colour));
-            const Lab inkLab = toLab(red(ink.colour), green(ink.colour), blue(ink.colour));
+            const double inkLum =
+                luminance(RedOf(ink.colour), GreenOf(ink.colour), BlueOf(ink.colour));
+            const Lab inkLab = toLab(RedOf(ink.colour), GreenOf(ink.colour), BlueOf(ink.colour));
             double worstContrast = 1e9;
             double worstDeltaE = 1e9;
             for (QRgb p : colours) {

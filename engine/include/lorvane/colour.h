@@ -12,6 +12,16 @@ constexpr OleColour rgbColour(unsigned r, unsigned g, unsigned b) {
     return (b << 16) | (g << 8) | r;
 }
 
+constexpr int RedOf(OleColour c) {
+    return static_cast<int>(c & 0xFFu);
+}
+constexpr int GreenOf(OleColour c) {
+    return static_cast<int>((c >> 8) & 0xFFu);
+}
+constexpr int BlueOf(OleColour c) {
+    return static_cast<int>((c >> 16) & 0xFFu);
+}
+
 inline constexpr OleColour kBlack = rgbColour(0, 0, 0);
 inline constexpr OleColour kWhite = rgbColour(255, 255, 255);
 
