@@ -15,7 +15,8 @@
 namespace lvx::forms {
 namespace {
 
-constexpr WindowSpec kFront{.caption = "Front", .clientWidthTwips = 3000, .clientHeightTwips = 2000};
+constexpr WindowSpec kFront{
+    .caption = "Front", .clientWidthTwips = 3000, .clientHeightTwips = 2000};
 
 struct Built : QWidget {
     explicit Built(std::vector<std::string>& log, std::string name) : log_(log), name_(name) {
@@ -74,7 +75,8 @@ TEST(StagedStart, WhatComesInBetweenStepsIsHandledAfterOneStepAtMost) {
     clicks.stop();
     ASSERT_FALSE(stepsSeen.empty());
     for (std::size_t i = 1; i < stepsSeen.size(); ++i) {
-        EXPECT_LE(stepsSeen[i] - stepsSeen[i - 1], 1u) << "between clicks " << i - 1 << " and " << i;
+        EXPECT_LE(stepsSeen[i] - stepsSeen[i - 1], 1u)
+            << "between clicks " << i - 1 << " and " << i;
     }
     EXPECT_EQ(s.log, kAllSteps);
 }

@@ -7,10 +7,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetricsF>
-#include <QTextLayout>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,7 @@
 
 namespace tutorial {
 
-PageBody::PageBody(const PageContent& page, std::shared_ptr<const PageLayout> laid,
-                   QWidget* parent)
+PageBody::PageBody(const PageContent& page, std::shared_ptr<const PageLayout> laid, QWidget* parent)
     : QWidget(parent), laid_(std::move(laid)) {
     setMouseTracking(true);
     setFont(BodyFont());

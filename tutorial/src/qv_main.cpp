@@ -122,8 +122,8 @@ void QV_main::buildPage(int k) {
     for (std::size_t o = 0; o < content.overlays.size(); ++o) {
         const Overlay& overlay = content.overlays[o];
         auto* label = new OverlayLabel(overlay, layout->overlays[o], &frame);
-        label->setObjectName(QString::fromStdString(
-            forms::Controls::Key(ArrayName(overlay.array), overlay.index)));
+        label->setObjectName(
+            QString::fromStdString(forms::Controls::Key(ArrayName(overlay.array), overlay.index)));
         controls_.Overlays.Of(overlay.array).Set(overlay.index, *label);
     }
 }
