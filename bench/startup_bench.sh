@@ -9,11 +9,11 @@
 #
 # Then the way in, as a user clicks it: the front window's arrow, as soon as
 # the window maps, then the entry of the window that follows (the what's-new
-# window's arrow, the contents' first page), half a second after that one
-# maps (sooner, the two clicks would make a double click). Printed per
-# program: exec to the main window's map less that pause ("main window"), the
-# second click to that map ("click to main"), both also against the bare
-# window with one line of text. Last, how long a click on the front window
+# window's arrow, the contents' first page), as soon as that one maps; two
+# arrows in one place are clicked a few pixels apart, as two clicks on one
+# spot make a double click. Printed per program: exec to the main window's
+# map ("main window"), the second click to that map ("click to main"), both
+# also against the bare window with one line of text. Last, how long a click on the front window
 # waits while the other windows are built: the front window's arrow is
 # clicked at moments from its map on ($LVX_STARTUP_CLICK_DELAYS, ms), and the
 # time from the click to the next window's map is taken at each; the longest
@@ -179,7 +179,7 @@ ratios bare_label "the bare window with one line of text"
 # Where each program is clicked on its way in: the front window's arrow, then
 # the next window's entry, in pixels of those windows.
 declare -A way_in=(
-    [lorvane]="507 435 507 435"
+    [lorvane]="501 429 513 441"
     [quarvel]="506 434 112 224"
 )
 
@@ -207,13 +207,10 @@ walk() {
         front_click=$clicked_at
         if next_map; then
             front_wait=$(((mapped_at - front_click) / 1000))
-            # Two clicks on one spot within the double-click time make a
-            # double click: the next window is clicked after a short pause.
-            sleep 0.5
             click "$mapped_window" "$nx" "$ny"
             if next_map; then
                 main_at=$mapped_at
-                echo "$front_wait $(((main_at - clicked_at) / 1000)) $(((main_at - start) / 1000 - 500))"
+                echo "$front_wait $(((main_at - clicked_at) / 1000)) $(((main_at - start) / 1000))"
             fi
         fi
     fi
@@ -239,7 +236,7 @@ for name in lorvane quarvel; do
     printf 'way in  %-10s click to main %4s ms  (runs: %s)\n' "$name" \
         "${medians[${name}_click]:-?}" "${to_main[*]}"
     ratio "$name" "${medians[${name}_main]}" bare_label \
-        "the bare window with one line of text: exec to the main window, less the pause (goal 1.50x)"
+        "the bare window with one line of text: exec to the main window (goal 1.50x)"
     ratio "$name" "${medians[${name}_click]}" bare_label \
         "the bare window with one line of text: the click that opens the main window to its map"
 
