@@ -49,7 +49,7 @@ export -f exerciser
 require_binary build/release/tests/viewer/viewer_tests
 printf '%s\n' $seeds | xargs -P "$jobs" -I{} bash -c 'exerciser {}'
 # The tutorial's windows, with seeds that once found faults there.
-tutorial_seeds="${LVX_TUTORIAL_EXERCISER_SEEDS:-3 11 24 86}"
+tutorial_seeds="${LVX_TUTORIAL_EXERCISER_SEEDS:-3 11 24 86 18147238 476970220}"
 # Unless the list is given, a few fresh ones beside it each run, printed so
 # that a failure can be repeated.
 if [[ -z "${LVX_TUTORIAL_EXERCISER_SEEDS:-}" ]]; then

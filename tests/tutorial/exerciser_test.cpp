@@ -1,8 +1,9 @@
 // A bounded run of random user actions over the visible controls of every
 // tutorial window: pages, page arrows and list, hover panels, notes, links,
 // cards, viewer buttons, Back and the contents entries. After each action the
-// program must still run (unless Exit was clicked), the animation state must
-// stay in range and the main window must keep its controls.
+// program must still run (unless Exit was clicked: then it has ended once and
+// is started again), the animation state must stay in range and the main
+// window must keep its controls.
 // LVX_EXERCISER_SEED and LVX_EXERCISER_ACTIONS choose another seed and length.
 #include "../support/recording_dialogs.h"
 #include "tutorial/windows.h"
@@ -13,8 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -104,13 +107,13 @@ TEST(Exerciser, RandomActionsKeepTheTutorialWhole) {
     // Every failure names the seed, so a run can be repeated with it.
     SCOPED_TRACE("LVX_EXERCISER_SEED=" + std::to_string(seed) +
                  " LVX_EXERCISER_ACTIONS=" + std::to_string(actionCount));
-    Windows t;
-    QTest::mouseClick(t.quarvel.Front->Controls().Get_in, Qt::LeftButton);
+    auto program = std::make_unique<Windows>();
+    QTest::mouseClick(program->quarvel.Front->Controls().Get_in, Qt::LeftButton);
     std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
     auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
 
     std::vector<int> controlCounts;
-    for (lvx::forms::FormWindow* window : t.all()) {
+    for (lvx::forms::FormWindow* window : program->all()) {
         controlCounts.push_back(ControlCount(*window));
     }
     const Qt::Key keys[] = {Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Left, Qt::Key_Right,
@@ -118,10 +121,11 @@ TEST(Exerciser, RandomActionsKeepTheTutorialWhole) {
     const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton};
 
     std::vector<std::string> history;
-    int expectedEnds = 0;
+    int ends = 0;
     int acted = 0;
     for (int step = 0; step < actionCount; ++step) {
         SCOPED_TRACE(step);
+        Windows& t = *program;
         std::vector<QWidget*> exits;
         std::vector<QWidget*> widgets = t.reachable(exits);
         if (widgets.empty()) {
@@ -163,7 +167,17 @@ TEST(Exerciser, RandomActionsKeepTheTutorialWhole) {
                 QTest::mouseClick(
                     exits[static_cast<std::size_t>(pick(static_cast<int>(exits.size())))],
                     Qt::LeftButton);
-                ++expectedEnds;
+                // The program has ended once, with every window hidden; the
+                // user starts it again.
+                ASSERT_EQ(t.ends, 1) << "ended by " << w->objectName().toStdString();
+                for (lvx::forms::FormWindow* window : t.all()) {
+                    ASSERT_FALSE(window->isVisible());
+                }
+                ASSERT_FALSE(t.main().AnimationRunning());
+                ++ends;
+                program = std::make_unique<Windows>();
+                QTest::mouseClick(program->quarvel.Front->Controls().Get_in, Qt::LeftButton);
+                continue;
             } else {
                 t.main().Engine().Timer1_Timer();
             }
@@ -172,7 +186,7 @@ TEST(Exerciser, RandomActionsKeepTheTutorialWhole) {
             t.main().Engine().Timer1_Timer();
             break;
         }
-        ASSERT_EQ(t.ends, expectedEnds) << "ended by " << w->objectName().toStdString();
+        ASSERT_EQ(t.ends, 0) << "ended by " << w->objectName().toStdString();
         const AnimationState& s = t.main().Animation();
         ASSERT_GE(s.FrameNo, 0);
         ASSERT_LE(s.FrameNo, 9);
@@ -207,7 +221,8 @@ TEST(Exerciser, RandomActionsKeepTheTutorialWhole) {
         }
     }
     EXPECT_GT(acted, actionCount / 2);
-    EXPECT_EQ(t.ends, expectedEnds);
+    EXPECT_EQ(program->ends, 0);
+    std::printf("%d ends in %d actions\n", ends, acted);
 }
 
 } // namespace
