@@ -2,6 +2,7 @@
 // the frames it shows from which store, its note with the Greek letters in
 // their gaps, its buttons, and the partner view with the button's caption.
 #include "../support/recording_dialogs.h"
+#include "ordinary_text.h"
 #include "tutorial/links.h"
 #include "tutorial/viewers.h"
 #include "tutorial/windows.h"
@@ -21,6 +22,7 @@ namespace {
 using namespace tutorial;
 using lvx::assets::StoreByName;
 using lvx::forms::TwipsToPixels;
+using tutorial::checks::IsGreek;
 using A = OverlayArray;
 using N = NoteRoutine;
 
@@ -283,10 +285,6 @@ const NoteLetters kNoteLetters[] = {
 
 // The side note of the alpha helix.
 constexpr Letter kHelixSideLetter{12, 'a', "-helix"};
-
-bool IsGreek(QChar c) {
-    return c.unicode() >= 0x0391 && c.unicode() <= 0x03C9;
-}
 
 // Each Greek letter of a caption with what follows it.
 std::vector<std::pair<QChar, QString>> GreekInText(const QString& caption) {

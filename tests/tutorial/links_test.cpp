@@ -1,4 +1,5 @@
 #include "../support/recording_dialogs.h"
+#include "ordinary_text.h"
 #include "tutorial/links.h"
 #include "tutorial/note_layout.h"
 #include "tutorial/page_overlays.h"
@@ -24,6 +25,7 @@ namespace {
 
 using namespace tutorial;
 using lvx::forms::TwipsToPixels;
+using tutorial::checks::ExpectReadsAsOrdinaryText;
 
 class LinkFonts : public testing::Environment {
 public:
@@ -145,31 +147,6 @@ QString Reading(const NoteSpec& note) {
         text.replace(QStringLiteral("{%1}").arg(n), QString(letter));
     }
     return text;
-}
-
-bool IsGreek(QChar c) {
-    return c.unicode() >= 0x0391 && c.unicode() <= 0x03C9;
-}
-
-// The spacing of ordinary text: no two blanks in a row, no blank before a
-// mark, no letter glued to a Greek letter where a blank belongs ("Cα" names
-// an atom and stays joined).
-void ExpectReadsAsOrdinaryText(const QString& text) {
-    SCOPED_TRACE(text.toStdString());
-    EXPECT_FALSE(text.contains(QStringLiteral("  "))) << "two blanks in a row";
-    for (const QChar mark : {u'.', u',', u';', u':', u')'}) {
-        EXPECT_FALSE(text.contains(QString(u' ') + mark))
-            << "a blank before " << char(mark.unicode());
-    }
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        const bool atomName =
-            text[i] == u'C' && text[i + 1] == QChar(0x03B1) && (i == 0 || !text[i - 1].isLetter());
-        const bool glued =
-            (text[i].isLetter() && !IsGreek(text[i]) && IsGreek(text[i + 1]) && !atomName) ||
-            (IsGreek(text[i]) && text[i + 1].isLetter());
-        EXPECT_FALSE(glued) << "a letter glued to a Greek letter at "
-                            << text.mid(std::max<qsizetype>(0, i - 8), 16).toStdString();
-    }
 }
 
 TEST(ViewerNotes, EveryNoteReadsAsOrdinaryText) {
