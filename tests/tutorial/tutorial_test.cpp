@@ -74,7 +74,7 @@ TEST(PageLayout, EveryOverlayLiesOnBlanksOfItsBody) {
     for (int k = 0; k < kPageCount; ++k) {
         SCOPED_TRACE(k + 1);
         const PageContent& page = kPages[static_cast<std::size_t>(k)];
-        const auto lines = LayoutPageBody(page);
+        const auto lines = LayOutPage(page).lines;
         for (const OverlayFault& fault : OverlaysOffBlanks(page)) {
             ADD_FAILURE() << "overlay '" << page.overlays[fault.overlay].caption << "' covers '"
                           << lines[fault.line].text.toStdString() << "' at column " << fault.column;
@@ -423,12 +423,11 @@ TEST(BodyLayout, EveryPageIsLaidOutAsByMeasuringEveryPrefix) {
     for (int k = 0; k < kPageCount; ++k) {
         SCOPED_TRACE(k + 1);
         const PageContent& page = kPages[static_cast<std::size_t>(k)];
-        const QString text = BodyText(page);
-        const std::vector<double> anchors = AnchorWidthsPx(page);
+        const PageLayout laid = LayOutPage(page);
         const int width = TwipsToPixels(kBodyWidthTwips);
         const int line = TwipsToPixels(kBodyLineTwips);
-        ExpectSameLayout(LayoutBody(text, BodyFont(), width, line, anchors),
-                         LayoutByPrefixes(text, BodyFont(), width, line, anchors));
+        ExpectSameLayout(laid.lines,
+                         LayoutByPrefixes(laid.text, BodyFont(), width, line, laid.anchorWidthsPx));
     }
 }
 

@@ -265,11 +265,10 @@ AnchoredLines LayOutAnchoredText(std::string_view text, const QFont& font, int w
                                  int lineHeightPx, std::span<const AnchoredWord> words) {
     AnchoredLines laid;
     AppendAnchoredText(text, laid.text, laid.anchors);
-    std::vector<double> widths;
     for (const std::size_t n : laid.anchors) {
-        widths.push_back(n < words.size() ? words[n].size.width() : 0.0);
+        laid.anchorWidthsPx.push_back(n < words.size() ? words[n].size.width() : 0.0);
     }
-    laid.lines = LayoutBody(laid.text, font, widthPx, lineHeightPx, widths);
+    laid.lines = LayoutBody(laid.text, font, widthPx, lineHeightPx, laid.anchorWidthsPx);
     laid.marks = AnchorMarkPlaces(laid.lines);
     laid.boxes.assign(words.size(), QRectF());
     const double ascent = QFontMetricsF(font).ascent();
