@@ -152,11 +152,6 @@ BodyLine MakeLine(const QString& paragraph, std::span<const double> places, qsiz
     return line;
 }
 
-std::size_t MarksIn(const QString& text, qsizetype from, qsizetype to) {
-    return static_cast<std::size_t>(
-        std::count(text.begin() + from, text.begin() + to, QChar(kAnchorMark)));
-}
-
 } // namespace
 
 std::vector<BodyLine> LayoutBody(const QString& text, const QFont& font, int widthPx,
@@ -191,7 +186,7 @@ std::vector<BodyLine> LayoutBody(const QString& text, const QFont& font, int wid
         }
         lines.push_back(makeLine(lineStart, lineEnd));
         top += lineHeightPx;
-        firstAnchor += MarksIn(paragraph, 0, paragraph.size());
+        firstAnchor += static_cast<std::size_t>(paragraph.count(QChar(kAnchorMark)));
     }
     return lines;
 }
