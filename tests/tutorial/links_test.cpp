@@ -1,10 +1,10 @@
-#include "../support/recording_dialogs.h"
 #include "ordinary_text.h"
 #include "tutorial/links.h"
 #include "tutorial/note_layout.h"
 #include "tutorial/page_overlays.h"
 #include "tutorial/viewers.h"
 #include "tutorial/windows.h"
+#include "tutorial_at_first_page.h"
 
 #include <QFontMetricsF>
 #include <QTest>
@@ -33,32 +33,12 @@ public:
 };
 const testing::Environment* const kLinkFonts = testing::AddGlobalTestEnvironment(new LinkFonts);
 
-// The program opened at a page, as the contents window opens it.
-struct Tutorial {
-    lvx::testing::RecordingDialogs beeps;
-    int ended = 0;
-    Quarvel quarvel{beeps, [this] { ++ended; }};
-    Tutorial() {
-        quarvel.Start();
-        QTest::mouseClick(quarvel.Front->Controls().Get_in, Qt::LeftButton);
-        QTest::mouseClick(quarvel.Contents().Controls().Panel3D3.caption, Qt::LeftButton);
-    }
-    QV_main& main() { return quarvel.Main(); }
-    const AnimationState& animation() { return main().Animation(); }
-    const MainControls& c() { return main().Controls(); }
-    static bool shown(const QWidget& control) { return !control.isHidden(); }
-    void goToPage(int page) {
-        quarvel.State.CurrentPage = static_cast<std::int16_t>(page - 1);
-        main().Show_Page();
-    }
-    static void click(QWidget& control) {
-        QTest::mouseClick(&control, Qt::LeftButton, {}, QPoint(2, 2));
-    }
+// The program opened at a link's page, as the contents window opens it.
+struct Tutorial : checks::TutorialAtFirstPage {
     void open(const LinkSpec& link) {
         goToPage(link.page);
         click(c().Overlays.Of(link.array, link.index));
     }
-    void back() { click(*c().Go_Back); }
     QString note() { return c().ALPHA[6].Caption(); }
 };
 
