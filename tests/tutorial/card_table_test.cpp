@@ -1,9 +1,9 @@
 // The twenty amino-acid cards typed row by row: the page each lies on, its
 // name and code lines, the store its picture turns through, and where its
 // picture, name and description box stand.
-#include "../support/recording_dialogs.h"
 #include "tutorial/viewers.h"
 #include "tutorial/windows.h"
+#include "tutorial_at_first_page.h"
 
 #include <QTest>
 
@@ -195,16 +195,7 @@ constexpr CardRow kCardRows[] = {
 
 // The tutorial at its first page with the card's amino-acid page shown
 // (the first page widened for the two cards only it shows then).
-struct Cards {
-    lvx::testing::RecordingDialogs dialogs;
-    Quarvel quarvel{dialogs, [] {}};
-    Cards() {
-        quarvel.Start();
-        QTest::mouseClick(quarvel.Front->Controls().Get_in, Qt::LeftButton);
-        QTest::mouseClick(quarvel.Contents().Controls().Panel3D3.caption, Qt::LeftButton);
-    }
-    QV_main& main() { return quarvel.Main(); }
-    const MainControls& c() { return main().Controls(); }
+struct Cards : checks::TutorialAtFirstPage {
     QImage frame(const CardRow& row, int k) {
         return main().Stores().ImageA(*StoreByName(row.store), k);
     }

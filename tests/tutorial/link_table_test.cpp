@@ -1,10 +1,11 @@
 // What every linked word of the pages opens, typed row by row: the view and
 // the frames it shows from which store, its note with the Greek letters in
 // their gaps, its buttons, and the partner view with the button's caption.
-#include "../support/recording_dialogs.h"
+#include "ordinary_text.h"
 #include "tutorial/links.h"
 #include "tutorial/viewers.h"
 #include "tutorial/windows.h"
+#include "tutorial_at_first_page.h"
 
 #include <QFontMetrics>
 #include <QTest>
@@ -21,6 +22,7 @@ namespace {
 using namespace tutorial;
 using lvx::assets::StoreByName;
 using lvx::forms::TwipsToPixels;
+using tutorial::checks::IsGreek;
 using A = OverlayArray;
 using N = NoteRoutine;
 
@@ -117,35 +119,19 @@ constexpr LinkRow kLinkRows[] = {
 };
 
 // The program opened at its first page, as the contents window opens it.
-struct Tutorial {
-    lvx::testing::RecordingDialogs beeps;
-    Quarvel quarvel{beeps, [] {}};
-    Tutorial() {
-        quarvel.Start();
-        QTest::mouseClick(quarvel.Front->Controls().Get_in, Qt::LeftButton);
-        QTest::mouseClick(quarvel.Contents().Controls().Panel3D3.caption, Qt::LeftButton);
-    }
-    QV_main& main() { return quarvel.Main(); }
-    const MainControls& c() { return main().Controls(); }
-    const AnimationState& animation() { return main().Animation(); }
-    static bool shown(const QWidget& control) { return !control.isHidden(); }
-    static void click(QWidget& control) {
-        QTest::mouseClick(&control, Qt::LeftButton, {}, QPoint(2, 2));
-    }
+struct Tutorial : checks::TutorialAtFirstPage {
     QImage frame(const char* store, int k) {
         return main().Stores().ImageA(*StoreByName(store), k);
     }
     // Opens the row's word on its page; the test drives the ticks itself.
     void open(const LinkRow& row) {
-        quarvel.State.CurrentPage = static_cast<std::int16_t>(row.page - 1);
-        main().Show_Page();
+        goToPage(row.page);
         QWidget& word = c().Overlays.Of(row.array, row.index);
         ASSERT_TRUE(c().Frame1[row.page - 1].isAncestorOf(&word));
         ASSERT_TRUE(shown(word));
         click(word);
         main().Stop_Timer1();
     }
-    void back() { click(*c().Go_Back); }
     QWidget& viewBox(const LinkRow& row) {
         return row.opens == Opens::Peptide ? *c().IMG_PEPTIDE : *c().IMG_TET;
     }
@@ -283,10 +269,6 @@ const NoteLetters kNoteLetters[] = {
 
 // The side note of the alpha helix.
 constexpr Letter kHelixSideLetter{12, 'a', "-helix"};
-
-bool IsGreek(QChar c) {
-    return c.unicode() >= 0x0391 && c.unicode() <= 0x03C9;
-}
 
 // Each Greek letter of a caption with what follows it.
 std::vector<std::pair<QChar, QString>> GreekInText(const QString& caption) {

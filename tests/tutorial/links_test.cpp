@@ -1,9 +1,10 @@
-#include "../support/recording_dialogs.h"
+#include "ordinary_text.h"
 #include "tutorial/links.h"
 #include "tutorial/note_layout.h"
 #include "tutorial/page_overlays.h"
 #include "tutorial/viewers.h"
 #include "tutorial/windows.h"
+#include "tutorial_at_first_page.h"
 
 #include <QFontMetricsF>
 #include <QTest>
@@ -24,6 +25,7 @@ namespace {
 
 using namespace tutorial;
 using lvx::forms::TwipsToPixels;
+using tutorial::checks::ExpectReadsAsOrdinaryText;
 
 class LinkFonts : public testing::Environment {
 public:
@@ -31,32 +33,12 @@ public:
 };
 const testing::Environment* const kLinkFonts = testing::AddGlobalTestEnvironment(new LinkFonts);
 
-// The program opened at a page, as the contents window opens it.
-struct Tutorial {
-    lvx::testing::RecordingDialogs beeps;
-    int ended = 0;
-    Quarvel quarvel{beeps, [this] { ++ended; }};
-    Tutorial() {
-        quarvel.Start();
-        QTest::mouseClick(quarvel.Front->Controls().Get_in, Qt::LeftButton);
-        QTest::mouseClick(quarvel.Contents().Controls().Panel3D3.caption, Qt::LeftButton);
-    }
-    QV_main& main() { return quarvel.Main(); }
-    const AnimationState& animation() { return main().Animation(); }
-    const MainControls& c() { return main().Controls(); }
-    static bool shown(const QWidget& control) { return !control.isHidden(); }
-    void goToPage(int page) {
-        quarvel.State.CurrentPage = static_cast<std::int16_t>(page - 1);
-        main().Show_Page();
-    }
-    static void click(QWidget& control) {
-        QTest::mouseClick(&control, Qt::LeftButton, {}, QPoint(2, 2));
-    }
+// The program opened at a link's page, as the contents window opens it.
+struct Tutorial : checks::TutorialAtFirstPage {
     void open(const LinkSpec& link) {
         goToPage(link.page);
         click(c().Overlays.Of(link.array, link.index));
     }
-    void back() { click(*c().Go_Back); }
     QString note() { return c().ALPHA[6].Caption(); }
 };
 
@@ -145,31 +127,6 @@ QString Reading(const NoteSpec& note) {
         text.replace(QStringLiteral("{%1}").arg(n), QString(letter));
     }
     return text;
-}
-
-bool IsGreek(QChar c) {
-    return c.unicode() >= 0x0391 && c.unicode() <= 0x03C9;
-}
-
-// The spacing of ordinary text: no two blanks in a row, no blank before a
-// mark, no letter glued to a Greek letter where a blank belongs ("Cα" names
-// an atom and stays joined).
-void ExpectReadsAsOrdinaryText(const QString& text) {
-    SCOPED_TRACE(text.toStdString());
-    EXPECT_FALSE(text.contains(QStringLiteral("  "))) << "two blanks in a row";
-    for (const QChar mark : {u'.', u',', u';', u':', u')'}) {
-        EXPECT_FALSE(text.contains(QString(u' ') + mark))
-            << "a blank before " << char(mark.unicode());
-    }
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        const bool atomName =
-            text[i] == u'C' && text[i + 1] == QChar(0x03B1) && (i == 0 || !text[i - 1].isLetter());
-        const bool glued =
-            (text[i].isLetter() && !IsGreek(text[i]) && IsGreek(text[i + 1]) && !atomName) ||
-            (IsGreek(text[i]) && text[i + 1].isLetter());
-        EXPECT_FALSE(glued) << "a letter glued to a Greek letter at "
-                            << text.mid(std::max<qsizetype>(0, i - 8), 16).toStdString();
-    }
 }
 
 TEST(ViewerNotes, EveryNoteReadsAsOrdinaryText) {

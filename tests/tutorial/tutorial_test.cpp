@@ -1,5 +1,6 @@
 #include "../support/recording_dialogs.h"
 #include "lorvane/templates.h"
+#include "ordinary_text.h"
 #include "tutorial/page_overlays.h"
 #include "tutorial/slides.h"
 #include "tutorial/windows.h"
@@ -23,6 +24,7 @@
 namespace {
 
 using namespace tutorial;
+using tutorial::checks::ExpectReadsAsOrdinaryText;
 
 constexpr lvx::forms::FontSpec kBodyFont{"Arial", 9.75, true, false, false, false};
 constexpr lvx::forms::FontSpec kItalicFont{"Arial", 9.75, true, true, false, false};
@@ -72,7 +74,7 @@ TEST(PageLayout, EveryOverlayLiesOnBlanksOfItsBody) {
     for (int k = 0; k < kPageCount; ++k) {
         SCOPED_TRACE(k + 1);
         const PageContent& page = kPages[static_cast<std::size_t>(k)];
-        const auto lines = LayoutPageBody(page);
+        const auto lines = LayOutPage(page).lines;
         for (const OverlayFault& fault : OverlaysOffBlanks(page)) {
             ADD_FAILURE() << "overlay '" << page.overlays[fault.overlay].caption << "' covers '"
                           << lines[fault.line].text.toStdString() << "' at column " << fault.column;
@@ -204,26 +206,10 @@ QString ReaderText(const PageContent& page) {
     return text;
 }
 
-bool IsGreek(QChar c) {
-    return c.unicode() >= 0x0391 && c.unicode() <= 0x03C9;
-}
-
 TEST(PageLayout, EveryPageReadsAsOrdinaryText) {
     for (int k = 0; k < kPageCount; ++k) {
         SCOPED_TRACE(k + 1);
-        const QString text = ReaderText(kPages[static_cast<std::size_t>(k)]);
-        SCOPED_TRACE(text.toStdString());
-        EXPECT_FALSE(text.contains(QStringLiteral("  "))) << "two blanks in a row";
-        for (const QChar mark : {u'.', u',', u';', u':', u')'}) {
-            EXPECT_FALSE(text.contains(QString(u' ') + mark))
-                << "a blank before " << char(mark.unicode());
-        }
-        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-            const bool glued = (text[i].isLetter() && !IsGreek(text[i]) && IsGreek(text[i + 1])) ||
-                               (IsGreek(text[i]) && text[i + 1].isLetter());
-            EXPECT_FALSE(glued) << "a letter glued to a Greek letter at "
-                                << text.mid(std::max<qsizetype>(0, i - 8), 16).toStdString();
-        }
+        ExpectReadsAsOrdinaryText(ReaderText(kPages[static_cast<std::size_t>(k)]));
     }
 }
 
@@ -437,12 +423,11 @@ TEST(BodyLayout, EveryPageIsLaidOutAsByMeasuringEveryPrefix) {
     for (int k = 0; k < kPageCount; ++k) {
         SCOPED_TRACE(k + 1);
         const PageContent& page = kPages[static_cast<std::size_t>(k)];
-        const QString text = BodyText(page);
-        const std::vector<double> anchors = AnchorWidthsPx(page);
+        const PageLayout laid = LayOutPage(page);
         const int width = TwipsToPixels(kBodyWidthTwips);
         const int line = TwipsToPixels(kBodyLineTwips);
-        ExpectSameLayout(LayoutBody(text, BodyFont(), width, line, anchors),
-                         LayoutByPrefixes(text, BodyFont(), width, line, anchors));
+        ExpectSameLayout(laid.lines,
+                         LayoutByPrefixes(laid.text, BodyFont(), width, line, laid.anchorWidthsPx));
     }
 }
 

@@ -152,11 +152,6 @@ BodyLine MakeLine(const QString& paragraph, std::span<const double> places, qsiz
     return line;
 }
 
-std::size_t MarksIn(const QString& text, qsizetype from, qsizetype to) {
-    return static_cast<std::size_t>(
-        std::count(text.begin() + from, text.begin() + to, QChar(kAnchorMark)));
-}
-
 } // namespace
 
 std::vector<BodyLine> LayoutBody(const QString& text, const QFont& font, int widthPx,
@@ -191,7 +186,7 @@ std::vector<BodyLine> LayoutBody(const QString& text, const QFont& font, int wid
         }
         lines.push_back(makeLine(lineStart, lineEnd));
         top += lineHeightPx;
-        firstAnchor += MarksIn(paragraph, 0, paragraph.size());
+        firstAnchor += static_cast<std::size_t>(paragraph.count(QChar(kAnchorMark)));
     }
     return lines;
 }
@@ -265,11 +260,10 @@ AnchoredLines LayOutAnchoredText(std::string_view text, const QFont& font, int w
                                  int lineHeightPx, std::span<const AnchoredWord> words) {
     AnchoredLines laid;
     AppendAnchoredText(text, laid.text, laid.anchors);
-    std::vector<double> widths;
     for (const std::size_t n : laid.anchors) {
-        widths.push_back(n < words.size() ? words[n].size.width() : 0.0);
+        laid.anchorWidthsPx.push_back(n < words.size() ? words[n].size.width() : 0.0);
     }
-    laid.lines = LayoutBody(laid.text, font, widthPx, lineHeightPx, widths);
+    laid.lines = LayoutBody(laid.text, font, widthPx, lineHeightPx, laid.anchorWidthsPx);
     laid.marks = AnchorMarkPlaces(laid.lines);
     laid.boxes.assign(words.size(), QRectF());
     const double ascent = QFontMetricsF(font).ascent();

@@ -95,8 +95,7 @@ constexpr NoteSpec kNotes[] = {
      8.5,
      kTimes,
      "Tertiary structure of the mouse dihydrofolate reductase (model), C{0} trace.\n{1}-helices "
-     "are "
-     "in red colo- ur and {2}-strands forming a {3}-sheet in yellow. Grey coloured parts are "
+     "are in red colo- ur and {2}-strands forming a {3}-sheet in yellow. Grey coloured parts are "
      "known as loops for they serve as links between seconday structure elements.",
      kTertiaryGreek},
     {N::Caption_Hemoglobin,
@@ -104,10 +103,8 @@ constexpr NoteSpec kNotes[] = {
      8.5,
      kTimes,
      "Hemoglobin (model) is a globular protein and is made of two alpha and two beta subunits "
-     "shown hear "
-     "in "
-     "different colours. Hemoglobin is a good example of the prot- ein quaternary structure "
-     "organisation.",
+     "shown hear in different colours. Hemoglobin is a good example of the prot- ein quaternary "
+     "structure organisation.",
      {}},
     {N::Caption_Disulfide,
      {10, 5190, 2130, 1730},
@@ -121,11 +118,10 @@ constexpr NoteSpec kNotes[] = {
      8.5,
      kTimes,
      "An exposed ionic pair composed of Glu and Arg seen in L.casei DHFR enzyme (model). This "
-     "ionic pair "
-     "plays a stabil- ising role in the DHFR structure; Glu belongs to a loop (an irregular "
-     "conformation) and Arg belongs to an {0}-helix. The ionic interaction betwe- en them helps "
-     "in the maintaining of the 3D-structure. Click 'van der Waals' to see the van der Waals "
-     "contacts between the Glu and Arg in the ionic pair.",
+     "ionic pair plays a stabil- ising role in the DHFR structure; Glu belongs to a loop (an "
+     "irregular conformation) and Arg belongs to an {0}-helix. The ionic interaction betwe- en "
+     "them helps in the maintaining of the 3D-structure. Click 'van der Waals' to see the van der "
+     "Waals contacts between the Glu and Arg in the ionic pair.",
      kGluArgGreek},
     {N::Caption_SerIle,
      {10, 2000, 1540, 3950},
@@ -133,10 +129,9 @@ constexpr NoteSpec kNotes[] = {
      kTimes,
      "OH group of Serin 6 (a permanent di- pole) induces a dip- ole in a the hydro- phobic side "
      "chain of Ile 73 in chicken DHFR (model). Both resid- ues belong to diffe- rent {0}-strands "
-     "whi- ch "
-     "are part of a\n{1}-sheet. This type of interactions tho- ugh they are week, they play an "
-     "impo- rtent role in the stabilisation of proteins. Click 'van der Waals' to see the van "
-     "der Waals contacts.",
+     "whi- ch are part of a\n{1}-sheet. This type of interactions tho- ugh they are week, they "
+     "play an impo- rtent role in the stabilisation of proteins. Click 'van der Waals' to see the "
+     "van der Waals contacts.",
      kSerIleGreek},
     {N::Caption_DipoleHelix,
      {10, 5180, 2130, 2000},
@@ -151,10 +146,9 @@ constexpr NoteSpec kNotes[] = {
      8.5,
      kTimes,
      "The phenyl rings in Tyr 33 and F179 side chains (model) meet at a close contact so by "
-     "inducing "
-     "dipoles in each other. This type of interactions contributes geatly in maintaning the "
-     "tertairy structure as this example sh- ows how an {0}-helix is clutched to a {1}-st- rand. "
-     "Note that the OH group is a permanent dipole; it loses its proton only at heigh pH "
+     "inducing dipoles in each other. This type of interactions contributes geatly in maintaning "
+     "the tertairy structure as this example sh- ows how an {0}-helix is clutched to a {1}-st- "
+     "rand. Note that the OH group is a permanent dipole; it loses its proton only at heigh pH "
      "value (pH>10).",
      kTyrPheGreek},
     {N::Caption_Enantiomers,

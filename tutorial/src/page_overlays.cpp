@@ -128,22 +128,8 @@ std::vector<std::size_t> AnchorOrder(const PageContent& page) {
     return anchors;
 }
 
-std::vector<double> AnchorWidthsPx(const PageContent& page) {
-    std::vector<double> widths;
-    for (const std::size_t o : AnchorOrder(page)) {
-        const Overlay& overlay = page.overlays[o];
-        widths.push_back(overlay.kind == OverlayKind::Ring ? 0.0 : OverlaySizePx(overlay).width());
-    }
-    return widths;
-}
-
 int BodyTopTwips(const PageContent& page) {
     return page.bodyDesignTopTwips + kBodyTopRaiseTwips;
-}
-
-std::vector<BodyLine> LayoutPageBody(const PageContent& page) {
-    return LayoutBody(BodyText(page), BodyFont(), lvx::forms::TwipsToPixels(kBodyWidthTwips),
-                      kBodyLinePx, AnchorWidthsPx(page));
 }
 
 QSizeF OverlaySizePx(const Overlay& overlay) {
@@ -197,9 +183,7 @@ PageLayout LayOutPage(const PageContent& page) {
         LayOutAnchoredText(BodySource(page), BodyFont(), lvx::forms::TwipsToPixels(kBodyWidthTwips),
                            kBodyLinePx, words);
     PageLayout layout;
-    for (const std::size_t n : text.anchors) {
-        layout.anchorWidthsPx.push_back(n < words.size() ? words[n].size.width() : 0.0);
-    }
+    layout.anchorWidthsPx = std::move(text.anchorWidthsPx);
     layout.text = std::move(text.text);
     layout.lines = std::move(text.lines);
     for (std::size_t o = 0; o < page.overlays.size(); ++o) {

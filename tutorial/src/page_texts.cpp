@@ -347,11 +347,10 @@ constexpr BodyPiece kBody13[] = {
     {"A disulfide bond is a covalent S-S bond between the sulfur atoms of two cysteine side "
      "chains. The two cysteines may lie far apart in the sequence; the bond forms as the chain "
      "folds and then stabilises the 3D structure, as in the {1} shown here (a model), a bridge "
-     "between two "
-     "cysteines of an ADP-ribosylating toxin. Disulfide bonds are common in proteins that work "
-     "outside the cell, such as insulin, antibodies and the digestive enzymes, where they guard "
-     "the fold against the harsh surroundings. Inside the cell they are rare, for the bond forms "
-     "by oxidation of the two -SH groups and the cell interior is reducing.",
+     "between two cysteines of an ADP-ribosylating toxin. Disulfide bonds are common in proteins "
+     "that work outside the cell, such as insulin, antibodies and the digestive enzymes, where "
+     "they guard the fold against the harsh surroundings. Inside the cell they are rare, for the "
+     "bond forms by oxidation of the two -SH groups and the cell interior is reducing.",
      0},
 };
 constexpr Overlay kOverlays13[] = {

@@ -75,11 +75,13 @@ struct AnchoredWord {
 };
 
 // A text with anchors laid out: the text as laid out, the overlay of each
-// mark and where each mark fell, and the box of each word by its place in
-// the table (AnchoredWordBox on its mark; empty for a word without a mark).
+// mark, the width it took and where it fell, and the box of each word by its
+// place in the table (AnchoredWordBox on its mark; empty for a word without a
+// mark).
 struct AnchoredLines {
     QString text;
     std::vector<std::size_t> anchors;
+    std::vector<double> anchorWidthsPx;
     std::vector<BodyLine> lines;
     std::vector<MarkPlace> marks;
     std::vector<QRectF> boxes;

@@ -44,15 +44,8 @@ QString BodyText(const PageContent& page);
 // table, in the order the marks come in the body text.
 std::vector<std::size_t> AnchorOrder(const PageContent& page);
 
-// The width each anchor mark takes in the body text, in that order: a word
-// overlay's own advance, so the gap is exactly as wide as the overlay; a ring
-// takes none.
-std::vector<double> AnchorWidthsPx(const PageContent& page);
-
 // Top of the body label inside its frame after the load raised it, in twips.
 int BodyTopTwips(const PageContent& page);
-
-std::vector<BodyLine> LayoutPageBody(const PageContent& page);
 
 // Advance of an overlay's text and the height of its label, in pixels.
 QSizeF OverlaySizePx(const Overlay& overlay);
@@ -63,8 +56,10 @@ QSizeF OverlaySizePx(const Overlay& overlay);
 // on the body's baseline, a title in the two lines its mark begins, a ring
 // centred over the letter after its mark; an overlay without a mark keeps its
 // fixed place.
-// The body text as laid out and the width its anchor marks took come with
-// it, so the body label paints these lines without laying its text out again.
+// The body text as laid out and the width its anchor marks took (a word's
+// own advance, so its gap is exactly as wide as the word; none for a ring)
+// come with it, so the body label paints these lines without laying its text
+// out again.
 struct PageLayout {
     QString text;
     std::vector<double> anchorWidthsPx;
