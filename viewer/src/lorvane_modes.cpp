@@ -240,7 +240,8 @@ void Lorvane::showMoleculeName() {
     // The panel grows to its caption (never below its designed width) so the
     // whole name shows under the pair.
     const int designed = forms::TwipsToPixels(930);
-    const int needed = ui_.AA_Name->fontMetrics().horizontalAdvance(ui_.AA_Name->Caption()) + 12;
+    constexpr int kMargin = 6;
+    const int needed = ui_.AA_Name->CaptionWidth(ui_.AA_Name->font()) + kMargin;
     ui_.AA_Name->resize(std::max(designed, needed), ui_.AA_Name->height());
 }
 
