@@ -326,17 +326,8 @@ void Lorvane::Bt3_Sterio_Click() {
         ui_.P_Sterio->hide();
         ui_.P_Pic1->show();
     } else {
-        ui_.Bt3_Reset->setEnabled(false);
         ui_.R_G_Stereo->setEnabled(false);
-        d.SavedLineWidth = d.LineWidth;
-        d.SavedPlaneWidth = d.PlaneWidth;
-        if (d.LineWidth < 2) {
-            d.LineWidth = 2;
-        }
-        if (d.PlaneWidth < 2) {
-            d.PlaneWidth = 2;
-        }
-        d.ViewMode = 1;
+        enterPairView();
         ui_.R_Form->hide();
         ui_.L_Form->hide();
         ui_.Str_Entm->SetCaption("Stereo Pair");
@@ -362,16 +353,7 @@ void Lorvane::Bt3_Isomers_Click() {
     showPairMode();
     hidePairs();
     if (switchingOn) {
-        ui_.Bt3_Reset->setEnabled(false);
-        d.SavedLineWidth = d.LineWidth;
-        d.SavedPlaneWidth = d.PlaneWidth;
-        if (d.LineWidth < 2) {
-            d.LineWidth = 2;
-        }
-        if (d.PlaneWidth < 2) {
-            d.PlaneWidth = 2;
-        }
-        d.ViewMode = 1;
+        enterPairView();
         ui_.R_Form->show();
         ui_.L_Form->show();
         ui_.Str_Entm->SetCaption("Enantiomers");
@@ -386,6 +368,18 @@ void Lorvane::Bt3_Isomers_Click() {
             DrawRedGreenStereo(m, *this);
         }
     }
+}
+
+// The pair view the stereo and D/L buttons enter: lines and planes at least
+// two pixels wide, the single view's widths kept for its return, no Reset.
+void Lorvane::enterPairView() {
+    auto& d = model_->Display;
+    ui_.Bt3_Reset->setEnabled(false);
+    d.SavedLineWidth = d.LineWidth;
+    d.SavedPlaneWidth = d.PlaneWidth;
+    d.LineWidth = std::max<std::int16_t>(d.LineWidth, 2);
+    d.PlaneWidth = std::max<std::int16_t>(d.PlaneWidth, 2);
+    d.ViewMode = 1;
 }
 
 // The single view the D/L button leaves its pair for: the widths from before
