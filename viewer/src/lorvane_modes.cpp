@@ -421,7 +421,6 @@ void Lorvane::Bt3_D_L_Str_Click() {
         ui_.P_Sterio->raise();
         ui_.P_Sterio_b->raise();
     } else {
-        hidePairs();
         ui_.P_Pic1->show();
     }
 }
