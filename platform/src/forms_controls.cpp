@@ -1,6 +1,7 @@
 #include "lvxplatform/forms.h"
 
 #include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -115,6 +116,10 @@ void ThreedPanel::SetCaption(const QString& caption) {
     }
 }
 
+int ThreedPanel::CaptionWidth(const QFont& font) const {
+    return QFontMetrics(font).horizontalAdvance(caption_) + 2 * captionInset();
+}
+
 void ThreedPanel::SetLook(Look look) {
     if (look_ != look) {
         look_ = look;
@@ -147,7 +152,7 @@ void ThreedPanel::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), ToQColor(back_));
     drawBevel(painter, rect(), look_, bevelWidth_);
     if (!caption_.isEmpty()) {
-        const int inset = bevelWidth_ + 2;
+        const int inset = captionInset();
         painter.setFont(font());
         drawCaption(painter, rect().adjusted(inset, inset - 1, -inset, -(inset - 1)), caption_,
                     qtAlign(align_), ToQColor(fore_), isEnabled());

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QPluginLoader>
+#include <QtEndian>
 
 #include <algorithm>
 #include <array>
@@ -61,16 +62,11 @@ struct WaveFacts {
 };
 
 quint32 Le32(const QByteArray& bytes, int at) {
-    quint32 value = 0;
-    for (int i = 3; i >= 0; --i) {
-        value = (value << 8) | static_cast<quint8>(bytes[at + i]);
-    }
-    return value;
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
 }
 
 quint16 Le16(const QByteArray& bytes, int at) {
-    return static_cast<quint16>(static_cast<quint8>(bytes[at]) |
-                                (static_cast<quint8>(bytes[at + 1]) << 8));
+    return qFromLittleEndian<quint16>(bytes.constData() + at);
 }
 
 // The sample formats the backend plays: integer PCM, floating point, A-law,

@@ -240,7 +240,8 @@ void Lorvane::showMoleculeName() {
     // The panel grows to its caption (never below its designed width) so the
     // whole name shows under the pair.
     const int designed = forms::TwipsToPixels(930);
-    const int needed = ui_.AA_Name->fontMetrics().horizontalAdvance(ui_.AA_Name->Caption()) + 12;
+    constexpr int kMargin = 6;
+    const int needed = ui_.AA_Name->CaptionWidth(ui_.AA_Name->font()) + kMargin;
     ui_.AA_Name->resize(std::max(designed, needed), ui_.AA_Name->height());
 }
 
@@ -325,17 +326,8 @@ void Lorvane::Bt3_Sterio_Click() {
         ui_.P_Sterio->hide();
         ui_.P_Pic1->show();
     } else {
-        ui_.Bt3_Reset->setEnabled(false);
         ui_.R_G_Stereo->setEnabled(false);
-        d.SavedLineWidth = d.LineWidth;
-        d.SavedPlaneWidth = d.PlaneWidth;
-        if (d.LineWidth < 2) {
-            d.LineWidth = 2;
-        }
-        if (d.PlaneWidth < 2) {
-            d.PlaneWidth = 2;
-        }
-        d.ViewMode = 1;
+        enterPairView();
         ui_.R_Form->hide();
         ui_.L_Form->hide();
         ui_.Str_Entm->SetCaption("Stereo Pair");
@@ -361,16 +353,7 @@ void Lorvane::Bt3_Isomers_Click() {
     showPairMode();
     hidePairs();
     if (switchingOn) {
-        ui_.Bt3_Reset->setEnabled(false);
-        d.SavedLineWidth = d.LineWidth;
-        d.SavedPlaneWidth = d.PlaneWidth;
-        if (d.LineWidth < 2) {
-            d.LineWidth = 2;
-        }
-        if (d.PlaneWidth < 2) {
-            d.PlaneWidth = 2;
-        }
-        d.ViewMode = 1;
+        enterPairView();
         ui_.R_Form->show();
         ui_.L_Form->show();
         ui_.Str_Entm->SetCaption("Enantiomers");
@@ -385,6 +368,18 @@ void Lorvane::Bt3_Isomers_Click() {
             DrawRedGreenStereo(m, *this);
         }
     }
+}
+
+// The pair view the stereo and D/L buttons enter: lines and planes at least
+// two pixels wide, the single view's widths kept for its return, no Reset.
+void Lorvane::enterPairView() {
+    auto& d = model_->Display;
+    ui_.Bt3_Reset->setEnabled(false);
+    d.SavedLineWidth = d.LineWidth;
+    d.SavedPlaneWidth = d.PlaneWidth;
+    d.LineWidth = std::max<std::int16_t>(d.LineWidth, 2);
+    d.PlaneWidth = std::max<std::int16_t>(d.PlaneWidth, 2);
+    d.ViewMode = 1;
 }
 
 // The single view the D/L button leaves its pair for: the widths from before
@@ -426,7 +421,6 @@ void Lorvane::Bt3_D_L_Str_Click() {
         ui_.P_Sterio->raise();
         ui_.P_Sterio_b->raise();
     } else {
-        hidePairs();
         ui_.P_Pic1->show();
     }
 }

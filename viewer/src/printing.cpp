@@ -3,7 +3,6 @@
 #include "viewer/artwork.h"
 #include "viewer/lorvane_layout.h"
 
-#include <QFontMetrics>
 #include <QWidget>
 
 #include <algorithm>
@@ -112,26 +111,24 @@ PrintControls bindPrintControls(const forms::Controls& c) {
     };
 }
 
-} // namespace
-
 // A name on a page takes one line of its one-line panel: the panel grows to
 // the text (never below its designed width) up to the page's edge, and a
 // name longer than that is set smaller until it fits.
 void fitOnOneLine(forms::ThreedPanel& panel, int designedWidth) {
-    constexpr int kTextInset = 2 * (1 + 2) + 4; // bevel and inset on both sides, and a margin
+    constexpr int kMargin = 4;
     constexpr double kSmallestPoints = 5.0;
     const QWidget& page = *panel.parentWidget();
     const int room = std::max(designedWidth, page.width() - 2 * panel.x());
     QFont font = page.font();
-    auto needed = [&] {
-        return QFontMetrics(font).horizontalAdvance(panel.Caption()) + kTextInset;
-    };
+    auto needed = [&] { return panel.CaptionWidth(font) + kMargin; };
     while (needed() > room && font.pointSizeF() > kSmallestPoints) {
         font.setPointSizeF(std::max(kSmallestPoints, font.pointSizeF() - 0.25));
     }
     panel.setFont(font);
     panel.resize(std::clamp(needed(), designedWidth, room), panel.height());
 }
+
+} // namespace
 
 // --- Form_Print ----------------------------------------------------------------------------
 

@@ -224,6 +224,9 @@ public:
 
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
+    // The width that shows the caption on one line in that font: the text
+    // and the bevel and inset on both sides of it.
+    int CaptionWidth(const QFont& font) const;
     Look GetLook() const { return look_; }
     void SetLook(Look look);
     void SetBevelWidth(int pixels);
@@ -243,6 +246,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // From each edge to the caption's box.
+    int captionInset() const { return bevelWidth_ + 2; }
+
     QString caption_;
     Look look_ = Look::Raised;
     int bevelWidth_ = 1;

@@ -218,6 +218,7 @@ private:
     void setRamachandran(bool available);
     void hideRamachandran();
     void showPair(int topTwips);
+    void enterPairView();
     void showSingleView();
     // A molecule the D/L button cannot show leaves a D/L pair for the single
     // view before it is loaded.
