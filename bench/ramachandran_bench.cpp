@@ -1,4 +1,5 @@
 #include "assets/region_maps.h"
+#include "lorvane/blank_canvas.h"
 #include "lorvane/parse.h"
 #include "lorvane/ramachandran_plot.h"
 #include "lorvane/ramachandran_regions.h"
@@ -54,24 +55,11 @@ void BM_RegionMapImagesFromMaps(benchmark::State& state) {
 BENCHMARK(BM_RegionMapImagesFromMaps)->Unit(benchmark::kMicrosecond);
 
 // One plot of the antiparallel sheet, the longest of the four chains.
-class NullCanvas : public lvx::Canvas {
-public:
-    int Width() const override { return 141; }
-    int Height() const override { return 139; }
-    void Clear() override {}
-    lvx::OleColour BackColour() const override { return 0; }
-    void SetBackColour(lvx::OleColour) override {}
-    void Line(double, double, double, double, lvx::OleColour, int, lvx::LineStyle) override {}
-    void Circle(double, double, double, lvx::OleColour, int,
-                std::optional<lvx::OleColour>) override {}
-    void Text(double, double, const std::string&, lvx::OleColour) override {}
-};
-
 void BM_DrawRamachandranPlot(benchmark::State& state) {
     auto m = std::make_unique<lvx::MoleculeModel>();
     lvx::StoreTemplates(m->Templates);
     m->Text.MolText = m->Templates.TplApbs;
-    NullCanvas canvas;
+    lvx::BlankCanvas canvas(141, 139);
     lvx::CanvasHost host(canvas);
     lvx::LoadMolecule(*m, host);
     const std::array<lvx::Canvas*, 4> areas{&canvas, &canvas, &canvas, &canvas};

@@ -1,5 +1,6 @@
 #include "assets/molecule_frames.h"
 
+#include "lorvane/blank_canvas.h"
 #include "lorvane/builder.h"
 #include "lorvane/host.h"
 #include "lorvane/model.h"
@@ -51,26 +52,6 @@ void zoomSteps(MoleculeModel& m, ViewHost& host, int steps, StyledMolecule* styl
         }
     }
 }
-
-// Takes what the engine's load and zoom routines draw on their way to the
-// loaded pose when the frames come from the styled renderer.
-class DiscardingCanvas final : public Canvas {
-public:
-    DiscardingCanvas(int width, int height) : width_(width), height_(height) {}
-    int Width() const override { return width_; }
-    int Height() const override { return height_; }
-    void Clear() override {}
-    OleColour BackColour() const override { return back_; }
-    void SetBackColour(OleColour colour) override { back_ = colour; }
-    void Line(double, double, double, double, OleColour, int, LineStyle) override {}
-    void Circle(double, double, double, OleColour, int, std::optional<OleColour>) override {}
-    void Text(double, double, const std::string&, OleColour) override {}
-
-private:
-    int width_;
-    int height_;
-    OleColour back_ = 0;
-};
 
 void setAxis(ViewTransform& v, TurnAxis axis) {
     v.AxisX = flag(axis == TurnAxis::X);
@@ -146,7 +127,9 @@ struct MoleculeFrames::Scene {
     MoleculeModel model;
     std::unique_ptr<RasterCanvas> raster;
     std::unique_ptr<detail::SchematicCanvas> schematic;
-    DiscardingCanvas discarding;
+    // Takes what the load and zoom routines draw on their way to the loaded
+    // pose of a styled molecule.
+    BlankCanvas discarding;
     CanvasHost host;
     std::vector<Point3> loadedPose;
     // The style with its points in the loaded, zoomed pose.

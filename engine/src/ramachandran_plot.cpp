@@ -121,17 +121,17 @@ std::optional<int> RamachandranBoxOf(double phi, double psi) {
     return std::nullopt;
 }
 
-BoxAngles RamachandranBoxAngles(int box) {
+RamachandranQuadrant RamachandranBoxAngles(int box) {
     const bool left = box == 0 || box == 1;
     const bool upper = box == 0 || box == 3;
-    return BoxAngles{left ? -180.0 : 0.0, left ? 0.0 : 180.0, upper ? 180.0 : 0.0,
-                     upper ? 0.0 : -180.0};
+    return RamachandranQuadrant{left ? -180.0 : 0.0, left ? 0.0 : 180.0, upper ? 0.0 : -180.0,
+                                upper ? 180.0 : 0.0};
 }
 
 PlotDot PlaceDot(int box, double phi, double psi, int width, int height) {
-    const BoxAngles edges = RamachandranBoxAngles(box);
-    const double x = (phi - edges.PhiLeft) / (edges.PhiRight - edges.PhiLeft) * width;
-    const double y = (edges.PsiTop - psi) / (edges.PsiTop - edges.PsiBottom) * height;
+    const RamachandranQuadrant edges = RamachandranBoxAngles(box);
+    const double x = (phi - edges.PhiMin) / (edges.PhiMax - edges.PhiMin) * width;
+    const double y = (edges.PsiMax - psi) / (edges.PsiMax - edges.PsiMin) * height;
     return PlotDot{toSingle(x), toSingle(y)};
 }
 

@@ -386,6 +386,38 @@ TEST(RamachandranPlot, DotsStandWhereTheAxesPutTheirAngles) {
     }
 }
 
+// The edges of each box, and the region map drawn under it: a dot must stand
+// on the map cell computed for its angles.
+TEST(RamachandranPlot, BoxesSpanTheQuadrantsOfTheirMaps) {
+    struct BoxEdgesCase {
+        int box;
+        lvx::RamachandranQuadrant edges;
+        int map; // -1: no map
+    };
+    constexpr BoxEdgesCase cases[] = {
+        {0, {-180.0, 0.0, 0.0, 180.0}, 0},
+        {1, {-180.0, 0.0, -180.0, 0.0}, 1},
+        {2, {0.0, 180.0, -180.0, 0.0}, -1},
+        {3, {0.0, 180.0, 0.0, 180.0}, 2},
+    };
+    for (const BoxEdgesCase& c : cases) {
+        SCOPED_TRACE(c.box);
+        const lvx::RamachandranQuadrant edges = lvx::RamachandranBoxAngles(c.box);
+        EXPECT_EQ(edges.PhiMin, c.edges.PhiMin);
+        EXPECT_EQ(edges.PhiMax, c.edges.PhiMax);
+        EXPECT_EQ(edges.PsiMin, c.edges.PsiMin);
+        EXPECT_EQ(edges.PsiMax, c.edges.PsiMax);
+        if (c.map >= 0) {
+            const lvx::RamachandranQuadrant& map =
+                lvx::kRegionMapQuadrants[static_cast<std::size_t>(c.map)];
+            EXPECT_EQ(edges.PhiMin, map.PhiMin);
+            EXPECT_EQ(edges.PhiMax, map.PhiMax);
+            EXPECT_EQ(edges.PsiMin, map.PsiMin);
+            EXPECT_EQ(edges.PsiMax, map.PsiMax);
+        }
+    }
+}
+
 // Residues of five records N, CA, C, O, CB with every atom at the origin:
 // every torsion is undefined and reads 0, so each drawn pair goes to the
 // corner of the lower right box.

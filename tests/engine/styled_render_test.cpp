@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,30 @@ Point3 screenOf(const lvx::MoleculeModel& m, int atom) {
 
 bool startsAt(const DrawCall& c, Point3 p) {
     return std::fabs(c.X1 - p.X) < 1e-9 && std::fabs(c.Y1 - p.Y) < 1e-9;
+}
+
+enum class Axis { Y, Z };
+
+// The size bar's steps (up for a positive count, down for a negative one),
+// then a turn about one axis, the style's points going with the atoms through
+// each of them as the viewer moves them; then the projection drawn from.
+void zoomAndTurn(lvx::MoleculeModel& m, StyledMolecule& style, int zoomSteps, Axis axis,
+                 double degrees) {
+    RecordingHost host;
+    const double step = zoomSteps < 0 ? -1.0 : 1.0;
+    for (int k = 0; k < std::abs(zoomSteps); ++k) {
+        m.View.SizeValue = step;
+        m.View.SizePrev = step;
+        lvx::ZoomMolecule(m, host);
+        lvx::TransformStyledPoints(m, style);
+    }
+    m.View.AxisX = 0;
+    m.View.AxisY = axis == Axis::Y ? 1 : 0;
+    m.View.AxisZ = axis == Axis::Z ? 1 : 0;
+    m.View.RotAngle = degrees;
+    lvx::TurnView(m);
+    lvx::TransformStyledPoints(m, style);
+    lvx::ProjectView(m);
 }
 
 // Far (z = 2), middle (z = 0) and near (z = -2), apart on the screen.
@@ -191,20 +216,7 @@ TEST(DrawStyledMolecule, ArrowsAndLabelsGoWithTheAtomsThroughZoomAndTurn) {
     StyledMolecule style = balls(4, kOrange, 0.0);
     style.Arrows.push_back({{-3, 1, 0.5}, {4, -2, 1}, kOrange, 3});
     style.Labels.push_back({{1, 5, -2}, "Glu", rgbColour(200, 200, 200)});
-    RecordingHost host;
-    for (int step = 0; step < 2; ++step) {
-        m->View.SizeValue = 1.0;
-        m->View.SizePrev = 1.0;
-        lvx::ZoomMolecule(*m, host);
-        lvx::TransformStyledPoints(*m, style);
-    }
-    m->View.AxisX = 0;
-    m->View.AxisY = 1;
-    m->View.AxisZ = 0;
-    m->View.RotAngle = 50.0;
-    lvx::TurnView(*m);
-    lvx::TransformStyledPoints(*m, style);
-    lvx::ProjectView(*m);
+    zoomAndTurn(*m, style, 2, Axis::Y, 50.0);
 
     MeasuringCanvas canvas;
     lvx::DrawStyledMolecule(*m, style, canvas);
@@ -235,19 +247,7 @@ TEST(DrawStyledMolecule, BallsKeepTheirSizeInAngstromThroughZoom) {
     auto m = loaded({{-2, 0, 0}, {2, 0, 0}});
     StyledMolecule style;
     style.Atoms = {{kOrange, 0.5}, {kOrange, 0.0001}};
-    RecordingHost host;
-    for (int step = 0; step < 3; ++step) {
-        m->View.SizeValue = -1.0;
-        m->View.SizePrev = -1.0;
-        lvx::ZoomMolecule(*m, host);
-        lvx::TransformStyledPoints(*m, style);
-    }
-    m->View.AxisY = 0;
-    m->View.AxisZ = 1;
-    m->View.RotAngle = 30.0;
-    lvx::TurnView(*m);
-    lvx::TransformStyledPoints(*m, style);
-    lvx::ProjectView(*m);
+    zoomAndTurn(*m, style, -3, Axis::Z, 30.0);
     RecordingCanvas canvas;
     lvx::DrawStyledMolecule(*m, style, canvas);
     const std::vector<DrawCall> circles = canvas.Only(CallKind::Circle);

@@ -1,6 +1,6 @@
 #include "molecule.h"
 
-#include "lorvane/canvas.h"
+#include "lorvane/blank_canvas.h"
 #include "lorvane/host.h"
 #include "lorvane/parse.h"
 
@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <deque>
 #include <memory>
-#include <optional>
 #include <set>
 
 namespace tplgen {
@@ -272,32 +271,13 @@ double fit(Molecule& m, const std::vector<Restraint>& restraints, int maxIterati
     return e;
 }
 
-namespace {
-
-// The viewer's load draws the molecule at its end; the generator has no picture.
-class BlankCanvas final : public lvx::Canvas {
-public:
-    int Width() const override { return 360; }
-    int Height() const override { return 360; }
-    void Clear() override {}
-    lvx::OleColour BackColour() const override { return 0; }
-    void SetBackColour(lvx::OleColour /*colour*/) override {}
-    void Line(double /*x1*/, double /*y1*/, double /*x2*/, double /*y2*/, lvx::OleColour /*colour*/,
-              int /*width*/, lvx::LineStyle /*style*/) override {}
-    void Circle(double /*cx*/, double /*cy*/, double /*radius*/, lvx::OleColour /*outline*/,
-                int /*width*/, std::optional<lvx::OleColour> /*fill*/) override {}
-    void Text(double /*x*/, double /*y*/, const std::string& /*text*/,
-              lvx::OleColour /*colour*/) override {}
-};
-
-} // namespace
-
 Perceived perceive(const std::string& text, bool dnaRule) {
     // The model holds full-capacity atom arrays: too large for the stack.
     const auto m = std::make_unique<lvx::MoleculeModel>();
     m->Text.MolText = text;
     m->Flags.DnaRule = dnaRule ? 1 : 0;
-    BlankCanvas canvas;
+    // The viewer's load draws the molecule at its end; the generator has no picture.
+    lvx::BlankCanvas canvas(360, 360);
     lvx::CanvasHost host(canvas);
     lvx::LoadMolecule(*m, host);
 

@@ -6,6 +6,7 @@
 #include "lorvane/canvas.h"
 #include "lorvane/host.h"
 #include "lorvane/model.h"
+#include "lorvane/ramachandran_regions.h"
 
 #include <array>
 #include <cstdint>
@@ -47,13 +48,10 @@ void CollectPhiPsiPairs(MoleculeModel& m, ViewHost& host, RamachandranPlot& plot
 std::optional<int> RamachandranBoxOf(double phi, double psi);
 
 // The angles at the edges of a box: the four boxes together make one plane,
-// phi from -180 at the left to 180 at the right, psi from 180 at the top to
-// -180 at the bottom, with the axes between the boxes at 0.
-struct BoxAngles {
-    double PhiLeft, PhiRight;
-    double PsiTop, PsiBottom;
-};
-BoxAngles RamachandranBoxAngles(int box);
+// phi from -180 at the left (PhiMin) to 180 at the right, psi from 180 at the
+// top (PsiMax) to -180 at the bottom, with the axes between the boxes at 0.
+// The boxes that show a region map span that map's quadrant.
+RamachandranQuadrant RamachandranBoxAngles(int box);
 
 // Where a pair stands in a box of width x height pixels: its angles measured
 // from the box's edges (the left and top edges at 0, the right and bottom
