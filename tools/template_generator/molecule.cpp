@@ -272,7 +272,6 @@ double fit(Molecule& m, const std::vector<Restraint>& restraints, int maxIterati
 }
 
 Perceived perceive(const std::string& text, bool dnaRule) {
-    // The model holds full-capacity atom arrays: too large for the stack.
     const auto m = std::make_unique<lvx::MoleculeModel>();
     m->Text.MolText = text;
     m->Flags.DnaRule = dnaRule ? 1 : 0;
