@@ -11,7 +11,8 @@
 namespace {
 
 lvx::assets::FrameSet dna3Set(lvx::assets::Backgrounds variants) {
-    lvx::assets::FrameSet set = lvx::assets::TurningSlideSet(lvx::assets::TemplateMolecule("Dna3"));
+    lvx::assets::FrameSet set =
+        lvx::assets::TurningSlideSet(lvx::assets::TemplateMolecule(lvx::TemplateId::Dna3));
     set.Variants = variants;
     return set;
 }

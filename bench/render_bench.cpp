@@ -30,7 +30,7 @@ struct Dna3Scene {
         m->Text.MolText = m->Templates.TplDna3;
         m->Flags.DnaRule = 1;
         lvx::LoadMolecule(*m, host);
-        m->Flags.BallsOn = 1;
+        lvx::SetStyleFlags(m->Flags, {.BallsOn = 1});
         m->Flags.LabelsOn = 1;
         m->Flags.HBondsOn = 1;
     }

@@ -7,36 +7,46 @@ namespace lvx::assets {
 
 namespace {
 
+// A built-in molecule, or an amino acid the residue builder grows.
 struct ViewerSlide {
     MoleculeKind Kind;
-    const char* Name; // template name or residue code
+    TemplateId Template;
+    const char* ResidueCode;
     double TurnDegrees;
 };
 
+constexpr ViewerSlide Built(TemplateId id, double turnDegrees) {
+    return {MoleculeKind::Template, id, "", turnDegrees};
+}
+
+constexpr ViewerSlide Grown(const char* code, double turnDegrees) {
+    return {MoleculeKind::Residue, TemplateId::Backbone, code, turnDegrees};
+}
+
 constexpr std::array<ViewerSlide, kFrontSlideCount> kProteinSlides{{
-    {MoleculeKind::Template, "Alfa", 20},
-    {MoleculeKind::Residue, "TRP", 30},
-    {MoleculeKind::Template, "Beta", 70},
-    {MoleculeKind::Residue, "PHE", 60},
-    {MoleculeKind::Template, "Pbs", 40},
-    {MoleculeKind::Template, "Dipeptide", 30},
-    {MoleculeKind::Residue, "HIS", 45},
-    {MoleculeKind::Template, "Apbs", 100},
-    {MoleculeKind::Residue, "TYR", 0},
-    {MoleculeKind::Template, "Alfb", 200},
+    Built(TemplateId::Alfa, 20),
+    Grown("TRP", 30),
+    Built(TemplateId::Beta, 70),
+    Grown("PHE", 60),
+    Built(TemplateId::Pbs, 40),
+    Built(TemplateId::Dipeptide, 30),
+    Grown("HIS", 45),
+    Built(TemplateId::Apbs, 100),
+    Grown("TYR", 0),
+    Built(TemplateId::Alfb, 200),
 }};
 
 constexpr std::array<ViewerSlide, kFrontSlideCount> kDnaSlides{{
-    {MoleculeKind::Template, "Dna3", 0},
-    {MoleculeKind::Template, "A", 30},
-    {MoleculeKind::Template, "S1Dna", 60},
-    {MoleculeKind::Template, "BaseG", 0},
-    {MoleculeKind::Template, "Dna3", 90},
-    {MoleculeKind::Template, "NucleosideC", 20},
-    {MoleculeKind::Template, "S2Dna", 120},
-    {MoleculeKind::Template, "T", 40},
-    {MoleculeKind::Template, "Deoxyribose", 0},
-    {MoleculeKind::Template, "Dna3", 180},
+    Built(TemplateId::Dna3, 0),
+    Built(TemplateId::A, 30),
+    Built(TemplateId::S1Dna, 60),
+    Built(TemplateId::BaseG, 0),
+    Built(TemplateId::Dna3, 90),
+    Built(TemplateId::NucleosideC, 20),
+    Built(TemplateId::S2Dna, 120),
+    Built(TemplateId::T, 40),
+    Built(TemplateId::Deoxyribose, 0),
+    Built(TemplateId::Dna3, 180),
 }};
 
 // The box shows a slide at a quarter of its size: thick bonds stay visible.
@@ -59,7 +69,8 @@ FrameSet ViewerFrontSlide(ViewerSlideShow show, int index) {
     const auto& table = show == ViewerSlideShow::Protein ? kProteinSlides : kDnaSlides;
     const ViewerSlide& slide = table.at(static_cast<std::size_t>(index));
     FrameSet set;
-    set.Molecule = {slide.Kind, slide.Name, false};
+    set.Molecule = slide.Kind == MoleculeKind::Template ? TemplateMolecule(slide.Template)
+                                                        : ResidueMolecule(slide.ResidueCode);
     set.Display = slideDisplay(kViewerSlideZoomSteps);
     set.Poses = AtAngles(TurnAxis::Y, {slide.TurnDegrees});
     set.SizePixels = kSlideSize;

@@ -28,11 +28,11 @@ std::int16_t flag(bool on) {
 }
 
 void applyDisplay(MoleculeModel& m, const DisplaySetting& d) {
-    m.Flags.BallsOn = flag(d.Balls);
-    m.Flags.CaTraceOn = flag(d.CaTrace);
-    m.Flags.RibbonOn = flag(d.Ribbon);
-    m.Flags.CartoonOn = flag(d.Cartoon);
-    m.Flags.PlanesOn = flag(d.Planes);
+    SetStyleFlags(m.Flags, {.BallsOn = flag(d.Balls),
+                            .CaTraceOn = flag(d.CaTrace),
+                            .RibbonOn = flag(d.Ribbon),
+                            .CartoonOn = flag(d.Cartoon),
+                            .PlanesOn = flag(d.Planes)});
     m.Flags.HBondsOn = flag(d.HBonds);
     m.Flags.LabelsOn = flag(d.Labels);
     m.Display.LineWidth = static_cast<std::int16_t>(d.LineWidthPixels);
@@ -61,20 +61,30 @@ void setAxis(ViewTransform& v, TurnAxis axis) {
 
 } // namespace
 
-MoleculeSource TemplateMolecule(std::string_view name) {
-    return {MoleculeKind::Template, std::string(name), false, std::nullopt};
+MoleculeSource TemplateMolecule(TemplateId id) {
+    MoleculeSource source;
+    source.Kind = MoleculeKind::Template;
+    source.Template = id;
+    return source;
 }
 
 MoleculeSource ResidueMolecule(std::string_view code) {
-    return {MoleculeKind::Residue, std::string(code), false, std::nullopt};
+    MoleculeSource source;
+    source.Kind = MoleculeKind::Residue;
+    source.Value = std::string(code);
+    return source;
 }
 
 MoleculeSource TextMolecule(std::string_view text) {
-    return {MoleculeKind::Text, std::string(text), false, std::nullopt};
+    MoleculeSource source;
+    source.Value = std::string(text);
+    return source;
 }
 
 MoleculeSource SchematicMolecule(const SchematicModel& model) {
-    return {MoleculeKind::Text, AtomRecords(model), false, StyleOf(model)};
+    MoleculeSource source = TextMolecule(AtomRecords(model));
+    source.Style = StyleOf(model);
+    return source;
 }
 
 DisplaySetting Wireframe() {
@@ -159,7 +169,7 @@ void MoleculeFrames::Load() {
     m.Flags.MolReady = 1;
     switch (source.Kind) {
     case MoleculeKind::Template:
-        m.Text.MolText = std::string(FindTemplate(m.Templates, source.Value));
+        m.Text.MolText = std::string(TemplateText(m.Templates, source.Template));
         LoadMolecule(m, host);
         break;
     case MoleculeKind::Residue:

@@ -64,39 +64,40 @@ std::vector<FrameSet> builtInParts(StoreId id) {
     switch (id) {
     case StoreId::GenAmnCfr_IMGs:
         // The general amino acid as it is at pH 7: NH3+ and COO-.
-        return {turning(TemplateMolecule("Generic"), storeDisplay(5, 9), 11)};
+        return {turning(TemplateMolecule(TemplateId::Generic), storeDisplay(5, 9), 11)};
     case StoreId::Peptide_Bond_IMGs: {
         // Frames 0 and 1 blink the peptide plane off and on; 2 to 11 turn
         // with the plane shown.
         DisplaySetting plain = storeDisplay(5);
         DisplaySetting planes = plain;
         planes.Planes = true;
-        return {still(TemplateMolecule("Dipeptide"), plain),
-                still(TemplateMolecule("Dipeptide"), planes),
-                turning(TemplateMolecule("Dipeptide"), planes, 10, kTurnStepDegrees)};
+        return {still(TemplateMolecule(TemplateId::Dipeptide), plain),
+                still(TemplateMolecule(TemplateId::Dipeptide), planes),
+                turning(TemplateMolecule(TemplateId::Dipeptide), planes, 10, kTurnStepDegrees)};
     }
     case StoreId::Alpha_Helix: {
         DisplaySetting d = storeDisplay(3, 5);
         d.HBonds = true;
-        return {turning(TemplateMolecule("Alfa"), d, 11)};
+        return {turning(TemplateMolecule(TemplateId::Alfa), d, 11)};
     }
     case StoreId::Beta_Strand_IMGs:
-        return {turning(TemplateMolecule("Beta"), storeDisplay(2, 6), 10)};
+        return {turning(TemplateMolecule(TemplateId::Beta), storeDisplay(2, 6), 10)};
     case StoreId::Para_P_B_Strand_IMGs:
     case StoreId::Anti_P_B_Strand_IMGs: {
-        const char* name = id == StoreId::Para_P_B_Strand_IMGs ? "Pbs" : "Apbs";
+        const TemplateId sheet =
+            id == StoreId::Para_P_B_Strand_IMGs ? TemplateId::Pbs : TemplateId::Apbs;
         DisplaySetting atoms = storeDisplay(3, 5);
         atoms.HBonds = true;
         DisplaySetting cartoon = atoms;
         cartoon.CaTrace = true;
         cartoon.Cartoon = true;
-        return {turning(TemplateMolecule(name), atoms, 10),
-                turning(TemplateMolecule(name), cartoon, 10)};
+        return {turning(TemplateMolecule(sheet), atoms, 10),
+                turning(TemplateMolecule(sheet), cartoon, 10)};
     }
     case StoreId::D_L_Anantiomers_IMGs: {
         const QSize size{304, 225};
         const std::string_view lForm = TplGeneric;
-        return {still(TemplateMolecule("Generic"), storeDisplay(4, 9), size),
+        return {still(TemplateMolecule(TemplateId::Generic), storeDisplay(4, 9), size),
                 still(TextMolecule(mirrored(lForm)), storeDisplay(4, 9), size)};
     }
     default:

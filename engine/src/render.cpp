@@ -88,7 +88,7 @@ void DrawAtom(MoleculeModel& m, ViewHost& host, int i) {
     if (m.Flags.LabelsOn == 1) {
         canvas.Text(atoms.ScreenX[i], atoms.ScreenY[i], atoms.AtomName[i], m.Colours.LabelColour);
     }
-    if (m.Flags.BallsOn == 1) {
+    if (m.Flags.BallsOn() == 1) {
         SetBallStyle(m, host);
         const float radius = toSingle(m.Display.BallSize + m.Display.AtomRadius);
         canvas.Circle(atoms.ScreenX[i], atoms.ScreenY[i], radius, kBlack, 1, canvas.FillColour());
@@ -231,13 +231,13 @@ void DrawCaTrace(MoleculeModel& m, ViewHost& host) {
         const double py = m.Atoms.ScreenY[a];
         const double qx = m.Atoms.ScreenX[b];
         const double qy = m.Atoms.ScreenY[b];
-        if (m.Flags.RibbonOn == 1) {
+        if (m.Flags.RibbonOn() == 1) {
             for (double d : kRibbonOffsetsPixels) {
                 canvas.Line(px + d, py + d, qx + d, qy + d, colour, kTraceWidthPixels,
                             LineStyle::Solid);
             }
         }
-        if (m.Flags.CartoonOn == 1) {
+        if (m.Flags.CartoonOn() == 1) {
             for (double d : kCartoonOffsetsPixels) {
                 canvas.Line(px + d, py + d, qx + d, qy + d, colour, kCartoonWidthPixels,
                             LineStyle::Solid);
@@ -250,7 +250,7 @@ void DrawCaTrace(MoleculeModel& m, ViewHost& host) {
 
 void DrawPeptidePlanes(MoleculeModel& m, ViewHost& host) {
     Canvas& canvas = host.Picture1();
-    if (m.Flags.PlanesOnly == 1) {
+    if (m.Flags.PlanesOnly() == 1) {
         canvas.ResetPicture(m.Display.BgrIndex);
     }
     const AtomTable& atoms = m.Atoms;
@@ -329,7 +329,7 @@ void DrawDLPair(MoleculeModel& m, ViewHost& host) {
     if (m.Flags.RedGreenOn == 1) {
         DrawRedGreenStereo(m, host);
     }
-    const bool copyImages = m.Flags.DLStereo == 0;
+    const bool copyImages = !DLStereo(m.Display.Pair());
     if (copyImages) {
         host.CopyPictureToLeftImage();
     }
@@ -348,12 +348,12 @@ void DrawDLPair(MoleculeModel& m, ViewHost& host) {
 void DrawRedGreenStereo(MoleculeModel& m, ViewHost& host) {
     m.Flags.RedGreenPass = 1;
     const AxisSwitches saved = TurnAboutY(m.View);
-    if (m.Flags.CaTraceOn == 1) {
+    if (m.Flags.CaTraceOn() == 1) {
         DrawCaTrace(m, host);
     }
     m.Colours.MolColour = host.RedSwatchColour();
     Rotate(m, host, kStereoTurnDegrees);
-    if (m.Flags.CaTraceOn == 1) {
+    if (m.Flags.CaTraceOn() == 1) {
         DrawCaTrace(m, host);
     }
     m.Colours.MolColour = host.GreenSwatchColour();
@@ -376,7 +376,7 @@ void RedGreenStereoClick(MoleculeModel& m, ViewHost& host, OleColour& keptMolCol
         m.Flags.RedGreenOn = 1;
         DrawRedGreenStereo(m, host);
     }
-    if (m.Display.Pair == PairMode::DLPair) {
+    if (m.Display.Pair() == PairMode::DLPair) {
         DrawDLPair(m, host);
     }
 }

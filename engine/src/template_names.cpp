@@ -1,44 +1,65 @@
 #include "lorvane/templates.h"
 
 #include <array>
+#include <cstddef>
 
 namespace lvx {
 
 namespace {
 
-// A name stands for either a fixed text or a text built into the set.
-struct TemplateName {
-    std::string_view Name;
+// An id stands for either a fixed text or a text built into the set.
+struct TemplateSource {
+    TemplateId Id;
     const std::string_view* Given;
     std::string TemplateSet::*Built;
 };
 
-constexpr std::array<TemplateName, 27> kTemplateNames{{
-    {"Generic", &TplGeneric, nullptr},          {"Backbone", &TplBackbone, nullptr},
-    {"Dipeptide", &TplDipeptide, nullptr},      {"Phosphate", &TplPhosphate, nullptr},
-    {"Deoxyribose", &TplDeoxyribose, nullptr},  {"BaseA", &TplBaseA, nullptr},
-    {"NucleosideA", &TplNucleosideA, nullptr},  {"BaseC", &TplBaseC, nullptr},
-    {"NucleosideC", &TplNucleosideC, nullptr},  {"BaseT", &TplBaseT, nullptr},
-    {"NucleosideT", &TplNucleosideT, nullptr},  {"BaseG", &TplBaseG, nullptr},
-    {"Alfa", nullptr, &TemplateSet::TplAlfa},   {"Alfb", nullptr, &TemplateSet::TplAlfb},
-    {"Beta", nullptr, &TemplateSet::TplBeta},   {"Betb", nullptr, &TemplateSet::TplBetb},
-    {"Pbs", nullptr, &TemplateSet::TplPbs},     {"Apbs", nullptr, &TemplateSet::TplApbs},
-    {"A", nullptr, &TemplateSet::TplA},         {"C", nullptr, &TemplateSet::TplC},
-    {"Gs", nullptr, &TemplateSet::TplGs},       {"G", nullptr, &TemplateSet::TplG},
-    {"T", nullptr, &TemplateSet::TplT},         {"Rib", nullptr, &TemplateSet::TplRib},
-    {"S1Dna", nullptr, &TemplateSet::TplS1Dna}, {"S2Dna", nullptr, &TemplateSet::TplS2Dna},
-    {"Dna3", nullptr, &TemplateSet::TplDna3},
+constexpr std::array<TemplateSource, 27> kTemplateSources{{
+    {TemplateId::Generic, &TplGeneric, nullptr},
+    {TemplateId::Backbone, &TplBackbone, nullptr},
+    {TemplateId::Dipeptide, &TplDipeptide, nullptr},
+    {TemplateId::Phosphate, &TplPhosphate, nullptr},
+    {TemplateId::Deoxyribose, &TplDeoxyribose, nullptr},
+    {TemplateId::BaseA, &TplBaseA, nullptr},
+    {TemplateId::NucleosideA, &TplNucleosideA, nullptr},
+    {TemplateId::BaseC, &TplBaseC, nullptr},
+    {TemplateId::NucleosideC, &TplNucleosideC, nullptr},
+    {TemplateId::BaseT, &TplBaseT, nullptr},
+    {TemplateId::NucleosideT, &TplNucleosideT, nullptr},
+    {TemplateId::BaseG, &TplBaseG, nullptr},
+    {TemplateId::Alfa, nullptr, &TemplateSet::TplAlfa},
+    {TemplateId::Alfb, nullptr, &TemplateSet::TplAlfb},
+    {TemplateId::Beta, nullptr, &TemplateSet::TplBeta},
+    {TemplateId::Betb, nullptr, &TemplateSet::TplBetb},
+    {TemplateId::Pbs, nullptr, &TemplateSet::TplPbs},
+    {TemplateId::Apbs, nullptr, &TemplateSet::TplApbs},
+    {TemplateId::A, nullptr, &TemplateSet::TplA},
+    {TemplateId::C, nullptr, &TemplateSet::TplC},
+    {TemplateId::Gs, nullptr, &TemplateSet::TplGs},
+    {TemplateId::G, nullptr, &TemplateSet::TplG},
+    {TemplateId::T, nullptr, &TemplateSet::TplT},
+    {TemplateId::Rib, nullptr, &TemplateSet::TplRib},
+    {TemplateId::S1Dna, nullptr, &TemplateSet::TplS1Dna},
+    {TemplateId::S2Dna, nullptr, &TemplateSet::TplS2Dna},
+    {TemplateId::Dna3, nullptr, &TemplateSet::TplDna3},
 }};
+
+// A row per id, in the ids' order, so an id finds its row by its value.
+constexpr bool RowsInIdOrder() {
+    for (std::size_t i = 0; i < kTemplateSources.size(); ++i) {
+        if (static_cast<std::size_t>(kTemplateSources[i].Id) != i) {
+            return false;
+        }
+    }
+    return static_cast<std::size_t>(TemplateId::Dna3) + 1 == kTemplateSources.size();
+}
+static_assert(RowsInIdOrder());
 
 } // namespace
 
-std::string_view FindTemplate(const TemplateSet& set, std::string_view name) {
-    for (const TemplateName& row : kTemplateNames) {
-        if (row.Name == name) {
-            return row.Given != nullptr ? *row.Given : std::string_view(set.*row.Built);
-        }
-    }
-    return {};
+std::string_view TemplateText(const TemplateSet& set, TemplateId id) {
+    const TemplateSource& row = kTemplateSources[static_cast<std::size_t>(id)];
+    return row.Given != nullptr ? *row.Given : std::string_view(set.*row.Built);
 }
 
 } // namespace lvx

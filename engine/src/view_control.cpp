@@ -91,13 +91,13 @@ bool zoomAllowed(const MoleculeModel& m, double factor) {
 } // namespace
 
 void DrawCurrentStyle(MoleculeModel& m, ViewHost& host) {
-    if (m.Flags.CaTraceOn == 0) {
+    if (m.Flags.CaTraceOn() == 0) {
         DrawMolecule(m, host);
     }
-    if (m.Flags.CaTraceOn == 1) {
+    if (m.Flags.CaTraceOn() == 1) {
         DrawCaTrace(m, host);
     }
-    if (m.Flags.PlanesOn == 1) {
+    if (m.Flags.PlanesOn() == 1) {
         DrawPeptidePlanes(m, host);
     }
 }

@@ -59,7 +59,7 @@ TEST(TurningSlides, ProteinSlidesAreTurningEngineDrawings) {
 }
 
 TEST(TurningSlides, TenPosesThirtySixDegreesApartAboutTheVerticalAxis) {
-    const FrameSet set = TurningSlideSet(TemplateMolecule("Alfa"));
+    const FrameSet set = TurningSlideSet(TemplateMolecule(TemplateId::Alfa));
     EXPECT_EQ(set.Poses.Axis, TurnAxis::Y);
     ASSERT_EQ(set.Poses.AnglesDegrees.size(), std::size_t{kFrontSlideCount});
     for (int k = 0; k < kFrontSlideCount; ++k) {

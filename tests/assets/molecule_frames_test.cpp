@@ -27,7 +27,7 @@ int countUnlike(const QImage& image, QRgb background) {
 
 FrameSet dipeptideSet(Backgrounds variants) {
     FrameSet set;
-    set.Molecule = TemplateMolecule("Dipeptide");
+    set.Molecule = TemplateMolecule(TemplateId::Dipeptide);
     set.Display = BallAndStick(3, 4);
     set.Poses = EqualSteps(TurnAxis::Y, 30.0, 6);
     set.SizePixels = QSize(200, 160);
@@ -202,9 +202,9 @@ TEST(MoleculeFrames, DisplaySettingChangesThePicture) {
     EXPECT_GT(labelPixels, wirePixels);
 }
 
-TEST(MoleculeFrames, UnknownTemplateNameDrawsAnEmptyPicture) {
+TEST(MoleculeFrames, AnEmptyMoleculeDrawsAnEmptyPicture) {
     FrameSet set = dipeptideSet(Backgrounds::BlackAndWhite);
-    set.Molecule = TemplateMolecule("NoSuchMolecule");
+    set.Molecule = TextMolecule("");
     const Frame f = RenderFrame(set, 0);
     EXPECT_EQ(countUnlike(f.Black, kBlackPixel), 0);
     EXPECT_EQ(countUnlike(f.White, kWhitePixel), 0);

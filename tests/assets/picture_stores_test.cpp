@@ -342,7 +342,7 @@ std::string textOf(const FrameSet& set) {
     if (set.Molecule.Kind == MoleculeKind::Template) {
         TemplateSet templates;
         StoreTemplates(templates);
-        return std::string(FindTemplate(templates, set.Molecule.Value));
+        return std::string(TemplateText(templates, set.Molecule.Template));
     }
     return set.Molecule.Value;
 }

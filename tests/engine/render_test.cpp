@@ -166,7 +166,7 @@ TEST(Canvas, FillColourStartsBlackAndLasts) {
 TEST(DrawMolecule, EmptyTableDrawsOnlyTheBackground) {
     RecordingHost host;
     auto m = lvx::test::newModel();
-    m->Flags.BallsOn = 1;
+    lvx::SetStyleFlags(m->Flags, {.BallsOn = 1});
     m->Flags.LabelsOn = 1;
     lvx::DrawMolecule(*m, host);
     ASSERT_EQ(host.Picture.Calls.size(), 1u);
@@ -236,7 +236,7 @@ TEST(DrawMolecule, WithoutColourByElementEverythingTakesMolColour) {
     mol.Bond(3, 2);
     mol.m->Colours.ByElement = 0;
     mol.m->Colours.MolColour = rgbColour(12, 34, 56);
-    mol.m->Flags.BallsOn = 1;
+    lvx::SetStyleFlags(mol.m->Flags, {.BallsOn = 1});
     lvx::DrawMolecule(*mol.m, host);
     const auto lines = Of(host.Picture.Calls, CallKind::Line);
     ASSERT_EQ(lines.size(), 4u);
@@ -268,7 +268,7 @@ TEST(DrawMolecule, HydrogenLinesFollowTheBackColourButBallsStayWhite) {
         mol.Atom("  N  ", 10, 10);
         mol.Atom("  H  ", 50, 10);
         mol.Bond(2, 1);
-        mol.m->Flags.BallsOn = 1;
+        lvx::SetStyleFlags(mol.m->Flags, {.BallsOn = 1});
         lvx::DrawMolecule(*mol.m, host);
         const auto lines = Of(host.Picture.Calls, CallKind::Line);
         ASSERT_EQ(lines.size(), 2u);
@@ -288,7 +288,7 @@ TEST(DrawMolecule, UnknownLetterKeepsThePreviousColours) {
     mol.Atom("  C  ", 90, 10);
     mol.Bond(3, 1);
     mol.Bond(2, 3);
-    mol.m->Flags.BallsOn = 1;
+    lvx::SetStyleFlags(mol.m->Flags, {.BallsOn = 1});
     lvx::DrawMolecule(*mol.m, host);
     const auto lines = Of(host.Picture.Calls, CallKind::Line);
     ASSERT_EQ(lines.size(), 4u);
@@ -547,7 +547,7 @@ TEST(DrawMolecule, BallRadiusIsBallSizePlusElementRadius) {
         RecordingHost host;
         HandMolecule mol;
         mol.Atom(cs.name, 30, 40);
-        mol.m->Flags.BallsOn = 1;
+        lvx::SetStyleFlags(mol.m->Flags, {.BallsOn = 1});
         mol.m->Display.BallSize = static_cast<std::int16_t>(cs.ballSize);
         mol.m->Display.LineWidth = 6;
         lvx::DrawMolecule(*mol.m, host);
@@ -573,7 +573,7 @@ TEST(DrawMolecule, EachPassDrawsBondHydrogenBondLabelThenBall) {
     mol.HBond(c, n);
     mol.m->Flags.HBondsOn = 1;
     mol.m->Flags.LabelsOn = 1;
-    mol.m->Flags.BallsOn = 1;
+    lvx::SetStyleFlags(mol.m->Flags, {.BallsOn = 1});
     lvx::DrawMolecule(*mol.m, host);
     std::vector<CallKind> kinds;
     for (const DrawCall& call : host.Picture.Calls) {
@@ -655,7 +655,7 @@ TEST(DrawCaTrace, IsAlwaysInMolColour) {
 TEST(DrawCaTrace, RibbonIsFiveDiagonalCopiesThenTheCentreLine) {
     RecordingHost host;
     TracePair pair(3.8);
-    pair.mol.m->Flags.RibbonOn = 1;
+    lvx::SetStyleFlags(pair.mol.m->Flags, {.RibbonOn = 1});
     lvx::DrawCaTrace(*pair.mol.m, host);
     const auto lines = Of(host.Picture.Calls, CallKind::Line);
     ASSERT_EQ(lines.size(), 6u);
@@ -673,8 +673,8 @@ TEST(DrawCaTrace, CartoonIsThreeThickDiagonalCopies) {
         SCOPED_TRACE(ribbon);
         RecordingHost host;
         TracePair pair(3.8);
-        pair.mol.m->Flags.CartoonOn = 1;
-        pair.mol.m->Flags.RibbonOn = static_cast<std::int16_t>(ribbon);
+        lvx::SetStyleFlags(pair.mol.m->Flags,
+                           {.RibbonOn = static_cast<std::int16_t>(ribbon), .CartoonOn = 1});
         lvx::DrawCaTrace(*pair.mol.m, host);
         const auto lines = Of(host.Picture.Calls, CallKind::Line);
         ASSERT_EQ(lines.size(), ribbon == 1 ? 8u : 3u);
@@ -723,7 +723,7 @@ TEST(DrawCaTrace, AminoAcidsAndTheDipeptideShowAnEmptyTrace) {
         RecordingHost host;
         auto m = Loaded(text, host);
         host.Picture.Calls.clear();
-        m->Flags.RibbonOn = 1;
+        lvx::SetStyleFlags(m->Flags, {.RibbonOn = 1});
         lvx::DrawCaTrace(*m, host);
         EXPECT_EQ(host.Picture.Count(CallKind::Line), 0u);
         EXPECT_EQ(host.Picture.Count(CallKind::ResetPicture), 1u);
@@ -763,7 +763,7 @@ TEST(DrawPeptidePlanes, PlanesOnlyResetsThePictureFirst) {
     RecordingHost host;
     auto m = Loaded(lvx::TplDipeptide, host);
     host.Picture.Calls.clear();
-    m->Flags.PlanesOnly = 1;
+    lvx::SetStyleFlags(m->Flags, {.PlanesOnly = 1});
     m->Flags.RedGreenPass = 1;
     m->Display.BgrIndex = 4;
     lvx::DrawPeptidePlanes(*m, host);
@@ -778,7 +778,7 @@ TEST(DrawPeptidePlanes, MoleculesWithoutPlaneAtomsGetNone) {
         RecordingHost host;
         auto m = Loaded(text, host);
         host.Picture.Calls.clear();
-        m->Flags.PlanesOnly = 1;
+        lvx::SetStyleFlags(m->Flags, {.PlanesOnly = 1});
         lvx::DrawPeptidePlanes(*m, host);
         EXPECT_EQ(host.Picture.Count(CallKind::Line), 0u);
         EXPECT_EQ(host.Picture.Count(CallKind::ResetPicture), 1u);
@@ -867,7 +867,7 @@ void ExpectSameImage(const std::vector<DrawCall>& a, const std::vector<DrawCall>
 // The dipeptide turned a little so that no view is symmetric by chance.
 std::unique_ptr<lvx::MoleculeModel> TurnedDipeptide(RecordingHost& host) {
     auto m = Loaded(lvx::TplDipeptide, host);
-    m->Flags.BallsOn = 1;
+    lvx::SetStyleFlags(m->Flags, {.BallsOn = 1});
     m->Flags.LabelsOn = 1;
     m->View.AxisX = 1;
     m->View.AxisY = 0;
@@ -961,7 +961,7 @@ TEST(DrawDLPair, RightImageIsTheLeftMirroredAboutTheViewCentre) {
 TEST(DrawDLPair, StereoArrangementCopiesNoImage) {
     RecordingHost host;
     auto m = TurnedDipeptide(host);
-    m->Flags.DLStereo = 1;
+    lvx::SetPairMode(*m, lvx::PairMode::DLStereoPair);
     const Orientation before(*m);
     lvx::DrawDLPair(*m, host);
     EXPECT_EQ(host.LeftImageCopies, 0);
@@ -1031,7 +1031,7 @@ TEST(DrawRedGreenStereo, CAlphaStyleDrawsTheTraceInEachPass) {
     auto& m = *pair.mol.m;
     m.Ext = {3.8, 1.0, 0.0, 0.0, 0.0, 0.0};
     lvx::FitMolecule(m);
-    m.Flags.CaTraceOn = 1;
+    lvx::SetStyleFlags(m.Flags, {.CaTraceOn = 1});
     m.Colours.MolColour = rgbColour(1, 1, 1);
     lvx::ProjectAndDraw(m, host);
     host.Picture.Calls.clear();
@@ -1086,7 +1086,7 @@ TEST(RedGreenStereoClick, SwitchingOffDrawsTheAllAtomPictureEvenInTheTraceStyle)
     auto m = TurnedDipeptide(host);
     OleColour kept = 0;
     lvx::RedGreenStereoClick(*m, host, kept);
-    m->Flags.CaTraceOn = 1;
+    lvx::SetStyleFlags(m->Flags, {.BallsOn = 1, .CaTraceOn = 1});
     host.Picture.Calls.clear();
     lvx::RedGreenStereoClick(*m, host, kept);
     EXPECT_EQ(host.Picture.Count(CallKind::Circle), static_cast<std::size_t>(m->Atoms.AtomCount));

@@ -81,8 +81,7 @@ TEST(DrawCurrentStyle, MoleculeOrTraceThenPlanesByTheFlags) {
         SCOPED_TRACE(c.name);
         RecordingHost host;
         auto m = loadedHelix(host);
-        m->Flags.CaTraceOn = c.caTrace;
-        m->Flags.PlanesOn = c.planes;
+        lvx::SetStyleFlags(m->Flags, {.CaTraceOn = c.caTrace, .PlanesOn = c.planes});
         RecordingHost expectedHost;
         auto copy = std::make_unique<lvx::MoleculeModel>(*m);
         if (c.molecule) {
@@ -104,7 +103,7 @@ TEST(DrawCurrentStyle, MoleculeOrTraceThenPlanesByTheFlags) {
 TEST(DrawCurrentStyle, ProjectAndDrawEndsWithIt) {
     RecordingHost host;
     auto m = loadedHelix(host);
-    m->Flags.PlanesOn = 1;
+    lvx::SetStyleFlags(m->Flags, {.PlanesOn = 1});
     RecordingHost expectedHost;
     auto copy = std::make_unique<lvx::MoleculeModel>(*m);
     lvx::DrawCurrentStyle(*copy, expectedHost);

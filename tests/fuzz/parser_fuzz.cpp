@@ -160,12 +160,12 @@ void drawEveryStyle(Run& r) {
     lvx::MoleculeModel& m = *r.Model;
     for (const Style& s : kStyles) {
         lvx::DisplayFlags& f = m.Flags;
-        f.BallsOn = s.BallsOn;
-        f.CaTraceOn = s.CaTraceOn;
-        f.RibbonOn = s.RibbonOn;
-        f.CartoonOn = s.CartoonOn;
-        f.PlanesOn = s.PlanesOn;
-        f.PlanesOnly = s.PlanesOnly;
+        lvx::SetStyleFlags(f, {.BallsOn = s.BallsOn,
+                               .CaTraceOn = s.CaTraceOn,
+                               .RibbonOn = s.RibbonOn,
+                               .CartoonOn = s.CartoonOn,
+                               .PlanesOn = s.PlanesOn,
+                               .PlanesOnly = s.PlanesOnly});
         f.HBondsOn = 1;
         f.LabelsOn = 1;
         m.Display.LineWidth = s.LineWidth;

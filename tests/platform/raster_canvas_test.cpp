@@ -566,7 +566,7 @@ TEST(RasterRender, BallIsFilledInTheElementColourWithABlackOutline) {
     const int c = mol.AddAtom("  CA ", 100, 100);
     const int o = mol.AddAtom("  O  ", 200, 100);
     mol.AddBond(o, c);
-    mol.m->Flags.BallsOn = 1;
+    lvx::SetStyleFlags(mol.m->Flags, {.BallsOn = 1});
     mol.m->Display.BallSize = 6;
     lvx::RasterCanvas canvas;
     canvas.SetBackColour(kWhite);
@@ -588,7 +588,7 @@ TEST(RasterRender, BallIsFilledInTheElementColourWithABlackOutline) {
 TEST(RasterRender, HydrogenBallIsWhiteWithBlackOutlineOnAWhiteBack) {
     SmallMolecule mol;
     mol.AddAtom("  H  ", 100, 100);
-    mol.m->Flags.BallsOn = 1;
+    lvx::SetStyleFlags(mol.m->Flags, {.BallsOn = 1});
     lvx::RasterCanvas canvas;
     canvas.SetBackColour(kWhite);
     lvx::CanvasHost host(canvas);
@@ -633,7 +633,7 @@ TEST(RasterRender, DipeptideInBallAndStickUsesOnlyTheSchemeColours) {
     auto m = std::make_unique<lvx::MoleculeModel>();
     lvx::RasterCanvas canvas;
     lvx::CanvasHost host(canvas);
-    m->Flags.BallsOn = 1;
+    lvx::SetStyleFlags(m->Flags, {.BallsOn = 1});
     m->Flags.LabelsOn = 1;
     m->Display.LineWidth = 2;
     m->Colours.LabelColour = rgbColour(255, 255, 0);

@@ -14,20 +14,24 @@ namespace {
 struct PairState {
     const char* stereo;
     const char* isomers;
-    int stereoOn, dlPairOn, viewMode;
+    bool stereoOn, dlPairOn;
+    ShownView viewMode;
     bool picShown, pairShown, resetEnabled, redGreenEnabled;
 };
 
-constexpr PairState kSingle{"Stereo Off", "D / L Off", 0, 0, 0, true, false, true, true};
-constexpr PairState kStereo{"Stereo On", "D / L Off", 1, 0, 1, false, true, false, false};
-constexpr PairState kDL{"Stereo Off", "D / L On", 0, 1, 1, false, true, false, true};
+constexpr PairState kSingle{"Stereo Off", "D / L Off", false, false, ShownView::Picture,
+                            true,         false,       true,  true};
+constexpr PairState kStereo{"Stereo On", "D / L Off", true,  false, ShownView::Pair,
+                            false,       true,        false, false};
+constexpr PairState kDL{"Stereo Off", "D / L On", false, true, ShownView::Pair,
+                        false,        true,       false, true};
 
 void expectState(ViewerFixture& f, const PairState& s) {
     EXPECT_EQ(f.CommandCaption(f.ui.Bt3_Sterio), s.stereo);
     EXPECT_EQ(f.CommandCaption(f.ui.Bt3_Isomers), s.isomers);
     const auto& m = f.Model();
-    EXPECT_EQ(m.Flags.StereoOn, s.stereoOn);
-    EXPECT_EQ(m.Flags.DLPairOn, s.dlPairOn);
+    EXPECT_EQ(StereoOn(m.Display.Pair()), s.stereoOn);
+    EXPECT_EQ(DLPairOn(m.Display.Pair()), s.dlPairOn);
     EXPECT_EQ(m.Display.ViewMode, s.viewMode);
     EXPECT_EQ(!f.ui.P_Pic1->isHidden(), s.picShown);
     EXPECT_EQ(!f.ui.P_Sterio->isHidden(), s.pairShown);
@@ -134,14 +138,14 @@ TEST(PairViews, HiddenDLStereoButtonWritesItsOddCaptions) {
     EXPECT_EQ(f.CommandCaption(f.ui.Bt3_D_L_Str), "D/L Str");
     EXPECT_EQ(f.CommandCaption(f.ui.Bt3_Sterio), "Sterio Off");
     EXPECT_EQ(f.CommandCaption(f.ui.Bt3_Isomers), "D/L Off");
-    EXPECT_EQ(f.Model().Flags.DLStereo, 1);
+    EXPECT_TRUE(DLStereo(f.Model().Display.Pair()));
     EXPECT_FALSE(f.ui.P_Sterio_b->isHidden());
     EXPECT_EQ(f.ui.P_Sterio->y(), 32); // 480 twips
     // "D/L Off" is not "D / L Off": the D/L button takes its switching-off branch.
     f.ClickCommand(f.ui.Bt3_Isomers);
     EXPECT_EQ(f.CommandCaption(f.ui.Bt3_Isomers), "D / L Off");
     EXPECT_EQ(f.CommandCaption(f.ui.Bt3_D_L_Str), "D / L Nst");
-    EXPECT_EQ(f.Model().Flags.DLPairOn, 0);
+    EXPECT_FALSE(DLPairOn(f.Model().Display.Pair()));
 }
 
 TEST(PairModes, EachWayThroughThePairButtonsShowsItsCaptionsAndChoosesWhatIsSaved) {
@@ -253,7 +257,7 @@ TEST(PairModes, EachWayThroughThePairButtonsShowsItsCaptionsAndChoosesWhatIsSave
         for (Press press : c.presses) {
             (f.main.*press)();
         }
-        EXPECT_EQ(f.Model().Display.Pair, c.mode);
+        EXPECT_EQ(f.Model().Display.Pair(), c.mode);
         EXPECT_EQ(f.CommandCaption(f.ui.Bt3_Sterio), c.stereo);
         EXPECT_EQ(f.CommandCaption(f.ui.Bt3_Isomers), c.isomers);
         EXPECT_EQ(f.CommandCaption(f.ui.Bt3_D_L_Str), c.dlStereo);
@@ -317,7 +321,7 @@ TEST(RedGreen, StaysUsableWithTheDLPair) {
     f.ClickCommand(f.ui.R_G_Stereo);
     EXPECT_EQ(f.Model().Flags.RedGreenOn, 1);
     f.ClickCommand(f.ui.Bt3_Isomers);
-    EXPECT_EQ(f.Model().Flags.DLPairOn, 0);
+    EXPECT_FALSE(DLPairOn(f.Model().Display.Pair()));
     EXPECT_EQ(f.Model().Flags.RedGreenOn, 1);
 }
 
@@ -344,19 +348,20 @@ TEST(DrawIn, EachCommandSetsItsFlags) {
         f.EnterMainWindow();
         f.Choose(f.ui.Pro_Lst, 2);
         auto& m = f.Model();
-        // Start from every flag on, so each command shows what it sets and keeps.
-        m.Flags.RibbonOn = 1;
-        m.Flags.BallsOn = 1;
-        m.Flags.CartoonOn = 1;
-        m.Flags.PlanesOn = 1;
+        // Start from balls, a hidden ribbon and planes, so each command shows
+        // what it sets and keeps.
+        f.main.SetDrawingStyle({.Atoms = AtomLook::Balls,
+                                .TraceShown = false,
+                                .Trace = TraceLook::Ribbon,
+                                .Planes = PlaneLook::OverMolecule});
         m.Display.LineWidth = 2;
         (f.main.*c.handler)();
-        EXPECT_EQ(m.Flags.CaTraceOn, c.caTrace);
-        EXPECT_EQ(m.Flags.RibbonOn, c.ribbon);
-        EXPECT_EQ(m.Flags.CartoonOn, c.cartoon);
-        EXPECT_EQ(m.Flags.PlanesOn, c.planes);
-        EXPECT_EQ(m.Flags.PlanesOnly, c.planesOnly);
-        EXPECT_EQ(m.Flags.BallsOn, c.balls);
+        EXPECT_EQ(m.Flags.CaTraceOn(), c.caTrace);
+        EXPECT_EQ(m.Flags.RibbonOn(), c.ribbon);
+        EXPECT_EQ(m.Flags.CartoonOn(), c.cartoon);
+        EXPECT_EQ(m.Flags.PlanesOn(), c.planes);
+        EXPECT_EQ(m.Flags.PlanesOnly(), c.planesOnly);
+        EXPECT_EQ(m.Flags.BallsOn(), c.balls);
         EXPECT_EQ(m.Display.LineWidth, c.lineWidth);
     }
 }
@@ -449,12 +454,12 @@ TEST(DrawIn, CartoonAfterPlanesOnlyLeavesBothPlaneFlagsOff) {
     f.Choose(f.ui.Pro_Lst, 2);
     ASSERT_TRUE(f.menu.OPB->isEnabled());
     f.menu.OPB->trigger();
-    ASSERT_EQ(f.Model().Flags.PlanesOnly, 1);
+    ASSERT_EQ(f.Model().Flags.PlanesOnly(), 1);
     // The polyalanine helix offers no cartoon; the command itself is run.
     f.main.Cartn_Click();
-    EXPECT_EQ(f.Model().Flags.PlanesOn, 0);
-    EXPECT_EQ(f.Model().Flags.PlanesOnly, 0);
-    EXPECT_EQ(f.Model().Flags.CartoonOn, 1);
+    EXPECT_EQ(f.Model().Flags.PlanesOn(), 0);
+    EXPECT_EQ(f.Model().Flags.PlanesOnly(), 0);
+    EXPECT_EQ(f.Model().Flags.CartoonOn(), 1);
 }
 
 TEST(DrawIn, UnavailableItemsDoNothing) {
@@ -463,7 +468,7 @@ TEST(DrawIn, UnavailableItemsDoNothing) {
     f.Choose(f.ui.AA_Lst, 1);
     ASSERT_FALSE(f.menu.D_Ca->isEnabled());
     f.menu.D_Ca->trigger();
-    EXPECT_EQ(f.Model().Flags.CaTraceOn, 0);
+    EXPECT_EQ(f.Model().Flags.CaTraceOn(), 0);
 }
 
 TEST(ToggleButtons, HBondAndLabelCaptionsFollowTheirFlags) {

@@ -447,7 +447,7 @@ TEST(ExportSource, AGifOfThePictureHasThePictureAndEveryBondHalfItsElementColour
     ExportFixture f;
     f.Load();
     f.Trigger(&MainMenu::D_StB);
-    ASSERT_EQ(f.Model().Flags.BallsOn, 1);
+    ASSERT_EQ(f.Model().Flags.BallsOn(), 1);
     const QImage picture = f.Picture();
     f.dialogs.inputs.push_back("balls");
     f.Trigger(&MainMenu::S_Gif);
@@ -643,12 +643,12 @@ TEST(ExportAnimation, EighteenFramesOfOneTurnAndTheRotationStops) {
     RecordingFixture f;
     f.StartRecording("turn");
     auto& m = f.Model();
-    EXPECT_EQ(m.Animation.Recording, -1);
+    EXPECT_EQ(m.Animation.Recording, RecordingState::On);
     EXPECT_EQ(m.View.AutoRotate, 1);
     // Right after a load the direction bar is nudged so the recording turns.
     EXPECT_EQ(f.ui.VScroll1->Value(), 2);
     f.Ticks(36);
-    EXPECT_EQ(m.Animation.Recording, 0);
+    EXPECT_EQ(m.Animation.Recording, RecordingState::Off);
     EXPECT_EQ(m.Animation.FrameCount, 0);
     EXPECT_EQ(m.View.AutoRotate, 0);
     EXPECT_EQ(f.dialogs.prompts.size(), 1u);
@@ -689,7 +689,7 @@ TEST(ExportAnimation, ARecordingStoppedAfterFiveFramesLeavesAValidFile) {
     EXPECT_EQ(QImageReader(f.File("five.gif")).imageCount(), 5);
     // "&JPEG" ends the recording; the rotation goes on.
     f.Trigger(&MainMenu::S_JPG);
-    EXPECT_EQ(f.Model().Animation.Recording, 0);
+    EXPECT_EQ(f.Model().Animation.Recording, RecordingState::Off);
     EXPECT_EQ(f.Model().View.AutoRotate, 1);
     f.Ticks(30);
     QImageReader reader(f.File("five.gif"));
@@ -705,7 +705,7 @@ TEST(ExportAnimation, CancellingTheNameAtFrameZeroStopsTheRotation) {
     RecordingFixture f;
     f.StartRecording("");
     f.Ticks(1);
-    EXPECT_EQ(f.Model().Animation.Recording, 0);
+    EXPECT_EQ(f.Model().Animation.Recording, RecordingState::Off);
     EXPECT_EQ(f.Model().View.AutoRotate, 0);
     f.Ticks(5);
     EXPECT_EQ(f.dialogs.prompts.size(), 1u);
@@ -728,7 +728,7 @@ TEST(ExportAnimation, BmpDuringTheRecordingLeavesItRunning) {
     f.Ticks(3);
     f.dialogs.inputs.push_back("still");
     f.Trigger(&MainMenu::S_bmp);
-    EXPECT_EQ(f.Model().Animation.Recording, -1);
+    EXPECT_EQ(f.Model().Animation.Recording, RecordingState::On);
     f.Ticks(33);
     EXPECT_EQ(QImageReader(f.File("run.gif")).imageCount(), 18);
     EXPECT_TRUE(QFileInfo::exists(f.File("still.bmp")));
@@ -742,7 +742,7 @@ TEST(ExportAnimation, StartedWhileRotatingItStopsAndWaitsArmed) {
     ASSERT_EQ(f.Model().View.AutoRotate, 1);
     f.Trigger(&MainMenu::S_AnGif);
     EXPECT_EQ(f.Model().View.AutoRotate, 0);
-    EXPECT_EQ(f.Model().Animation.Recording, -1);
+    EXPECT_EQ(f.Model().Animation.Recording, RecordingState::On);
     f.main.Timer1_Timer();
     EXPECT_TRUE(f.dialogs.prompts.empty());
     f.dialogs.inputs.push_back("later");
@@ -761,10 +761,10 @@ TEST(ExportAnimation, CancellingGifWhileArmedEndsTheRecordingWithoutStartingTheR
     f.main.Timer1().stop();
     f.ClickPanel(f.ui.P_Auto_Rotate);
     ASSERT_EQ(f.Model().View.AutoRotate, 0);
-    ASSERT_EQ(f.Model().Animation.Recording, -1);
+    ASSERT_EQ(f.Model().Animation.Recording, RecordingState::On);
     f.Trigger(&MainMenu::S_Gif);
     EXPECT_EQ(f.dialogs.prompts.size(), 1u);
-    EXPECT_EQ(f.Model().Animation.Recording, 0);
+    EXPECT_EQ(f.Model().Animation.Recording, RecordingState::Off);
     EXPECT_EQ(f.Model().View.AutoRotate, 0);
     EXPECT_TRUE(f.Files().isEmpty());
 }
@@ -799,7 +799,7 @@ TEST(ExportAnimation, ARefusalOrAFailureEndsTheRecordingAfterOneMessage) {
             f.Ticks(36);
         }
         ExpectOneBox(f, c.message(f), forms::MsgIcon::None);
-        EXPECT_EQ(f.Model().Animation.Recording, 0);
+        EXPECT_EQ(f.Model().Animation.Recording, RecordingState::Off);
         EXPECT_EQ(f.Model().View.AutoRotate, 0);
         EXPECT_EQ(f.dialogs.prompts.size(), 1u);
         // The frames written before the disk was full stay readable.

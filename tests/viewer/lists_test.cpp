@@ -123,13 +123,13 @@ TEST(MoleculeLists, ChoiceKeepsTheDisplayModeAndStopsAutoRotation) {
     f.EnterMainWindow();
     f.Choose(f.ui.Pro_Lst, 1);
     f.menu.D_Ca->trigger();
-    ASSERT_EQ(f.Model().Flags.CaTraceOn, 1);
+    ASSERT_EQ(f.Model().Flags.CaTraceOn(), 1);
     f.ClickPanel(f.ui.P_Auto_Rotate);
     ASSERT_EQ(f.Model().View.AutoRotate, 1);
     ASSERT_EQ(f.ui.P_Auto_Rotate->GetLook(), forms::Look::Pressed);
     // A molecule the trace can draw: the beta strand.
     f.Choose(f.ui.Pro_Lst, 3);
-    EXPECT_EQ(f.Model().Flags.CaTraceOn, 1);
+    EXPECT_EQ(f.Model().Flags.CaTraceOn(), 1);
     EXPECT_EQ(f.Model().View.AutoRotate, 0);
     EXPECT_EQ(f.ui.P_Auto_Rotate->GetLook(), forms::Look::Flat);
     // The timer keeps running; its ticks do nothing while rotation is off.

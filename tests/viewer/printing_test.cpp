@@ -137,7 +137,7 @@ TEST(Printing, PairPagesShowTheirTitlesAndLabels) {
         PrintFixture f;
         f.Choose(f.ui.AA_Lst, 1);
         f.ClickCommand(f.ui.*c.toggle);
-        ASSERT_EQ(f.Model().Display.ViewMode, 1);
+        ASSERT_EQ(f.Model().Display.ViewMode, ShownView::Pair);
         f.Print();
         EXPECT_TRUE(QFileInfo::exists(f.Pdf()));
         EXPECT_EQ(f.Shown(&PrintControls::L_Form), c.labels);
@@ -186,7 +186,7 @@ TEST(Printing, ThePlotPrintsWhileItsWindowIsShownAndThenWhatTheMainWindowShows) 
          [](PrintFixture& f) {
              f.ClickCommand(f.ui.Bt3_Sterio);
              f.menu.RCDP->trigger();
-             ASSERT_EQ(f.Model().Display.ViewMode, 2);
+             ASSERT_EQ(f.Model().Display.ViewMode, ShownView::Ramachandran);
              f.main.RcdpCommand().Window()->close();
          },
          PrintedPage::Pair},
@@ -196,7 +196,7 @@ TEST(Printing, ThePlotPrintsWhileItsWindowIsShownAndThenWhatTheMainWindowShows) 
         PrintFixture f;
         f.Choose(f.ui.Pro_Lst, 1);
         f.menu.RCDP->trigger();
-        ASSERT_EQ(f.Model().Display.ViewMode, 2);
+        ASSERT_EQ(f.Model().Display.ViewMode, ShownView::Ramachandran);
         c.step(f);
         EXPECT_EQ(f.main.Printing().ShownPage(), c.page);
         f.Print();
@@ -218,17 +218,6 @@ TEST(Printing, ThePlotPrintsWhileItsWindowIsShownAndThenWhatTheMainWindowShows) 
             EXPECT_EQ(HasColourNear(page, qRgb(249, 137, 121), 3), c.page == PrintedPage::Plot);
         }
     }
-}
-
-TEST(Printing, NothingToPrintIsSaid) {
-    PrintFixture f;
-    f.Model().Display.ViewMode = 7;
-    EXPECT_EQ(f.main.Printing().ShownPage(), PrintedPage::Nothing);
-    f.Print();
-    EXPECT_FALSE(QFileInfo::exists(f.Pdf()));
-    ASSERT_EQ(f.dialogs.boxes.size(), 1u);
-    EXPECT_EQ(f.dialogs.boxes[0].text.toStdString(), "There is nothing to print.");
-    EXPECT_EQ(f.dialogs.boxes[0].title.toStdString(), kProgramTitle);
 }
 
 TEST(Printing, TheNameTakesOneLineOfItsPanel) {
@@ -314,7 +303,7 @@ TEST(Printing, WithoutAPrinterTheMessageShowsAndTheProgramGoesOn) {
     printing::PrintTarget missing;
     missing.printerName = "lvx-no-such-printer";
     f.main.Printing().SetTarget(missing);
-    const std::int16_t viewMode = f.Model().Display.ViewMode;
+    const ShownView viewMode = f.Model().Display.ViewMode;
     f.menu.PrImg->trigger();
     ASSERT_EQ(f.dialogs.boxes.size(), 1u);
     const auto& box = f.dialogs.boxes[0];

@@ -69,7 +69,7 @@ TEST(RamachandranWindow, CommandShowsThePlotOfEachTemplate) {
         EXPECT_TRUE(f.main.RcdpCommand().Shown());
         EXPECT_EQ(w.PlotTitle().toStdString(), c.title);
         EXPECT_EQ(w.windowTitle().toStdString(), "Ramachandran");
-        EXPECT_EQ(f.Model().Display.ViewMode, 2);
+        EXPECT_EQ(f.Model().Display.ViewMode, ShownView::Ramachandran);
         EXPECT_EQ(f.main.RcdpCommand().LastPlot().PairCount, c.collected);
         for (int b = 0; b < 4; ++b) {
             const int yellow = yellowPixels(w.AreaBox(b).Shown());
@@ -230,7 +230,7 @@ TEST(RamachandranWindow, EveryTemplateChoiceHidesIt) {
         ASSERT_TRUE(f.main.RcdpCommand().Shown());
         f.Choose(f.ui.*c.list, c.index);
         EXPECT_FALSE(f.main.RcdpCommand().Shown());
-        EXPECT_EQ(f.Model().Display.ViewMode, 2);
+        EXPECT_EQ(f.Model().Display.ViewMode, ShownView::Ramachandran);
     }
 }
 

@@ -101,8 +101,8 @@ TEST(ChoiceInAPair, AChoiceWithoutAnEnantiomerLeavesTheDLPair) {
         ASSERT_EQ(f.CommandCaption(f.ui.Bt3_Isomers), "D / L On");
         f.Choose(f.ui.*c.list, c.index);
         const auto& m = f.Model();
-        EXPECT_EQ(m.Flags.DLPairOn, 0);
-        EXPECT_EQ(m.Display.ViewMode, 0);
+        EXPECT_FALSE(DLPairOn(m.Display.Pair()));
+        EXPECT_EQ(m.Display.ViewMode, ShownView::Picture);
         EXPECT_EQ(f.CommandCaption(f.ui.Bt3_Isomers), "D / L Off");
         EXPECT_EQ(f.CommandCaption(f.ui.Bt3_Sterio), "Stereo Off");
         EXPECT_FALSE(f.ui.Bt3_Isomers->isEnabled());
@@ -131,7 +131,7 @@ TEST(ChoiceInAPair, LeavingThePairAfterAChoiceGivesTheWidthsFromBefore) {
     f.ClickCommand(f.ui.Bt3_Isomers);
     EXPECT_EQ(f.Model().Display.LineWidth, 1);
     EXPECT_EQ(f.Model().Display.PlaneWidth, 1);
-    EXPECT_EQ(f.Model().Flags.DLPairOn, 0);
+    EXPECT_FALSE(DLPairOn(f.Model().Display.Pair()));
 }
 
 // --- The viewer's style carry-overs --------------------------------------------------
@@ -154,15 +154,15 @@ struct CarryCase {
 void expectStyle(const MoleculeModel& m, Style style) {
     const auto& f = m.Flags;
     const bool trace = style == Style::CaTrace || style == Style::Ribbon || style == Style::Cartoon;
-    EXPECT_EQ(f.CaTraceOn, trace ? 1 : 0);
+    EXPECT_EQ(f.CaTraceOn(), trace ? 1 : 0);
     if (trace) {
-        EXPECT_EQ(f.RibbonOn, style == Style::Ribbon ? 1 : 0);
-        EXPECT_EQ(f.CartoonOn, style == Style::Cartoon ? 1 : 0);
+        EXPECT_EQ(f.RibbonOn(), style == Style::Ribbon ? 1 : 0);
+        EXPECT_EQ(f.CartoonOn(), style == Style::Cartoon ? 1 : 0);
     }
-    EXPECT_EQ(f.PlanesOnly, style == Style::PlanesOnly ? 1 : 0);
-    EXPECT_EQ(f.PlanesOn, style == Style::PlanesOnly || style == Style::PlanesBalls ? 1 : 0);
+    EXPECT_EQ(f.PlanesOnly(), style == Style::PlanesOnly ? 1 : 0);
+    EXPECT_EQ(f.PlanesOn(), style == Style::PlanesOnly || style == Style::PlanesBalls ? 1 : 0);
     if (style == Style::BallStick || style == Style::PlanesBalls) {
-        EXPECT_EQ(f.BallsOn, 1);
+        EXPECT_EQ(f.BallsOn(), 1);
     }
 }
 

@@ -331,8 +331,9 @@ TEST(SizeButtons, StepWithinOneToSixOnlyWhenTheirModeIsOn) {
         f.EnterMainWindow();
         f.Choose(f.ui.AA_Lst, 0);
         auto& m = f.Model();
-        m.Flags.BallsOn = static_cast<std::int16_t>(c.ballsOn);
-        m.Flags.PlanesOn = static_cast<std::int16_t>(c.planesOn);
+        f.main.SetDrawingStyle(
+            {.Atoms = c.ballsOn != 0 ? AtomLook::Balls : AtomLook::Lines,
+             .Planes = c.planesOn != 0 ? PlaneLook::OverMolecule : PlaneLook::None});
         std::int16_t& value = std::string(c.field) == "BallSize"    ? m.Display.BallSize
                               : std::string(c.field) == "LineWidth" ? m.Display.LineWidth
                                                                     : m.Display.PlaneWidth;
@@ -441,7 +442,7 @@ TEST(WithoutAMolecule, ButtonsAndBarsThatNeedOneOnlyBeep) {
         c.act(f);
         EXPECT_EQ(f.dialogs.beeps, c.beeps);
         EXPECT_EQ(f.Model().Flags.MolReady, 0);
-        EXPECT_EQ(f.Model().Flags.BallsOn, 0);
+        EXPECT_EQ(f.Model().Flags.BallsOn(), 0);
         EXPECT_EQ(f.Model().Display.LineWidth, 1);
     }
 }

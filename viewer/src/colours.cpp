@@ -205,24 +205,22 @@ void ColourCommands::pressMolecule(int index, OleColour c) {
     OleColour& colour = redGreen ? parts_.redGreenKeptColour : m.Colours.MolColour;
     std::int16_t& byElement = redGreen ? m.Colours.SavedByElement : m.Colours.ByElement;
     colour = c;
-    if (m.Flags.CaTraceOn == 1) {
+    // The planes go over what the overlays left.
+    constexpr Overlays kOverlaysThenPlanes{.PlanesOver = true};
+    if (m.Flags.CaTraceOn() == 1) {
         // The trace is drawn in MolColour whatever ByElement says; the atom
         // styles go back to colours by element.
         byElement = 1;
-        parts_.redrawShown(Repaint::CaTrace, kAllOverlays);
+        parts_.redrawShown(Repaint::CaTrace, kOverlaysThenPlanes);
     } else {
         byElement = index == kCpkSwatch ? 1 : 0;
-        parts_.redrawShown(Repaint::Molecule, kAllOverlays);
-    }
-    // The planes go over what the overlays left.
-    if (m.Flags.PlanesOn == 1) {
-        DrawPeptidePlanes(m, parts_.host);
+        parts_.redrawShown(Repaint::Molecule, kOverlaysThenPlanes);
     }
 }
 
 void ColourCommands::pressPlanes(int index, OleColour c) {
     auto& m = parts_.model;
-    if (m.Flags.PlanesOn != 1) {
+    if (m.Flags.PlanesOn() != 1) {
         return;
     }
     if (CheckBackgroundColour(index) == 1) {

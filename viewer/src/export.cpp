@@ -177,7 +177,7 @@ ExportCommands::Destination ExportCommands::destination() const {
 // The pairs the stereo and D/L buttons show; the D/L stereo arrangement of the
 // hidden button is saved as the picture.
 bool ExportCommands::pairShown() const {
-    const PairMode pair = parts_.model.Display.Pair;
+    const PairMode pair = parts_.model.Display.Pair();
     return pair == PairMode::StereoPair || pair == PairMode::DLPair;
 }
 
@@ -303,7 +303,7 @@ bool ExportCommands::save(const QImage& picture, const QString& name, Kind kind,
 }
 
 void ExportCommands::endRecording() {
-    parts_.model.Animation.Recording = 0;
+    parts_.model.Animation.Recording = RecordingState::Off;
     // A recording still waiting for the rotation must not start it instead.
     if (parts_.model.View.AutoRotate == 1) {
         parts_.autoRotateClick();
@@ -315,25 +315,27 @@ void ExportCommands::endRecording() {
 void ExportCommands::S_Gif_Click() {
     auto& a = parts_.model.Animation;
     beginBusy();
-    const bool recording = a.Recording != 0;
-    const QString frameWord = recording ? QString::number(a.FrameCount) : QString();
+    const bool recording = a.Recording == RecordingState::On;
+    // The first frame of a recording asks for the name; the later ones go to
+    // the same file.
+    const bool firstFrame = recording && a.FrameCount == 0;
     QString typed;
-    if (frameWord == "0" || frameWord.isEmpty()) {
+    if (!recording || firstFrame) {
         typed = parts_.dialogs.InputBox(&parts_.window, QString::fromLatin1(kFileNamePrompt),
                                         NameBoxTitle(ExportFormat::Gif), QString());
         a.FrameFileName = typed.toStdString();
     } else {
         typed = QString::fromStdString(a.FrameFileName);
     }
-    if (typed.isEmpty() && a.Recording != 0) {
+    if (typed.isEmpty() && recording) {
         endRecording();
     }
     const QString name = ApplyNameRule(typed, ExportFormat::Gif);
     if (!name.isEmpty()) {
         const QImage picture = SourcePicture(Source(recording));
         const bool ok = recording ? save(picture, name, Kind::AnimationFrame,
-                                         frameWord == "0" ? imaging::AnimationFrame::Start
-                                                          : imaging::AnimationFrame::Append)
+                                         firstFrame ? imaging::AnimationFrame::Start
+                                                    : imaging::AnimationFrame::Append)
                                   : save(picture, name, Kind::Gif);
         if (!ok) {
             busy_ = 0;
@@ -350,13 +352,13 @@ void ExportCommands::S_Gif_Click() {
 void ExportCommands::S_AnGif_Click() {
     auto& a = parts_.model.Animation;
     a.FrameCount = 0;
-    a.Recording = -1;
+    a.Recording = RecordingState::On;
     parts_.autoRotateClick();
 }
 
 void ExportCommands::S_JPG_Click() {
     beginBusy();
-    parts_.model.Animation.Recording = 0;
+    parts_.model.Animation.Recording = RecordingState::Off;
     const QString typed =
         parts_.dialogs.InputBox(&parts_.window, QString::fromLatin1(kFileNamePrompt),
                                 NameBoxTitle(ExportFormat::Jpeg), QString());
@@ -395,13 +397,13 @@ void ExportCommands::SaveStereoPanelTest() {
 
 void ExportCommands::RecordingTick() {
     auto& a = parts_.model.Animation;
-    if (a.Recording == 0) {
+    if (a.Recording == RecordingState::Off) {
         return;
     }
     if (a.FrameCount >= kRecordingEndTick) {
         parts_.autoRotateClick();
         a.FrameCount = 0;
-        a.Recording = 0;
+        a.Recording = RecordingState::Off;
         return;
     }
     if (a.FrameCount % 2 == 0) {

@@ -335,7 +335,7 @@ void Lorvane::Form_Load() {
     hide();
     setRamachandran(false);
     m.Display.PlaneWidth = 1;
-    m.Display.ViewMode = 0;
+    m.Display.ViewMode = ShownView::Picture;
     m.Colours.PlaneColour = rgbColour(0, 128, 128);
     m.Colours.MolColour = rgbColour(192, 192, 192);
     m.Colours.LabelColour = rgbColour(255, 255, 255);
@@ -347,8 +347,8 @@ void Lorvane::Form_Load() {
     m.Text.TitlePrefix = kTitlePrefix;
     menu_.DWn->setEnabled(false);
     auto& f = m.Flags;
-    f.LabelsOn = f.MolReady = f.BallsOn = f.CaTraceOn = f.RibbonOn = f.CartoonOn = f.PlanesOn =
-        f.PlanesOnly = 0;
+    f.LabelsOn = f.MolReady = 0;
+    SetDrawingStyle(DrawingStyle{});
     m.Display.BallSize = 3;
     m.Display.LineWidth = 1;
     m.View.AutoRotate = 0;

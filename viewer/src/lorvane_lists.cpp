@@ -135,16 +135,18 @@ void Lorvane::setNonPeptideMenus() {
 // family, the planes alone) would draw nothing of it: the molecule is drawn
 // with its atoms instead, balls as they were chosen.
 void Lorvane::keepADrawableStyle() {
-    auto& f = model_->Flags;
-    const QAction* trace = f.RibbonOn == 1    ? menu_.M_Rbn
-                           : f.CartoonOn == 1 ? menu_.Cartn
-                                              : menu_.D_Ca;
-    if (f.CaTraceOn == 1 && !trace->isEnabled()) {
-        f.CaTraceOn = f.RibbonOn = f.CartoonOn = 0;
+    DrawingStyle style = style_;
+    const QAction* trace = style.Trace == TraceLook::Ribbon    ? menu_.M_Rbn
+                           : style.Trace == TraceLook::Cartoon ? menu_.Cartn
+                                                               : menu_.D_Ca;
+    if (style.TraceShown && !trace->isEnabled()) {
+        style.TraceShown = false;
+        style.Trace = TraceLook::Plain;
     }
-    if (f.PlanesOnly == 1 && !(menu_.Ppt->isEnabled() && menu_.OPB->isEnabled())) {
-        f.PlanesOn = f.PlanesOnly = 0;
+    if (style.Planes == PlaneLook::Alone && !(menu_.Ppt->isEnabled() && menu_.OPB->isEnabled())) {
+        style.Planes = PlaneLook::None;
     }
+    SetDrawingStyle(style);
 }
 
 // The picks of the molecule before are no atoms of this one; the parse used
@@ -159,7 +161,7 @@ void Lorvane::clearPicks() {
 // again for the new molecule, as wide as on entering it.
 void Lorvane::redrawShownPair() {
     auto& m = *model_;
-    if (m.Flags.StereoOn != 1 && m.Flags.DLPairOn != 1) {
+    if (!StereoOn(m.Display.Pair()) && !DLPairOn(m.Display.Pair())) {
         return;
     }
     auto& d = m.Display;

@@ -82,7 +82,7 @@ void Lorvane::RedrawShown(Repaint first, Overlays overlays) {
     case Repaint::StyleUnlessRedGreen:
         if (f.RedGreenOn != 1) {
             DrawCurrentStyle(m, *this);
-        } else if (f.PlanesOn == 1) {
+        } else if (f.PlanesOn() == 1) {
             DrawPeptidePlanes(m, *this);
         }
         break;
@@ -95,100 +95,76 @@ void Lorvane::RedrawShown(Repaint first, Overlays overlays) {
     case Repaint::Planes:
         DrawPeptidePlanes(m, *this);
         break;
+    case Repaint::Projected:
+        ProjectAndDraw(m, *this);
+        break;
     case Repaint::None:
         break;
     }
-    if (overlays.StereoPair && f.StereoOn == 1) {
+    const PairMode pair = m.Display.Pair();
+    if (overlays.StereoPair && StereoOn(pair)) {
         DrawStereoPair(m, *this);
     }
-    if (overlays.DLPair && f.DLPairOn == 1) {
+    if (overlays.DLPair && DLPairOn(pair)) {
         DrawDLPair(m, *this);
     }
     if (overlays.RedGreen && f.RedGreenOn == 1) {
         DrawRedGreenStereo(m, *this);
     }
+    if (overlays.PlanesOver && f.PlanesOn() == 1) {
+        DrawPeptidePlanes(m, *this);
+    }
 }
 
 // --- Draw in -----------------------------------------------------------------------
 
-void Lorvane::D_Wf_Click() {
-    auto& m = *model_;
-    if (m.Flags.MolReady != 1) {
+void Lorvane::SetDrawingStyle(const DrawingStyle& style) {
+    style_ = style;
+    SetStyleFlags(model_->Flags, RendererFlags(style));
+}
+
+void Lorvane::chooseStyle(DrawStyle style) {
+    const DrawStyleRow& row = RowOf(style);
+    if (row.needsMolecule && model_->Flags.MolReady != 1) {
         return;
     }
-    auto& f = m.Flags;
-    f.CaTraceOn = f.RibbonOn = f.CartoonOn = f.PlanesOn = f.PlanesOnly = f.BallsOn = 0;
-    m.Display.LineWidth = 1;
-    RedrawShown(Repaint::Style, kAllOverlays);
+    SetDrawingStyle(Apply(row, style_));
+    if (row.lineWidth) {
+        model_->Display.LineWidth = *row.lineWidth;
+    }
+    RedrawShown(row.repaint, row.overlays);
+}
+
+void Lorvane::D_Wf_Click() {
+    chooseStyle(DrawStyle::Wireframe);
 }
 
 void Lorvane::M_Stk_Click() {
-    auto& m = *model_;
-    if (m.Flags.MolReady != 1) {
-        return;
-    }
-    auto& f = m.Flags;
-    f.CaTraceOn = f.CartoonOn = f.PlanesOn = f.PlanesOnly = f.BallsOn = 0;
-    m.Display.LineWidth = 3;
-    RedrawShown(Repaint::Style, kAllOverlays);
+    chooseStyle(DrawStyle::Sticks);
 }
 
 void Lorvane::M_Rbn_Click() {
-    auto& m = *model_;
-    auto& f = m.Flags;
-    f.CaTraceOn = 1;
-    f.RibbonOn = 1;
-    f.CartoonOn = f.PlanesOn = f.PlanesOnly = 0;
-    RedrawShown(Repaint::Style, kPairOverlays);
+    chooseStyle(DrawStyle::Ribbon);
 }
 
 void Lorvane::D_Ca_Click() {
-    auto& m = *model_;
-    auto& f = m.Flags;
-    f.CaTraceOn = 1;
-    f.RibbonOn = f.CartoonOn = f.PlanesOn = f.PlanesOnly = 0;
-    RedrawShown(Repaint::Style, kAllOverlays);
+    chooseStyle(DrawStyle::CaTrace);
 }
 
 void Lorvane::D_StB_Click() {
-    auto& m = *model_;
-    if (m.Flags.MolReady != 1) {
-        return;
-    }
-    auto& f = m.Flags;
-    f.CaTraceOn = f.CartoonOn = f.PlanesOn = f.PlanesOnly = 0;
-    f.BallsOn = 1;
-    RedrawShown(Repaint::Style, kAllOverlays);
+    chooseStyle(DrawStyle::BallStick);
 }
 
 void Lorvane::Cartn_Click() {
-    auto& m = *model_;
-    auto& f = m.Flags;
-    f.CaTraceOn = 1;
-    f.RibbonOn = 0;
-    f.CartoonOn = 1;
-    f.PlanesOn = f.PlanesOnly = 0;
-    RedrawShown(Repaint::Style, kNoOverlays);
+    chooseStyle(DrawStyle::Cartoon);
 }
 
 void Lorvane::OPB_Click() {
-    auto& m = *model_;
-    auto& f = m.Flags;
-    f.CaTraceOn = f.RibbonOn = f.CartoonOn = 0;
-    f.PlanesOn = 1;
-    f.PlanesOnly = 1;
-    // The planes alone: the molecule is not drawn under them.
-    RedrawShown(Repaint::Planes, kAllOverlays);
+    chooseStyle(DrawStyle::PlanesOnly);
 }
 
 void Lorvane::PPB_SB_Click() {
-    auto& m = *model_;
-    auto& f = m.Flags;
-    f.CaTraceOn = f.RibbonOn = f.CartoonOn = 0;
-    f.PlanesOn = 1;
-    f.PlanesOnly = 0;
-    f.BallsOn = 1;
-    RedrawShown(Repaint::Style, kAllOverlays);
+    chooseStyle(DrawStyle::PlanesBallStick);
 }
 
 // --- Toggle buttons ------------------------------------------------------------------
@@ -294,7 +270,7 @@ bool dlStereoButtonSwitchesOn(PairMode mode) {
 
 void Lorvane::showPairMode() {
     for (const PairCaptions& row : kPairCaptions) {
-        if (row.mode == model_->Display.Pair) {
+        if (row.mode == model_->Display.Pair()) {
             ui_.Bt3_Sterio->SetCaption(row.Bt3_Sterio);
             ui_.Bt3_Isomers->SetCaption(row.Bt3_Isomers);
             ui_.Bt3_D_L_Str->SetCaption(row.Bt3_D_L_Str);
@@ -307,7 +283,7 @@ void Lorvane::Bt3_Sterio_Click() {
     auto& d = m.Display;
     BMusic_Click();
     m.Flags.MolReady = 1;
-    const PairMode before = d.Pair;
+    const PairMode before = d.Pair();
     const bool switchingOff = before == PairMode::StereoPair;
     SetPairMode(m, switchingOff ? PairMode::Single : PairMode::StereoPair);
     if (before == PairMode::DLPair) {
@@ -321,8 +297,8 @@ void Lorvane::Bt3_Sterio_Click() {
         ui_.R_G_Stereo->setEnabled(true);
         d.LineWidth = d.SavedLineWidth;
         d.PlaneWidth = d.SavedPlaneWidth;
-        ProjectAndDraw(m, *this);
-        d.ViewMode = 0;
+        RedrawShown(Repaint::Projected, kNoOverlays);
+        d.ViewMode = ShownView::Picture;
         ui_.P_Sterio->hide();
         ui_.P_Pic1->show();
     } else {
@@ -332,7 +308,7 @@ void Lorvane::Bt3_Sterio_Click() {
         ui_.L_Form->hide();
         ui_.Str_Entm->SetCaption("Stereo Pair");
         showMoleculeName();
-        DrawStereoPair(m, *this);
+        RedrawShown(Repaint::None, kStereoPairOnly);
         showPair(kPairTopTwips);
         ui_.P_Sterio->raise();
     }
@@ -343,7 +319,7 @@ void Lorvane::Bt3_Isomers_Click() {
     auto& d = m.Display;
     BMusic_Click();
     ui_.R_G_Stereo->setEnabled(true);
-    const PairMode before = d.Pair;
+    const PairMode before = d.Pair();
     const bool switchingOn = dlButtonSwitchesOn(before);
     SetPairMode(m, switchingOn ? PairMode::DLPair : PairMode::SingleAfterDL);
     if (before == PairMode::StereoPair) {
@@ -358,15 +334,12 @@ void Lorvane::Bt3_Isomers_Click() {
         ui_.L_Form->show();
         ui_.Str_Entm->SetCaption("Enantiomers");
         showMoleculeName();
-        DrawDLPair(m, *this);
+        RedrawShown(Repaint::None, kDLPairOnly);
         showPair(kPairTopTwips);
         ui_.P_Sterio_b->hide();
     } else {
         showSingleView();
-        ProjectAndDraw(m, *this);
-        if (m.Flags.RedGreenOn == 1) {
-            DrawRedGreenStereo(m, *this);
-        }
+        RedrawShown(Repaint::Projected, kRedGreenOnly);
     }
 }
 
@@ -379,7 +352,7 @@ void Lorvane::enterPairView() {
     d.SavedPlaneWidth = d.PlaneWidth;
     d.LineWidth = std::max<std::int16_t>(d.LineWidth, 2);
     d.PlaneWidth = std::max<std::int16_t>(d.PlaneWidth, 2);
-    d.ViewMode = 1;
+    d.ViewMode = ShownView::Pair;
 }
 
 // The single view the D/L button leaves its pair for: the widths from before
@@ -389,14 +362,14 @@ void Lorvane::showSingleView() {
     ui_.Bt3_Reset->setEnabled(true);
     d.LineWidth = d.SavedLineWidth;
     d.PlaneWidth = d.SavedPlaneWidth;
-    d.ViewMode = 0;
+    d.ViewMode = ShownView::Picture;
     hidePairs();
     ui_.P_Pic1->show();
 }
 
 void Lorvane::leaveDLPair() {
     auto& m = *model_;
-    const PairMode pair = m.Display.Pair;
+    const PairMode pair = m.Display.Pair();
     if (pair != PairMode::DLPair && pair != PairMode::DLStereoPair) {
         return;
     }
@@ -409,13 +382,13 @@ void Lorvane::leaveDLPair() {
 void Lorvane::Bt3_D_L_Str_Click() {
     auto& m = *model_;
     m.Display.LineWidth = 2;
-    DrawMolecule(m, *this);
-    const bool switchingOn = dlStereoButtonSwitchesOn(m.Display.Pair);
+    const bool switchingOn = dlStereoButtonSwitchesOn(m.Display.Pair());
     SetPairMode(m, switchingOn ? PairMode::DLStereoPair : PairMode::SingleAfterDLStereo);
+    // The molecule at the width just set, then the pair when it is switched on.
+    RedrawShown(Repaint::Molecule, kDLPairOnly);
     showPairMode();
     hidePairs();
     if (switchingOn) {
-        DrawDLPair(m, *this);
         showPair(kPairStrTopTwips);
         ui_.P_Sterio_b->show();
         ui_.P_Sterio->raise();
@@ -434,22 +407,19 @@ void Lorvane::Bt_BlS_Click() {
     blsBallStick_ = !blsBallStick_;
     // The caption names what the next press gives.
     ui_.Bt_BlS->SetCaption(blsBallStick_ ? "Wire-Frame" : "Ball-Stick");
+    DrawingStyle style = style_;
+    style.Atoms = blsBallStick_ ? AtomLook::Balls : AtomLook::Lines;
+    SetDrawingStyle(style);
     m.Display.LineWidth = blsBallStick_ ? 2 : 1;
-    m.Flags.BallsOn = blsBallStick_ ? 1 : 0;
     RedrawShown(Repaint::Molecule, kNoOverlays);
 }
 
 void Lorvane::Bt_CA_Trace_Click() {
-    auto& m = *model_;
-    if (m.Flags.CaTraceOn == 1) {
-        m.Flags.CaTraceOn = 0;
-        ui_.Bt_CA_Trace->SetCaption("Ca-trace OFF");
-        RedrawShown(Repaint::Molecule, kNoOverlays);
-    } else {
-        m.Flags.CaTraceOn = 1;
-        ui_.Bt_CA_Trace->SetCaption("Ca-trace ON");
-        RedrawShown(Repaint::CaTrace, kNoOverlays);
-    }
+    DrawingStyle style = style_;
+    style.TraceShown = !style.TraceShown;
+    SetDrawingStyle(style);
+    ui_.Bt_CA_Trace->SetCaption(style.TraceShown ? "Ca-trace ON" : "Ca-trace OFF");
+    RedrawShown(style.TraceShown ? Repaint::CaTrace : Repaint::Molecule, kNoOverlays);
 }
 
 // --- The red-green image ---------------------------------------------------------------

@@ -102,7 +102,7 @@ void Lorvane::P_Auto_Rotate_Click() {
         timer1_.start();
         m.View.AutoRotate = 1;
         ui_.P_Auto_Rotate->SetLook(Look::Pressed);
-        if (ui_.VScroll1->Value() == 1 && m.Animation.Recording != 0) {
+        if (ui_.VScroll1->Value() == 1 && m.Animation.Recording == RecordingState::On) {
             ui_.VScroll1->SetValue(2);
         }
     } else {
@@ -199,7 +199,7 @@ void Lorvane::Sz_Balls_MouseDown(int index, int button) {
         return;
     }
     auto& d = m.Display;
-    const bool planes = m.Flags.PlanesOn == 1 || m.Flags.PlanesOnly == 1;
+    const bool planes = m.Flags.PlanesOn() == 1 || m.Flags.PlanesOnly() == 1;
     auto up = [](std::int16_t& value) {
         if (value < 6) {
             ++value;
@@ -212,12 +212,12 @@ void Lorvane::Sz_Balls_MouseDown(int index, int button) {
     };
     switch (index) {
     case 0:
-        if (m.Flags.BallsOn == 1) {
+        if (m.Flags.BallsOn() == 1) {
             up(d.BallSize);
         }
         break;
     case 1:
-        if (m.Flags.BallsOn == 1) {
+        if (m.Flags.BallsOn() == 1) {
             down(d.BallSize);
         }
         break;

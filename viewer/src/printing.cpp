@@ -198,14 +198,12 @@ void PrintCommand::tell(const char* message) {
 PrintedPage PrintCommand::ShownPage() const {
     const auto& m = parts_.model;
     switch (m.Display.ViewMode) {
-    case 0:
+    case ShownView::Picture:
         return PrintedPage::Picture;
-    case 1:
+    case ShownView::Pair:
         return PrintedPage::Pair;
-    case 2:
+    case ShownView::Ramachandran:
         break;
-    default:
-        return PrintedPage::Nothing;
     }
     // The plot while its window is on screen. Closed, or hidden by a molecule
     // choice, it is no longer what the viewer shows: the main window's
@@ -214,7 +212,7 @@ PrintedPage PrintCommand::ShownPage() const {
     if (plot != nullptr && plot->isVisible()) {
         return PrintedPage::Plot;
     }
-    switch (m.Display.Pair) {
+    switch (m.Display.Pair()) {
     case PairMode::StereoPair:
     case PairMode::DLPair:
     case PairMode::DLStereoPair:
@@ -233,7 +231,7 @@ void PrintCommand::PrImg_Click() {
     const auto& m = parts_.model;
     switch (ShownPage()) {
     case PrintedPage::Pair:
-        form.FillPair(m.Flags.DLPairOn == 1, parts_.moleculeName(), parts_.leftImage(),
+        form.FillPair(DLPairOn(m.Display.Pair()), parts_.moleculeName(), parts_.leftImage(),
                       parts_.rightImage());
         print(form.Client());
         break;
@@ -247,9 +245,6 @@ void PrintCommand::PrImg_Click() {
         print(plot != nullptr ? plot->Client() : w);
         break;
     }
-    case PrintedPage::Nothing:
-        tell(kNothingToPrintMessage);
-        break;
     }
 }
 

@@ -222,14 +222,14 @@ constexpr BoxHover kBoxHover[kRamachandranBoxes] = {
 
 // The plot titles by template, each compared on its own.
 struct PlotTitleRow {
-    std::string TemplateSet::*Template;
+    TemplateId Template;
     const char* Title;
 };
 constexpr PlotTitleRow kPlotTitles[] = {
-    {&TemplateSet::TplAlfa, "Ramachandran Plot: Right Handed A-Helix"},
-    {&TemplateSet::TplBeta, "Ramachandran Plot: B-Strand"},
-    {&TemplateSet::TplPbs, "Ramachandran Plot: Parallel B-pleated Sheet"},
-    {&TemplateSet::TplApbs, "Ramachandran Plot: Antiparallel B-pleated Sheet"},
+    {TemplateId::Alfa, "Ramachandran Plot: Right Handed A-Helix"},
+    {TemplateId::Beta, "Ramachandran Plot: B-Strand"},
+    {TemplateId::Pbs, "Ramachandran Plot: Parallel B-pleated Sheet"},
+    {TemplateId::Apbs, "Ramachandran Plot: Antiparallel B-pleated Sheet"},
 };
 
 // Where each region map goes: ram(k) into Area(kMapBox[k]).
@@ -503,7 +503,7 @@ void RamachandranCommand::RCDP_Click() {
     Ramachandran& w = window();
     const std::string& text = model_.Text.MolText;
     for (const PlotTitleRow& row : kPlotTitles) {
-        if (!text.empty() && text == model_.Templates.*row.Template) {
+        if (!text.empty() && text == TemplateText(model_.Templates, row.Template)) {
             w.SetPlotTitle(QString::fromLatin1(row.Title));
         }
     }
@@ -511,7 +511,7 @@ void RamachandranCommand::RCDP_Click() {
     w.raise();
     w.RestorePictures();
     DrawRamachandranPlot();
-    model_.Display.ViewMode = 2;
+    model_.Display.ViewMode = ShownView::Ramachandran;
 }
 
 void RamachandranCommand::DrawRamachandranPlot() {

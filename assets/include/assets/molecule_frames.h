@@ -6,6 +6,7 @@
 
 #include "assets/schematic_models.h"
 #include "lorvane/styled_render.h"
+#include "lorvane/templates.h"
 
 #include <QImage>
 #include <QSize>
@@ -19,7 +20,7 @@
 namespace lvx::assets {
 
 enum class MoleculeKind {
-    // A built-in molecule by its FindTemplate name ("Dipeptide", "Alfa", "Dna3").
+    // A built-in molecule by its id (TemplateId::Dipeptide, TemplateId::Dna3).
     Template,
     // An amino acid grown from the backbone by the residue builder ("TRP").
     Residue,
@@ -29,7 +30,9 @@ enum class MoleculeKind {
 
 struct MoleculeSource {
     MoleculeKind Kind = MoleculeKind::Text;
-    // The template name, the residue code or the text itself.
+    // The built-in molecule, for a template.
+    TemplateId Template = TemplateId::Generic;
+    // The residue code or the text itself.
     std::string Value;
     // Perceive bonds and hydrogen bonds by the nucleic-acid rule.
     bool DnaRule = false;
@@ -39,7 +42,7 @@ struct MoleculeSource {
     std::optional<StyledMolecule> Style{};
 };
 
-MoleculeSource TemplateMolecule(std::string_view name);
+MoleculeSource TemplateMolecule(TemplateId id);
 MoleculeSource ResidueMolecule(std::string_view code);
 MoleculeSource TextMolecule(std::string_view text);
 MoleculeSource SchematicMolecule(const SchematicModel& model);

@@ -141,7 +141,8 @@ struct PlaceFrame {
 // What the picture area shows, as the three pair buttons (stereo, D/L and the
 // D/L stereo button) leave it. Two of the single views differ from the first
 // in what those buttons do next and in the captions they show, so each is a
-// state of its own. The pair flags of DisplayFlags follow from it (SetPairMode).
+// state of its own. It is the only state of the pair views: whether the
+// stereo or the D/L pair is on is read from it (StereoOn, DLPairOn, DLStereo).
 enum class PairMode : std::int16_t {
     Single,              // at start, and after the stereo pair
     StereoPair,          // the stereo button switched its pair on
@@ -151,24 +152,75 @@ enum class PairMode : std::int16_t {
     SingleAfterDLStereo, // the D/L stereo button switched it off
 };
 
-struct DisplayFlags {
-    std::int16_t MolReady = 0;
+// The stereo pair is shown.
+constexpr bool StereoOn(PairMode mode) {
+    return mode == PairMode::StereoPair;
+}
+// A D/L pair is shown, in either arrangement.
+constexpr bool DLPairOn(PairMode mode) {
+    return mode == PairMode::DLPair || mode == PairMode::DLStereoPair;
+}
+// The D/L pair in the arrangement of the D/L stereo button, which copies no
+// images.
+constexpr bool DLStereo(PairMode mode) {
+    return mode == PairMode::DLStereoPair;
+}
+
+// The flags the renderers read for the drawing style: a ball on every atom,
+// the C-alpha family instead of the atoms and which of it, the peptide
+// planes over the molecule or alone. They are written together
+// (SetStyleFlags), from one drawing style, so no command can leave a mix of
+// them that no style has.
+struct StyleFlags {
     std::int16_t BallsOn = 0;
     std::int16_t CaTraceOn = 0;
     std::int16_t RibbonOn = 0;
     std::int16_t CartoonOn = 0;
     std::int16_t PlanesOn = 0;
     std::int16_t PlanesOnly = 0;
+
+    friend bool operator==(const StyleFlags&, const StyleFlags&) = default;
+};
+
+class DisplayFlags {
+public:
+    std::int16_t MolReady = 0;
     std::int16_t HBondsOn = 0;
     std::int16_t LabelsOn = 0;
     std::int16_t DnaRule = 0;
     std::int16_t PlaneChain = 0;
-    std::int16_t StereoOn = 0;
-    std::int16_t DLPairOn = 0;
-    std::int16_t DLStereo = 0;
     std::int16_t RedGreenOn = 0;
     std::int16_t RedGreenPass = 0;
+
+    // The style flags, read-only: SetStyleFlags writes them all at once.
+    std::int16_t BallsOn() const { return style_.BallsOn; }
+    std::int16_t CaTraceOn() const { return style_.CaTraceOn; }
+    std::int16_t RibbonOn() const { return style_.RibbonOn; }
+    std::int16_t CartoonOn() const { return style_.CartoonOn; }
+    std::int16_t PlanesOn() const { return style_.PlanesOn; }
+    std::int16_t PlanesOnly() const { return style_.PlanesOnly; }
+    const StyleFlags& Style() const { return style_; }
+
+private:
+    friend void SetStyleFlags(DisplayFlags& flags, const StyleFlags& style);
+    StyleFlags style_{};
 };
+
+inline void SetStyleFlags(DisplayFlags& flags, const StyleFlags& style) {
+    flags.style_ = style;
+}
+
+// What printing prints: the molecule picture, the pair panel or the
+// Ramachandran window. The pair buttons set it as they switch a pair on or
+// off (the D/L stereo button leaves it), the Ramachandran command sets the
+// plot.
+enum class ShownView : std::int16_t {
+    Picture,
+    Pair,
+    Ramachandran,
+};
+
+struct MoleculeModel;
 
 struct DisplayState {
     std::int16_t BallSize = 3;
@@ -178,12 +230,15 @@ struct DisplayState {
     // save (the D/L stereo button saves nothing) keeps the widths within 1..6.
     std::int16_t SavedLineWidth = 1, SavedPlaneWidth = 1;
     std::int16_t BgrIndex = -1;
-    // What printing prints: 0 the picture, 1 the pair panel, 2 the
-    // Ramachandran window. The pair buttons set it as they switch a pair on or
-    // off (the D/L stereo button leaves it), the Ramachandran command sets 2.
-    std::int16_t ViewMode = 0;
-    PairMode Pair = PairMode::Single;
+    ShownView ViewMode = ShownView::Picture;
     double AtomRadius = 0.0;
+
+    // The pair view; SetPairMode changes it.
+    PairMode Pair() const { return pair_; }
+
+private:
+    friend void SetPairMode(MoleculeModel& m, PairMode mode);
+    PairMode pair_ = PairMode::Single;
 };
 
 struct ColourState {
@@ -196,8 +251,14 @@ struct ColourState {
     double LineColour = 0.0;
 };
 
+// Whether the animated GIF export is recording the turns of the rotation.
+enum class RecordingState : std::int16_t {
+    Off,
+    On,
+};
+
 struct AnimationState {
-    std::int16_t Recording = 0;
+    RecordingState Recording = RecordingState::Off;
     std::int16_t FrameCount = 0;
     std::string FrameFileName;
 };
@@ -220,13 +281,8 @@ struct MoleculeModel {
     TemplateSet Templates;
 };
 
-// The pair view, and the flags the renderers read from it: StereoOn in the
-// stereo pair, DLPairOn in both D/L arrangements, DLStereo in the stereo one.
 inline void SetPairMode(MoleculeModel& m, PairMode mode) {
-    m.Display.Pair = mode;
-    m.Flags.StereoOn = mode == PairMode::StereoPair ? 1 : 0;
-    m.Flags.DLPairOn = mode == PairMode::DLPair || mode == PairMode::DLStereoPair ? 1 : 0;
-    m.Flags.DLStereo = mode == PairMode::DLStereoPair ? 1 : 0;
+    m.Display.pair_ = mode;
 }
 
 } // namespace lvx

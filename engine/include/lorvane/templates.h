@@ -1,6 +1,7 @@
 // The built-in molecules as texts of AtomRecords.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -29,9 +30,39 @@ struct TemplateSet {
 
 void StoreTemplates(TemplateSet& set);
 
-// The text of the built-in molecule named as its variable without "Tpl"
-// ("Dipeptide", "BaseG", "Alfa", "Dna3", ...), or an empty view for a name
-// that is none of them. Built texts are read from `set`.
-std::string_view FindTemplate(const TemplateSet& set, std::string_view name);
+// A built-in molecule, named as its variable without "Tpl": the twelve
+// fixed texts, then the fifteen built ones.
+enum class TemplateId : std::uint8_t {
+    Generic,
+    Backbone,
+    Dipeptide,
+    Phosphate,
+    Deoxyribose,
+    BaseA,
+    NucleosideA,
+    BaseC,
+    NucleosideC,
+    BaseT,
+    NucleosideT,
+    BaseG,
+    Alfa,
+    Alfb,
+    Beta,
+    Betb,
+    Pbs,
+    Apbs,
+    A,
+    C,
+    Gs,
+    G,
+    T,
+    Rib,
+    S1Dna,
+    S2Dna,
+    Dna3,
+};
+
+// The text of a built-in molecule; built texts are read from `set`.
+std::string_view TemplateText(const TemplateSet& set, TemplateId id);
 
 } // namespace lvx

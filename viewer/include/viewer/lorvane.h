@@ -6,6 +6,7 @@
 #include "lorvane/host.h"
 #include "lorvane/model.h"
 #include "lvxplatform/forms.h"
+#include "viewer/drawing_style.h"
 #include "viewer/lorvane_layout.h"
 #include "viewer/redraw.h"
 
@@ -177,6 +178,11 @@ public:
     // overlays asked for, each when it is on.
     void RedrawShown(Repaint first, Overlays overlays);
 
+    // The drawing style, and the one way to change it: it sets the flags the
+    // renderers read.
+    const DrawingStyle& Style() const { return style_; }
+    void SetDrawingStyle(const DrawingStyle& style);
+
     // Display modes
     void D_Wf_Click();
     void M_Stk_Click();
@@ -207,6 +213,7 @@ private:
     void setNonPeptideMenus();
     void setRibbonMenus(bool available);
     void keepADrawableStyle();
+    void chooseStyle(DrawStyle style);
     void redrawShownPair();
     void showLabelState();
     int pickedAtoms() const;
@@ -239,6 +246,7 @@ private:
     bool rcdpAvailable_ = true;
     bool centreWhenShown_ = false;
     OleColour redGreenSavedColour_ = 0;
+    DrawingStyle style_;
     // The hidden ball-and-stick button's own state: on after an odd number of presses.
     bool blsBallStick_ = false;
     std::chrono::milliseconds placementPace_ = kPlacementPace;

@@ -24,7 +24,7 @@ inline constexpr const char* kPrintFailedMessage =
 inline constexpr const char* kNothingToPrintMessage = "There is nothing to print.";
 
 // The page "&Print" makes of what the viewer shows.
-enum class PrintedPage { Picture, Pair, Plot, Nothing };
+enum class PrintedPage { Picture, Pair, Plot };
 
 inline constexpr forms::WindowSpec kPrintWindow{
     .caption = "Form_Print",
