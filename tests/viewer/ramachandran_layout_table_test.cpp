@@ -276,7 +276,7 @@ struct SpotRow {
 // map's region for it.
 constexpr SpotRow kSpotRows[] = {
     {0, 80, 85, 20, 25, Group::CollagenHelix},     {0, 27, 37, 30, 39, Group::AntiparallelSheet},
-    {0, 42, 52, 46, 56, Group::ParallelSheet},     {1, 95, 100, 17, 23, Group::Helix310},
+    {0, 42, 52, 46, 56, Group::ParallelSheet},     {1, 98, 102, 19, 23, Group::Helix310},
     {1, 88, 104, 28, 43, Group::RightHandedAlpha}, {1, 0, 6, 133, 138, Group::FullyExtendedChain},
     {3, 35, 46, 97, 107, Group::LeftHandedAlpha},
 };

@@ -300,7 +300,7 @@ TEST(RamachandranHover, MovesBetweenBoxesAndTheFrame) {
          HelpGroup::FullyExtendedChain,
          false},
         {"3-10 helix, then up into the upper left box",
-         {{1, 97, 20}, {0, 97, 137}},
+         {{1, 100, 21}, {0, 97, 137}},
          HelpGroup::Helix310,
          false},
         {"right-handed helix, then the lower right box",
@@ -316,7 +316,7 @@ TEST(RamachandranHover, MovesBetweenBoxesAndTheFrame) {
          HelpGroup::FullyExtendedChain,
          false},
         {"3-10 helix, then the upper right box",
-         {{1, 97, 20}, {3, 0, 0}},
+         {{1, 100, 21}, {3, 0, 0}},
          HelpGroup::Helix310,
          false},
         {"collagen, then the upper right box",
@@ -384,16 +384,22 @@ TEST(RamachandranHover, EachSpotLiesOnItsConformationAndOnItsRegionOfTheMap) {
         double phi, psi;
         bool outerLimitToo;
     };
+    // The classic angles of each conformation: IUPAC-IUB Commission on
+    // Biochemical Nomenclature, Biochemistry 9, 3471 (1970), the standard
+    // values also tabulated in Lehninger, Principles of Biochemistry, ch. 4:
+    // right-handed alpha-helix (-57, -47), left-handed (57, 47), 3-10 helix
+    // (-49, -26), antiparallel (-139, 135) and parallel (-119, 113) sheets.
+    // The collagen chains are polyproline II helices, about (-75, 150) (poly-
+    // L-proline II: -78, 149 in the same table). The fully extended chain is
+    // (180, 180), the corner of every box; (-179, -179) stays inside box 1.
     const SpotRow rows[] = {
         {HelpGroup::CollagenHelix, 0, 80, 85, 20, 25, -75, 150, false},
         {HelpGroup::AntiparallelSheet, 0, 27, 37, 30, 39, -139, 135, false},
         {HelpGroup::ParallelSheet, 0, 42, 52, 46, 56, -119, 113, false},
-        // The 3-10 helix (-49, -26) lies on the outer limit's edge; its spot
-        // just inside.
-        {HelpGroup::Helix310, 1, 95, 100, 17, 23, -53, -26, true},
+        {HelpGroup::Helix310, 1, 98, 102, 19, 23, -49, -26, true},
         {HelpGroup::RightHandedAlpha, 1, 88, 104, 28, 43, -57, -47, true},
         {HelpGroup::FullyExtendedChain, 1, 0, 6, 133, 138, -179, -179, true},
-        {HelpGroup::LeftHandedAlpha, 3, 35, 46, 97, 107, 52, 47, true},
+        {HelpGroup::LeftHandedAlpha, 3, 35, 46, 97, 107, 57, 47, true},
     };
     ASSERT_EQ(HoverSpots().size(), std::size(rows));
     const QSize size = RamachandranBoxSize();

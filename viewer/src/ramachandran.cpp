@@ -199,15 +199,15 @@ std::pair<int, int> gapSpan(const QLabel& text, int gap) {
 // Spots in box pixels, in the order they are looked at. Each lies round the
 // angles of the conformation it names, on the map's region for them: the
 // collagen helix (-75, 150), the antiparallel (-139, 135) and parallel
-// (-119, 113) sheets, the 3-10 helix (-49, -26, on the edge of the outer
-// limit: its spot lies just inside), the right-handed alpha-helix (-57, -47),
-// the fully extended chain (-180, -180) and the left-handed alpha-helix
-// (57, 47, its spot on the narrow outer-limit band beside it).
+// (-119, 113) sheets, the 3-10 helix (-49, -26, near the edge of the outer
+// limit: its spot stays on the outer limit), the right-handed alpha-helix
+// (-57, -47), the fully extended chain (-180, -180) and the left-handed
+// alpha-helix (57, 47, its spot on the narrow outer-limit band beside it).
 constexpr HoverSpot kHoverSpots[] = {
     {0, 80, 85, 20, 25, HelpGroup::CollagenHelix},
     {0, 27, 37, 30, 39, HelpGroup::AntiparallelSheet},
     {0, 42, 52, 46, 56, HelpGroup::ParallelSheet},
-    {1, 95, 100, 17, 23, HelpGroup::Helix310},
+    {1, 98, 102, 19, 23, HelpGroup::Helix310},
     {1, 88, 104, 28, 43, HelpGroup::RightHandedAlpha},
     {1, 0, 6, 133, 138, HelpGroup::FullyExtendedChain},
     {3, 35, 46, 97, 107, HelpGroup::LeftHandedAlpha},
