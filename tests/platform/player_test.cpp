@@ -123,12 +123,26 @@ TEST_F(PlayerTest, BadFilesGiveAnErrorAndLeaveTheDeviceUsable) {
     };
     QByteArray headerThenJunk("RIFF\x24\x00\x00\x00WAVE", 12);
     headerThenJunk.append(QByteArray(3000, 'x'));
+    using lvx::testing::RiffChunk;
+    using lvx::testing::RiffFile;
+    const QByteArray webp =
+        RiffFile("WEBP", RiffChunk("VP8L", QByteArray("\x2f\x3f\xc0\x0f\x00\x07\x10\x11", 8)));
+    const QByteArray avi = RiffFile(
+        "AVI ", RiffChunk("LIST", QByteArray("hdrl") + RiffChunk("avih", QByteArray(56, '\0'))));
+    lvx::testing::WaveShape soundChunks;
+    soundChunks.form = "AVI ";
+    soundChunks.samples = lvx::testing::ToneSamples(0.3);
     const Case cases[] = {
         {"missing.wav", {}, false, PlayerError::FileNotFound},
         {"empty.wav", {}, true, PlayerError::FileEmpty},
         {"garbage.wav", QByteArray("This is a note, not a sound.\n").repeated(40), true,
          PlayerError::NotWaveFile},
         {"short.wav", QByteArray("RIFF"), true, PlayerError::NotWaveFile},
+        // RIFF files of other kinds: a picture, a film, and a sound's own
+        // chunks under another form type.
+        {"picture.wav", webp, true, PlayerError::NotWaveFile},
+        {"film.wav", avi, true, PlayerError::NotWaveFile},
+        {"film.aud", lvx::testing::MakeWave(soundChunks), true, PlayerError::NotWaveFile},
         // Its first "chunk" runs past the end: no sound is found in it.
         {"junk.wav", headerThenJunk, true, PlayerError::NoSound},
     };

@@ -38,6 +38,8 @@ inline QByteArray ToneSamples(double seconds) {
 
 // The chunks of a wave file, to be written as they are or spoiled.
 struct WaveShape {
+    // The RIFF form type; another one makes the same chunks a file of another kind.
+    const char* form = "WAVE";
     bool format = true;
     std::uint16_t formatTag = 1; // integer PCM
     std::uint16_t channels = 1;
@@ -72,15 +74,31 @@ inline QByteArray DataChunk(const WaveShape& shape) {
     return chunk;
 }
 
-inline QByteArray MakeWave(const WaveShape& shape) {
-    QByteArray body("WAVE");
-    const QByteArray format = shape.format ? FormatChunk(shape) : QByteArray();
-    const QByteArray data = shape.data ? DataChunk(shape) : QByteArray();
-    body.append(shape.dataBeforeFormat ? data + format : format + data);
+// A RIFF file of the given form type ("WAVE", "WEBP", "AVI ") around its chunks.
+inline QByteArray RiffFile(const char* form, const QByteArray& chunks) {
+    QByteArray body(form);
+    body.append(chunks);
     QByteArray bytes("RIFF");
     AppendLe(bytes, static_cast<std::uint32_t>(body.size()), 4);
     bytes.append(body);
     return bytes;
+}
+
+// A chunk with its id, length and body, padded to an even length.
+inline QByteArray RiffChunk(const char* id, const QByteArray& body) {
+    QByteArray chunk(id);
+    AppendLe(chunk, static_cast<std::uint32_t>(body.size()), 4);
+    chunk.append(body);
+    if (body.size() % 2 != 0) {
+        chunk.append('\0');
+    }
+    return chunk;
+}
+
+inline QByteArray MakeWave(const WaveShape& shape) {
+    const QByteArray format = shape.format ? FormatChunk(shape) : QByteArray();
+    const QByteArray data = shape.data ? DataChunk(shape) : QByteArray();
+    return RiffFile(shape.form, shape.dataBeforeFormat ? data + format : format + data);
 }
 
 // 16-bit PCM mono at 22050 Hz: a 440 Hz tone at a quarter of full scale.

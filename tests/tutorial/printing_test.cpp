@@ -6,8 +6,10 @@
 
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -130,22 +132,50 @@ TEST(PrintingTest, ViewerPrintOnBlackOnlyBeeps) {
     EXPECT_TRUE(t.quarvel.Main().AnimationRunning());
 }
 
+// The peptide's still picture as the print's layout gets it: the peptide
+// view on the white background, standing still, printed by its print icon.
+// A print that was made reports nothing.
+QImage PrintedStill(Printing& t) {
+    t.openPeptide();
+    t.click(*t.c().Image10);
+    EXPECT_EQ(t.quarvel.Main().Animation().WhiteBackground, 1);
+    t.quarvel.Main().Engine().SetStill(kPeptideView, true);
+    EXPECT_FALSE(t.c().Image7->isHidden());
+    t.click(*t.c().Image7);
+    EXPECT_TRUE(t.printed());
+    EXPECT_TRUE(t.dialogs.boxes.empty());
+    return t.quarvel.Main().Controls().IMG_PEPTIDE->Picture();
+}
+
+QImage StoredStill(Printing& t) {
+    return t.quarvel.Main().Stores().Image(lvx::assets::StoreId::Peptide_Bond_IMGs, 0, true);
+}
+
+// A picture of the stored frame's size in one colour, as a 24-bit BMP file
+// like the shipped one.
+void WriteStill(const QString& path, QSize size, QColor colour) {
+    QImage picture(size, QImage::Format_RGB888);
+    picture.fill(colour);
+    ASSERT_TRUE(picture.save(path, "BMP"));
+}
+
 // The peptide's still picture is found beside the program first, then in the
 // working folder, as a start from the desktop menu in another folder needs;
-// when neither has it the store's own frame is printed, and a print that was
-// made reports nothing.
+// when neither has it the store's own frame is printed.
 TEST(PrintingTest, ViewerPrintFindsTheStillBesideTheProgramAndNeverFailsAMadePrint) {
     struct Case {
         const char* what;
         bool besideProgram;
         bool inWorkingFolder;
-        QSize shown; // the still's size; empty: the store's frame
+        QColor shown; // the still's colour; invalid: the store's frame
     };
+    const QColor program(200, 40, 40);
+    const QColor working(40, 40, 200);
     const Case kCases[] = {
-        {"beside the program only", true, false, QSize(40, 30)},
-        {"in the working folder only", false, true, QSize(24, 18)},
-        {"in both folders", true, true, QSize(40, 30)},
-        {"in neither folder", false, false, QSize()},
+        {"beside the program only", true, false, program},
+        {"in the working folder only", false, true, working},
+        {"in both folders", true, true, program},
+        {"in neither folder", false, false, QColor()},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -153,31 +183,21 @@ TEST(PrintingTest, ViewerPrintFindsTheStillBesideTheProgramAndNeverFailsAMadePri
         QTemporaryDir programFolder;
         t.quarvel.Files = lvx::DataFiles(programFolder.path());
         ASSERT_NE(QDir::currentPath(), QDir(programFolder.path()).absolutePath());
-        const auto write = [](const QString& path, QSize size) {
-            QImage picture(size, QImage::Format_RGB32);
-            picture.fill(Qt::red);
-            ASSERT_TRUE(picture.save(path, "BMP"));
-        };
+        const QImage frame = StoredStill(t);
+        ASSERT_FALSE(frame.isNull());
         if (c.besideProgram) {
-            write(QDir(programFolder.path()).filePath(QStringLiteral("pp0c.bmp")), QSize(40, 30));
+            WriteStill(QDir(programFolder.path()).filePath(QStringLiteral("pp0c.bmp")),
+                       frame.size(), program);
         }
         if (c.inWorkingFolder) {
-            write(QStringLiteral("pp0c.bmp"), QSize(24, 18));
+            WriteStill(QStringLiteral("pp0c.bmp"), frame.size(), working);
         }
-        t.openPeptide();
-        t.click(*t.c().Image10);
-        ASSERT_EQ(t.quarvel.Main().Animation().WhiteBackground, 1);
-        t.quarvel.Main().Engine().SetStill(kPeptideView, true);
-        ASSERT_FALSE(t.c().Image7->isHidden());
-        t.click(*t.c().Image7);
-        EXPECT_TRUE(t.printed());
-        EXPECT_TRUE(t.dialogs.boxes.empty());
-        const QImage& shown = t.quarvel.Main().Controls().IMG_PEPTIDE->Picture();
-        if (c.shown.isEmpty()) {
-            EXPECT_EQ(shown, t.quarvel.Main().Stores().Image(
-                                 lvx::assets::StoreId::Peptide_Bond_IMGs, 0, true));
+        const QImage shown = PrintedStill(t);
+        if (!c.shown.isValid()) {
+            EXPECT_EQ(shown, frame);
         } else {
-            EXPECT_EQ(shown.size(), c.shown);
+            EXPECT_EQ(shown.size(), frame.size());
+            EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), c.shown);
         }
         EXPECT_FALSE(t.c().Image7->isHidden());
         EXPECT_FALSE(t.c().Image10->isHidden());
@@ -185,6 +205,71 @@ TEST(PrintingTest, ViewerPrintFindsTheStillBesideTheProgramAndNeverFailsAMadePri
         const AnimationState& state = t.quarvel.Main().Animation();
         EXPECT_EQ(state.RunFlag[static_cast<std::size_t>(state.ViewId)], 0);
         EXPECT_TRUE(t.quarvel.Main().AnimationRunning());
+    }
+}
+
+// A still picture that is cut short (read as a partly filled picture, its
+// missing rows black), cannot be read, or is not of the frame's size gives
+// way to the stored frame, without a word, as a missing one does.
+TEST(PrintingTest, ADamagedStillGivesWayToTheStoredFrame) {
+    enum class Damage { None, CutInItsRows, CutInItsHeader, OtherSize, NoPicture };
+    struct Case {
+        const char* what;
+        Damage damage;
+        bool fileUsed;
+    };
+    constexpr Case kCases[] = {
+        {"a whole file of the frame's size", Damage::None, true},
+        {"a file cut a third of the way through its rows", Damage::CutInItsRows, false},
+        {"a file cut within its header", Damage::CutInItsHeader, false},
+        {"a whole file of another size", Damage::OtherSize, false},
+        {"a file that is no picture", Damage::NoPicture, false},
+    };
+    const QColor colour(200, 40, 40);
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        Printing t;
+        t.quarvel.Files = lvx::DataFiles(t.folder.path());
+        const QImage frame = StoredStill(t);
+        ASSERT_FALSE(frame.isNull());
+        const QString path = t.folder.filePath(QStringLiteral("pp0c.bmp"));
+        const QSize size = c.damage == Damage::OtherSize ? frame.size() / 2 : frame.size();
+        WriteStill(path, size, colour);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const qint64 whole = file.size();
+        switch (c.damage) {
+        case Damage::CutInItsRows:
+            // As "head -c" leaves the shipped file: its header and a third of its rows.
+            ASSERT_TRUE(file.resize(54 + (whole - 54) / 3 - 36));
+            break;
+        case Damage::CutInItsHeader:
+            ASSERT_TRUE(file.resize(20));
+            break;
+        case Damage::NoPicture:
+            ASSERT_TRUE(file.resize(0));
+            ASSERT_EQ(file.write(QByteArray("not a picture\n").repeated(100)), 1400);
+            break;
+        case Damage::None:
+        case Damage::OtherSize:
+            break;
+        }
+        file.close();
+        if (c.damage == Damage::CutInItsRows) {
+            // The fault guarded against: the reader takes the cut file without a word.
+            QImageReader reader(path);
+            QImage partial;
+            ASSERT_TRUE(reader.read(&partial));
+            ASSERT_EQ(partial.size(), frame.size());
+        }
+        const QImage shown = PrintedStill(t);
+        if (c.fileUsed) {
+            EXPECT_EQ(shown.size(), frame.size());
+            EXPECT_EQ(shown.pixelColor(0, 0), colour);
+            EXPECT_EQ(shown.pixelColor(shown.width() - 1, shown.height() - 1), colour);
+        } else {
+            EXPECT_EQ(shown, frame);
+        }
     }
 }
 

@@ -27,6 +27,13 @@ void Place(QWidget& list, const ListPlace& place) {
     list.setStyleSheet(QStringLiteral("color: black; background-color: rgb(0, 192, 192);"));
 }
 
+// A name wider than the list goes on over a second line instead of being
+// cut at the list's edge; one with no place to break can still be scrolled to.
+void ShowWholeNames(QListWidget& list) {
+    list.setWordWrap(true);
+    list.setTextElideMode(Qt::ElideNone);
+}
+
 // The mounted volume holding the folder: the longest root path it starts with.
 QString DriveOf(const QString& folder) {
     QString best = QDir::rootPath();
@@ -45,13 +52,13 @@ MusicStart MusicStartFolder(const lvx::DataFiles& files) {
     const QString working = QDir::currentPath();
     const QStringList sounds = QString::fromLatin1(kMusicPattern).split(QLatin1Char(';'));
     if (!QDir(working).entryList(sounds, QDir::Files).isEmpty()) {
-        return {working, false};
+        return {working};
     }
     const QString tune = files.Find(QString::fromLatin1(kThemeTune));
     if (tune.isEmpty()) {
-        return {working, false};
+        return {working};
     }
-    return {QFileInfo(tune).absolutePath(), true};
+    return {QFileInfo(tune).absolutePath()};
 }
 
 MusicBrowser::MusicBrowser(QWidget& holder, MusicPlayer& player, const MusicStart& start)
@@ -59,6 +66,8 @@ MusicBrowser::MusicBrowser(QWidget& holder, MusicPlayer& player, const MusicStar
     Place(drive1_, kDrivePlace);
     Place(dir1_, kDirPlace);
     Place(file1_, kFilePlace);
+    ShowWholeNames(dir1_);
+    ShowWholeNames(file1_);
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         if (volume.isValid() && volume.isReady()) {
             drive1_.addItem(volume.rootPath());
@@ -66,9 +75,6 @@ MusicBrowser::MusicBrowser(QWidget& holder, MusicPlayer& player, const MusicStar
     }
     showFolder(start.folder);
     filePath_ = start.folder;
-    if (start.onThemeTune) {
-        pattern_ = QString::fromLatin1(kMusicPattern);
-    }
     fillFiles();
     selectDriveOf(start.folder);
 
@@ -120,7 +126,6 @@ void MusicBrowser::Dir1_Change(const QString& folder) {
         return;
     }
     filePath_ = dirPath_;
-    pattern_ = QString::fromLatin1(kMusicPattern);
     fillFiles();
     selectDriveOf(dirPath_);
 }

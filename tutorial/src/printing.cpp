@@ -4,9 +4,14 @@
 
 #include "lvxplatform/printing.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QImage>
+#include <QImageReader>
+#include <QtEndian>
 
 #include <array>
+#include <cstdlib>
 #include <vector>
 
 namespace tutorial {
@@ -14,6 +19,9 @@ namespace tutorial {
 namespace {
 
 constexpr const char* kBoxTitle = "Quarvel";
+// A BMP file's own header and the start of its picture header: up to the
+// compression field.
+constexpr int kBmpHeadBytes = 34;
 
 void Message(Quarvel& program, QWidget* parent, const char* text) {
     program.Dialogs.MsgBox(parent, QString::fromLatin1(text), forms::MsgButtons::Ok,
@@ -33,14 +41,63 @@ std::array<QWidget*, 11> ViewerPrintHidden(const MainControls& c) {
             c.P_Waals,    c.Reset_Peptide, c.Reset_Zwitterion, c.Reset_Alpha, c.Print_Doc};
 }
 
-// The peptide's one picture for the print: the shipped file, or, when it is
-// missing or unreadable, the same frame from the store, so that a print that
-// is made is never reported as failed.
+// Whether a BMP file holds all the pixel rows its header describes: a file
+// cut short is read without any error, as a picture whose missing rows are
+// black. A file of another kind is left to its reader.
+bool HoldsAllItsRows(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray head = file.read(kBmpHeadBytes);
+    if (!head.startsWith("BM")) {
+        return true;
+    }
+    if (head.size() < kBmpHeadBytes) {
+        return false;
+    }
+    const auto le32 = [&head](int at) { return qFromLittleEndian<quint32>(head.constData() + at); };
+    const auto le16 = [&head](int at) { return qFromLittleEndian<quint16>(head.constData() + at); };
+    const qint64 length = file.size();
+    // Shorter than the length its own header gives (0 when left out): cut short.
+    if (length < static_cast<qint64>(le32(2))) {
+        return false;
+    }
+    const quint32 infoBytes = le32(14);
+    const quint32 compression = infoBytes >= 40 ? le32(30) : 0;
+    // Row lengths are known only for pixels stored as they are (plain or
+    // with colour masks); packed rows have only the length checked above.
+    if (compression != 0 && compression != 3 && compression != 6) {
+        return true;
+    }
+    const qint64 width = infoBytes >= 40 ? static_cast<qint32>(le32(18)) : le16(18);
+    const qint64 height = infoBytes >= 40 ? static_cast<qint32>(le32(22)) : le16(20);
+    const qint64 bits = infoBytes >= 40 ? le16(28) : le16(24);
+    const qint64 rows = std::abs(height);
+    const qint64 pixelsAt = le32(10);
+    if (length < pixelsAt) {
+        return false;
+    }
+    // Each row is padded to a whole number of 32-bit words; compared by a
+    // division, which a damaged header's sizes cannot overflow.
+    const qint64 rowBytes = (std::abs(width) * bits + 31) / 32 * 4;
+    return rows == 0 || rowBytes <= (length - pixelsAt) / rows;
+}
+
+// The peptide's one picture for the print: the shipped file when it is whole
+// and of the frame's size, or else the same frame from the store, so that a
+// print that is made is never reported as failed.
 QImage PeptideStill(Quarvel& program) {
+    const QImage frame =
+        program.Main().Stores().Image(lvx::assets::StoreId::Peptide_Bond_IMGs, 0, true);
     const QString path = program.Files.Find(QString::fromLatin1(kPeptidePrintPicture));
-    QImage still = path.isEmpty() ? QImage() : QImage(path);
-    if (still.isNull()) {
-        still = program.Main().Stores().Image(lvx::assets::StoreId::Peptide_Bond_IMGs, 0, true);
+    if (path.isEmpty() || !HoldsAllItsRows(path)) {
+        return frame;
+    }
+    QImageReader reader(path);
+    QImage still;
+    if (!reader.read(&still) || still.size() != frame.size()) {
+        return frame;
     }
     return still;
 }

@@ -13,7 +13,8 @@
 
 namespace tutorial {
 
-inline constexpr const char* kMusicPatternAtStart = "*.ent";
+// The sound files the player plays, listed from the start wherever the
+// browser opens.
 inline constexpr const char* kMusicPattern = "*.wav;*.aud";
 // The tune shipped beside the program.
 inline constexpr const char* kThemeTune = "quarvel-theme.wav";
@@ -24,8 +25,6 @@ inline constexpr const char* kThemeTune = "quarvel-theme.wav";
 // folder.
 struct MusicStart {
     QString folder;
-    // Opened on the tune's folder: its sound files are listed at once.
-    bool onThemeTune = false;
 };
 MusicStart MusicStartFolder(const lvx::DataFiles& files);
 
@@ -45,8 +44,8 @@ public:
     // Drive1 Change: the folder list on the drive's root, or the drive list
     // back on the drive of the shown folder when the drive cannot be read.
     void Drive1_Change(const QString& drive);
-    // Dir1 Change: the file list on the folder with the music pattern, or the
-    // folder list back on the file list's folder when it cannot be read.
+    // Dir1 Change: the file list on the folder, or the folder list back on
+    // the file list's folder when it cannot be read.
     void Dir1_Change(const QString& folder);
     // File1 DblClick: play the file and hide the browser.
     void File1_DblClick(const QString& fileName);
@@ -63,7 +62,7 @@ private:
     QListWidget file1_;
     QString dirPath_;
     QString filePath_;
-    QString pattern_ = QString::fromLatin1(kMusicPatternAtStart);
+    QString pattern_ = QString::fromLatin1(kMusicPattern);
 };
 
 } // namespace tutorial
