@@ -87,6 +87,7 @@ std::vector<FrameSet> builtInParts(StoreId id) {
         const char* name = id == StoreId::Para_P_B_Strand_IMGs ? "Pbs" : "Apbs";
         DisplaySetting atoms = storeDisplay(3, 5);
         atoms.HBonds = true;
+        atoms.HBondsBetweenStrandsOnly = true;
         DisplaySetting cartoon = atoms;
         cartoon.CaTrace = true;
         cartoon.Cartoon = true;
