@@ -13,11 +13,13 @@
 #include "schematic_canvas.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace lvx::assets {
 
@@ -51,6 +53,62 @@ void zoomSteps(MoleculeModel& m, ViewHost& host, int steps, StyledMolecule* styl
             TransformStyledPoints(m, *style);
         }
     }
+}
+
+// Each atom's strand, by atom index: the lowest index of the piece of the
+// molecule its covalent bonds reach.
+std::vector<int> strandOfEachAtom(const MoleculeModel& m) {
+    const auto count = static_cast<std::size_t>(AtomLoopBound(m.Atoms));
+    std::vector<std::size_t> parent(count + 1);
+    for (std::size_t i = 0; i <= count; ++i) {
+        parent[i] = i;
+    }
+    auto root = [&parent](std::size_t i) {
+        while (parent[i] != i) {
+            i = parent[i];
+        }
+        return i;
+    };
+    for (int k = 1; k <= m.Bonds.BondCount; ++k) {
+        const auto a = static_cast<std::size_t>(m.Bonds.BondA[k]);
+        const auto b = static_cast<std::size_t>(m.Bonds.BondB[k]);
+        if (a >= 1 && a <= count && b >= 1 && b <= count) {
+            const std::size_t ra = root(a);
+            const std::size_t rb = root(b);
+            parent[std::max(ra, rb)] = std::min(ra, rb);
+        }
+    }
+    std::vector<int> strand(count + 1);
+    for (std::size_t i = 0; i <= count; ++i) {
+        strand[i] = static_cast<int>(root(i));
+    }
+    return strand;
+}
+
+// Keeps, in their order, the hydrogen bonds that join two strands.
+void keepHBondsBetweenStrands(MoleculeModel& m) {
+    const std::vector<int> strand = strandOfEachAtom(m);
+    const auto strandOf = [&strand](int atom) {
+        return atom >= 0 && static_cast<std::size_t>(atom) < strand.size()
+                   ? strand[static_cast<std::size_t>(atom)]
+                   : -1;
+    };
+    HBondList& h = m.HBonds;
+    std::int16_t kept = 0;
+    for (int k = 1; k <= h.HBondCount; ++k) {
+        const std::int16_t a = h.HBondA[k];
+        const std::int16_t b = h.HBondB[k];
+        if (strandOf(a) != strandOf(b)) {
+            ++kept;
+            h.HBondA[kept] = a;
+            h.HBondB[kept] = b;
+        }
+    }
+    for (int k = kept + 1; k <= h.HBondCount; ++k) {
+        h.HBondA[k] = 0;
+        h.HBondB[k] = 0;
+    }
+    h.HBondCount = kept;
 }
 
 void setAxis(ViewTransform& v, TurnAxis axis) {
@@ -182,6 +240,9 @@ void MoleculeFrames::Load() {
         LoadMolecule(m, host);
         break;
     }
+    if (set_.Display.HBondsBetweenStrandsOnly) {
+        keepHBondsBetweenStrands(m);
+    }
     StyledMolecule* style = nullptr;
     if (source.Style) {
         scene_->loadedStyle = *source.Style;
@@ -245,6 +306,10 @@ Frame MoleculeFrames::Render(int index) {
         canvas.SetBackColour(kBlack);
     }
     return frame;
+}
+
+const MoleculeModel* MoleculeFrames::Model() const {
+    return scene_ ? &scene_->model : nullptr;
 }
 
 std::vector<Frame> MoleculeFrames::RenderAll() {

@@ -88,6 +88,7 @@ std::vector<FrameSet> builtInParts(StoreId id) {
             id == StoreId::Para_P_B_Strand_IMGs ? TemplateId::Pbs : TemplateId::Apbs;
         DisplaySetting atoms = storeDisplay(3, 5);
         atoms.HBonds = true;
+        atoms.HBondsBetweenStrandsOnly = true;
         DisplaySetting cartoon = atoms;
         cartoon.CaTrace = true;
         cartoon.Cartoon = true;

@@ -34,6 +34,18 @@ constexpr double kCaSpacing = 3.8;
 constexpr double kTraceClearance = 4.0;
 constexpr double kLoopTurnMinDegrees = 20.0;
 constexpr double kLoopTurnMaxDegrees = 100.0;
+// The traces of two subunits in contact: side chains fill the space between
+// them, so their closest C-alpha atoms stand about 5 A apart.
+constexpr double kSubunitContact = 5.0;
+// Where the packing of a tetramer starts, and its first and last steps.
+constexpr double kTetramerStart = 40.0;
+constexpr double kPackingStepFirst = 4.0;
+constexpr double kPackingStepLast = 0.125;
+// The spins of the hemoglobin subunits about their outward axes, chosen once
+// for these folds: each alpha then meets both betas along several helices,
+// and the two betas stay apart across the central cavity.
+constexpr double kAlphaSpinDegrees = 90.0;
+constexpr double kBetaSpinDegrees = 240.0;
 
 // Distances of the contacts the pictures teach.
 constexpr double kSaltBridgeNO = 2.85;
@@ -681,53 +693,73 @@ SchematicModel HemoglobinModel() {
     const Trace alphaTrace = buildFold(alpha, origin, 0, 0, 0);
     const Trace betaTrace = buildFold(beta, origin, 0, 0, 0);
 
-    // Subunit centres on a tetrahedron; beta 1 is alpha 1 turned about x, the
-    // second pair the first turned about z. The tetramer is packed as close
-    // as the subunits allow.
+    // Subunit centres on a tetrahedron, each bundle's axis pointing out from
+    // the middle and the bundle spun about it: beta 1 stands where alpha 1 is
+    // turned half a turn about x, and the second pair is the first turned
+    // about z.
     const geom::Rigid aboutX = geom::rotation({1, 0, 0}, 180.0);
     const geom::Rigid aboutZ = geom::rotation({0, 0, 1}, 180.0);
-    const geom::Rigid tilt = turnOnto({0, 0, 1}, geom::unit(Point3{1, 1, 1}));
-    auto moved = [](const Trace& t, const geom::Rigid& motion) {
+    const Point3 outwards = geom::unit(Point3{1, 1, 1});
+    const geom::Rigid tilt = turnOnto({0, 0, 1}, outwards);
+    auto centred = [&](const Trace& t, double spinDegrees) {
+        const Point3 middle = centroid(t.CA);
+        const geom::Rigid spin = geom::rotation(outwards, spinDegrees);
         std::vector<Point3> out = t.CA;
         for (Point3& p : out) {
-            p = motion.apply(p);
+            p = spin.apply(tilt.apply(p - middle));
         }
         return out;
     };
-    geom::Rigid place1;
-    for (double offset = 8.0; offset < 40.0; offset += 0.5) {
-        place1 = geom::compose(geom::translation({offset, offset, offset}), tilt);
-        const std::vector<Point3> a1 = moved(alphaTrace, place1);
-        const std::vector<Point3> b1 = moved(betaTrace, geom::compose(aboutX, place1));
-        const std::vector<Point3> a2 = moved(alphaTrace, geom::compose(aboutZ, place1));
-        const std::vector<Point3> b2 =
-            moved(betaTrace, geom::compose(aboutZ, geom::compose(aboutX, place1)));
-        const double gap = std::min(
-            {closest(a1, b1), closest(a1, a2), closest(a1, b2), closest(b1, a2), closest(b1, b2)});
-        if (gap >= 5.0) {
-            break;
+    const std::vector<Point3> alphaCA = centred(alphaTrace, kAlphaSpinDegrees);
+    const std::vector<Point3> betaCA = centred(betaTrace, kBetaSpinDegrees);
+    // Alpha 1, beta 1, alpha 2 and beta 2 with alpha 1's centre at `shift`.
+    auto tetramer = [&](Point3 shift) {
+        std::array<std::vector<Point3>, 4> out{alphaCA, betaCA, {}, {}};
+        for (Point3& p : out[0]) {
+            p = p + shift;
+        }
+        for (Point3& p : out[1]) {
+            p = aboutX.apply(p + shift);
+        }
+        for (std::size_t s = 0; s < 2; ++s) {
+            out[s + 2] = out[s];
+            for (Point3& p : out[s + 2]) {
+                p = aboutZ.apply(p);
+            }
+        }
+        return out;
+    };
+    // The two-fold axis makes alpha 2-beta 2 the copy of alpha 1-beta 1 and
+    // alpha 2-beta 1 that of alpha 1-beta 2.
+    auto gap = [&tetramer](Point3 shift) {
+        const auto u = tetramer(shift);
+        return std::min(
+            {closest(u[0], u[1]), closest(u[0], u[3]), closest(u[0], u[2]), closest(u[1], u[3])});
+    };
+    // From well apart, alpha 1 moves in along x, y and z in turn, in ever finer
+    // steps, as far as the others let it, its centre never crossing an axis:
+    // the subunits come to rest against each other.
+    Point3 shift{kTetramerStart, kTetramerStart, kTetramerStart};
+    for (double step = kPackingStepFirst; step >= kPackingStepLast; step /= 2.0) {
+        bool moved = true;
+        while (moved) {
+            moved = false;
+            for (double Point3::*axis : {&Point3::X, &Point3::Y, &Point3::Z}) {
+                Point3 closer = shift;
+                closer.*axis -= step;
+                if (closer.*axis >= 0.0 && gap(closer) >= kSubunitContact) {
+                    shift = closer;
+                    moved = true;
+                }
+            }
         }
     }
-    struct Subunit {
-        const Trace* Fold;
-        geom::Rigid Motion;
-        char Chain;
-    };
-    const std::array<Subunit, 4> subunits{{
-        {&alphaTrace, place1, 'A'},
-        {&betaTrace, geom::compose(aboutX, place1), 'B'},
-        {&alphaTrace, geom::compose(aboutZ, place1), 'C'},
-        {&betaTrace, geom::compose(aboutZ, geom::compose(aboutX, place1)), 'D'},
-    }};
+    const auto subunits = tetramer(shift);
+    constexpr std::array<char, 4> kChains{'A', 'B', 'C', 'D'};
     ModelBuilder builder;
     for (std::size_t s = 0; s < subunits.size(); ++s) {
-        const Subunit& u = subunits[s];
-        std::vector<Point3> ca = u.Fold->CA;
-        for (Point3& p : ca) {
-            p = u.Motion.apply(p);
-        }
-        const std::vector<OleColour> colours(ca.size(), kSubunitColours[s]);
-        builder.AddTrace(ca, colours, u.Chain, u.Fold == &alphaTrace ? "HBA" : "HBB");
+        const std::vector<OleColour> colours(subunits[s].size(), kSubunitColours[s]);
+        builder.AddTrace(subunits[s], colours, kChains[s], s % 2 == 0 ? "HBA" : "HBB");
     }
     return builder.Take();
 }

@@ -160,6 +160,52 @@ TEST(SchematicModels, HemoglobinHasTwoAlphaAndTwoBetaChainsApart) {
     EXPECT_LE(m.Atoms.size(), 595U);
 }
 
+// The subunits of the tetramer touch: across each alpha-beta interface the
+// closest C-alpha atoms stand as close as side chains in contact let them,
+// and no two atoms of different subunits come closer.
+TEST(SchematicModels, HemoglobinSubunitsTouchAcrossTheirInterfaces) {
+    const SchematicModel m = HemoglobinModel();
+    std::map<char, std::vector<Point3>> chains;
+    for (const SchematicAtom& a : m.Atoms) {
+        chains[a.Chain].push_back(a.Position);
+    }
+    auto closest = [&chains](char c1, char c2) {
+        double nearest = 1e9;
+        for (const Point3& p : chains[c1]) {
+            for (const Point3& q : chains[c2]) {
+                nearest = std::min(nearest, geom::distance(p, q));
+            }
+        }
+        return nearest;
+    };
+    struct Interface {
+        const char* name;
+        char first;
+        char second;
+    };
+    // Chains A and C are alpha 1 and 2, B and D beta 1 and 2.
+    constexpr Interface kInterfaces[] = {
+        {"alpha1-beta1", 'A', 'B'},
+        {"alpha2-beta2", 'C', 'D'},
+        {"alpha1-beta2", 'A', 'D'},
+        {"alpha2-beta1", 'C', 'B'},
+    };
+    for (const Interface& i : kInterfaces) {
+        SCOPED_TRACE(i.name);
+        const double d = closest(i.first, i.second);
+        EXPECT_GE(d, 4.0);
+        EXPECT_LE(d, 6.0);
+    }
+    for (const auto& [c1, a] : chains) {
+        for (const auto& [c2, b] : chains) {
+            if (c1 < c2) {
+                SCOPED_TRACE(testing::Message() << c1 << c2);
+                EXPECT_GE(closest(c1, c2), 4.0);
+            }
+        }
+    }
+}
+
 TEST(SchematicModels, TyrPheRingsStackAndSerIleMeet) {
     const SchematicModel tp = TyrPheModel(SchematicView::Structure);
     auto ringCentre = [&](char chain, int residue) {

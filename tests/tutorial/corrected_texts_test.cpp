@@ -78,11 +78,17 @@ TEST(CorrectedTexts, WrongStatementsAreMended) {
          "inter- strand hydrogen bonds", "inter- chain"},
         {"page 12, repulsion", [] { return page(12); }, "where overlapping electron clouds repel",
          "repel inside it"},
+        {"page 12, dispersion", [] { return page(12); },
+         "their energy falling as the inverse sixth power of distance",
+         "falls with the sixth power"},
         {"helix dipole caption", [] { return note(N::Caption_DipoleHelix); },
          "peptide units (N-H partly positive, C=O partly negative) add up along the helix",
          "(charged parts"},
-        {"page 1, charge", [] { return page(1); },
-         "only at its isoelectric point is the net charge zero", "it has no net charge and"},
+        {"page 1, charge", [] { return page(1); }, "a neutral dipolar ion or {2}",
+         "it has no net charge and"},
+        {"page 1, isoelectric point", [] { return page(1); },
+         "the pH at which the average charge of all its forms is zero",
+         "only at its isoelectric point is the net charge zero"},
         {"page 1, L-amino acids", [] { return page(1); },
          "D-amino acids occur in bacterial cell walls", "Living cells build their proteins"},
         {"page 1, ribosomes", [] { return page(1); }, "Ribosomes use only L-", "Living cells"},
@@ -122,6 +128,7 @@ TEST(CorrectedTexts, NotesOfModelledProteinsSayTheyAreModels) {
         {N::Caption_GluArg, "L.casei DHFR"},
         {N::Caption_SerIle, "chicken DHFR"},
         {N::Caption_TyrPhe, "Tyr 33 and F179"},
+        {N::Caption_DipoleHelix, "dipoles of the peptide units"},
     };
     for (const Case& c : kCases) {
         const std::string text = note(c.routine);

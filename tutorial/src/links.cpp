@@ -138,8 +138,8 @@ constexpr NoteSpec kNotes[] = {
      8.5,
      kTimes,
      "Permanent dipoles of the peptide units (N-H partly positive, C=O partly negative) add up "
-     "along the helix, head to tail, and help to stabilise secendary structure ele- ments such "
-     "as the {0}-helix. Click 'van der Waals' to see the van der Waals contacts.",
+     "along the helix (model), head to tail, and help to stabilise secendary structure ele- "
+     "ments such as the {0}-helix. Click 'van der Waals' to see the van der Waals contacts.",
      kDipoleHelixGreek},
     {N::Caption_TyrPhe,
      {10, 2000, 1540, 3800},

@@ -25,8 +25,8 @@ constexpr BodyPiece kBody1[] = {
     {"Ribosomes use only L-{9}-amino acids; D-amino acids occur in bacterial cell walls.", 2},
     {"In water near pH 7 the carboxyl group loses a proton (-COO-) and the amino group gains one "
      "(-NH3+). With an uncharged side chain the amino acid carries one negative and one positive "
-     "charge, a dipolar ion or {2}; only at its isoelectric point is the net charge zero and it "
-     "stays still in an electric field. The charges make amino acids soluble and give their "
+     "charge, a neutral dipolar ion or {2}. The isoelectric point is the pH at which the average "
+     "charge of all its forms is zero. The charges make amino acids soluble and give their "
      "crystals high melting points.",
      0},
 };
@@ -328,8 +328,8 @@ constexpr BodyPiece kBody12[] = {
     {"Even atoms with no dipole attract each other. Their moving electrons form fleeting dipoles, "
      "which induce dipoles in the neighbouring atoms: these are the London dispersion forces.",
      1},
-    {"Induced dipoles attract to van der Waals contact, where overlapping electron clouds repel; "
-     "the pull falls with the sixth power of distance.",
+    {"Induced dipoles attract, their energy falling as the inverse sixth power of distance, to "
+     "van der Waals contact, where overlapping electron clouds repel.",
      2},
     {"The aromatic rings of Tyr 33 and Phe 179 in mouse DHFR touch, inducing dipoles in each "
      "other: a good {1} of how an alpha-helix is clutched to a strand of a beta-sheet.",

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "assets/schematic_models.h"
+#include "lorvane/model.h"
 #include "lorvane/styled_render.h"
 #include "lorvane/templates.h"
 
@@ -56,6 +57,11 @@ struct DisplaySetting {
     bool Cartoon = false;
     bool Planes = false;
     bool HBonds = false;
+    // Of the hydrogen bonds the engine perceives, only those whose N and O lie
+    // on different strands (pieces not joined by covalent bonds): the bonds
+    // that hold a sheet together. In an extended strand the N and O of one
+    // residue stand at hydrogen-bond distance, yet they make no bond.
+    bool HBondsBetweenStrandsOnly = false;
     bool Labels = false;
     int LineWidthPixels = 1;
     int BallSizePixels = 3;
@@ -114,6 +120,8 @@ public:
     // gives null images.
     Frame Render(int index);
     std::vector<Frame> RenderAll();
+    // The molecule as the last frame was drawn from it; null before the first.
+    const MoleculeModel* Model() const;
 
 private:
     struct Scene;

@@ -110,8 +110,10 @@ enum class SchematicView { Structure, VanDerWaals };
 
 // Four subunits, two alpha-like (chains A and C) and two beta-like (B and D),
 // each a bundle of ideal helices joined by loops, as C-alpha traces in four
-// colours; C and D are A and B turned about the two-fold axis (z). Every
-// trace has consecutive C-alpha atoms 3.8 A apart and never meets itself.
+// colours; C and D are A and B turned about the two-fold axis (z). The
+// subunits are packed against each other: each alpha touches both betas, the
+// closest C-alpha atoms across each interface about 5 A apart. Every trace
+// has consecutive C-alpha atoms 3.8 A apart and never meets itself.
 SchematicModel HemoglobinModel();
 // A C-alpha trace of a sheet of eight strands flanked by four helices:
 // helices red, strands yellow, loops grey.
