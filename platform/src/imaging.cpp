@@ -14,6 +14,7 @@
 #include <limits>
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 namespace lvx::imaging {
 
@@ -291,6 +292,44 @@ void PutLittleEndian16(QByteArray& bytes, int at, int value) {
     bytes[at + 1] = static_cast<char>((value >> 8) & 0xFF);
 }
 
+// Adds a frame to the bytes of an animation (a new one when they are empty):
+// the old bytes without their trailer, the new frame's blocks, the trailer.
+// what names the animation in a failure.
+Status AppendGifFrame(QByteArray& bytes, const Image& image, int delayCentiseconds,
+                      const std::string& what) {
+    GifOptions options;
+    options.animation = true;
+    options.delayCentiseconds = delayCentiseconds;
+    if (bytes.isEmpty()) {
+        GifEncoding encoding;
+        Status status = EncodeGif(image, options, encoding);
+        if (status) {
+            bytes = std::move(encoding.bytes);
+        }
+        return status;
+    }
+    GifFileLayout layout;
+    if (!ReadLayout(bytes, layout)) {
+        return Status::Failure(what + " is not a complete GIF file a frame can be added to");
+    }
+    options.localColourMap = layout.globalColours != ColourTableBytes(image.ImagePalette());
+    GifEncoding encoding;
+    Status status = EncodeGif(image, options, encoding);
+    if (!status) {
+        return status;
+    }
+    bytes.chop(1);
+    bytes.append(encoding.bytes.constData() + encoding.frameStart,
+                 encoding.bytes.size() - encoding.frameStart);
+    // The frame control block needs the 89a version; an older 87a file is
+    // raised to it.
+    bytes.replace(0, 6, "GIF89a");
+    // A larger frame widens the logical screen so that it is shown whole.
+    PutLittleEndian16(bytes, 6, std::max(layout.screenWidth, image.Width()));
+    PutLittleEndian16(bytes, 8, std::max(layout.screenHeight, image.Height()));
+    return Status::Success();
+}
+
 Status WriteWithWriter(const QString& path, const QImage& picture, const char* format,
                        int quality) {
     if (picture.isNull()) {
@@ -538,11 +577,7 @@ Status WriteGifFrame(const QString& path, const Image& image, AnimationFrame fra
     if (!status) {
         return status;
     }
-    GifOptions options;
-    options.animation = true;
-    options.delayCentiseconds = delayCentiseconds;
-
-    QByteArray existing;
+    QByteArray bytes;
     if (frame == AnimationFrame::Append) {
         QFile file(path);
         if (file.exists()) {
@@ -550,37 +585,32 @@ Status WriteGifFrame(const QString& path, const Image& image, AnimationFrame fra
                 return Status::Failure("cannot read " + path.toStdString() + ": " +
                                        file.errorString().toStdString());
             }
-            existing = file.readAll();
+            bytes = file.readAll();
         }
     }
-    GifFileLayout layout;
-    if (!existing.isEmpty() && !ReadLayout(existing, layout)) {
-        return Status::Failure(path.toStdString() +
-                               " is not a complete GIF file a frame can be added to");
-    }
-    if (existing.isEmpty()) {
-        GifEncoding encoding;
-        status = EncodeGif(image, options, encoding);
-        return status ? WriteWhole(path, encoding.bytes) : status;
-    }
-    options.localColourMap = layout.globalColours != ColourTableBytes(image.ImagePalette());
-    GifEncoding encoding;
-    status = EncodeGif(image, options, encoding);
+    status = AppendGifFrame(bytes, image, delayCentiseconds, path.toStdString());
+    return status ? WriteWhole(path, bytes) : status;
+}
+
+Status GifAnimation::Append(const Image& image, int delayCentiseconds) {
+    Status status = CheckGifImage(image);
     if (!status) {
         return status;
     }
-    // The old file without its trailer, the new frame's blocks, the trailer.
-    QByteArray bytes = existing;
-    bytes.chop(1);
-    bytes.append(encoding.bytes.constData() + encoding.frameStart,
-                 encoding.bytes.size() - encoding.frameStart);
-    // The frame control block needs the 89a version; an older 87a file is
-    // raised to it.
-    bytes.replace(0, 6, "GIF89a");
-    // A larger frame widens the logical screen so that it is shown whole.
-    PutLittleEndian16(bytes, 6, std::max(layout.screenWidth, image.Width()));
-    PutLittleEndian16(bytes, 8, std::max(layout.screenHeight, image.Height()));
-    return WriteWhole(path, bytes);
+    QByteArray bytes = bytes_;
+    status = AppendGifFrame(bytes, image, delayCentiseconds, "the animation");
+    if (status) {
+        bytes_ = std::move(bytes);
+        ++frameCount_;
+    }
+    return status;
+}
+
+Status GifAnimation::Write(const QString& path) const {
+    if (bytes_.isEmpty()) {
+        return Status::Failure("no frame to write to " + path.toStdString());
+    }
+    return WriteWhole(path, bytes_);
 }
 
 Status WriteJpeg(const QString& path, const Image& image, int quality) {

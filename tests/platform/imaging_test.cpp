@@ -23,6 +23,7 @@ namespace {
 
 using lvx::imaging::AnimationFrame;
 using lvx::imaging::Depth;
+using lvx::imaging::GifAnimation;
 using lvx::imaging::Image;
 using lvx::imaging::kPaletteSize;
 using lvx::imaging::Palette;
@@ -423,6 +424,70 @@ TEST_F(ImagingFiles, ALargerLaterFrameWidensTheAnimation) {
     EXPECT_EQ(reader.size(), QSize(30, 25));
 }
 
+// An animation kept in memory is the file the frame-by-frame writer makes of
+// the same frames, and nothing is on the disk before it is written.
+TEST_F(ImagingFiles, AnAnimationInMemoryIsWrittenOnceAndWhole) {
+    const Palette palette = ViewerPalette();
+    GifAnimation animation;
+    EXPECT_EQ(animation.FrameCount(), 0);
+    EXPECT_TRUE(animation.Bytes().isEmpty());
+    std::vector<QImage> frames;
+    for (int i = 0; i < 18; ++i) {
+        SCOPED_TRACE(i);
+        // One frame matched to another palette keeps its own colours.
+        const Palette& used = i == 5 ? Palette() : palette;
+        const QImage picture = StripePicture(60, 50, i);
+        frames.push_back(Expected(picture, used));
+        const Image image = PaletteImage(picture, used);
+        ASSERT_TRUE(animation.Append(image).IsOk());
+        ASSERT_TRUE(
+            lvx::imaging::WriteGifFrame(Path("by frame.gif"), image,
+                                        i == 0 ? AnimationFrame::Start : AnimationFrame::Append)
+                .IsOk());
+    }
+    EXPECT_EQ(animation.FrameCount(), 18);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"by frame.gif"});
+    const QString path = Path("turn.gif");
+    ASSERT_TRUE(animation.Write(path).IsOk());
+    ExpectFrames(path, frames);
+    EXPECT_EQ(QImageReader(path).loopCount(), -1);
+    QFile byFrame(Path("by frame.gif"));
+    ASSERT_TRUE(byFrame.open(QIODevice::ReadOnly));
+    EXPECT_EQ(byFrame.readAll(), animation.Bytes());
+    // Written again, it replaces the file whole.
+    ASSERT_TRUE(animation.Write(path).IsOk());
+    EXPECT_EQ(ImageCount(path), 18);
+}
+
+TEST_F(ImagingFiles, AnAnimationInMemoryWidensForALargerFrame) {
+    GifAnimation animation;
+    ASSERT_TRUE(animation.Append(PaletteImage(StripePicture(20, 20), Palette())).IsOk());
+    ASSERT_TRUE(animation.Append(PaletteImage(StripePicture(30, 25), Palette())).IsOk());
+    const QString path = Path("grow.gif");
+    ASSERT_TRUE(animation.Write(path).IsOk());
+    QImageReader reader(path);
+    EXPECT_EQ(reader.imageCount(), 2);
+    EXPECT_EQ(reader.size(), QSize(30, 25));
+}
+
+TEST_F(ImagingFiles, AnAnimationInMemoryRefusesWhatItCannotHold) {
+    GifAnimation animation;
+    EXPECT_FALSE(animation.Write(Path("empty.gif")).IsOk());
+    ASSERT_TRUE(animation.Append(PaletteImage(StripePicture(12, 12), Palette())).IsOk());
+    const QByteArray one = animation.Bytes();
+    Image rgb;
+    ASSERT_TRUE(
+        lvx::imaging::MakeImage(StripePicture(12, 12), Depth::Rgb24, Palette(), rgb).IsOk());
+    EXPECT_FALSE(animation.Append(rgb).IsOk());
+    EXPECT_FALSE(animation.Append(Image()).IsOk());
+    EXPECT_EQ(animation.FrameCount(), 1);
+    EXPECT_EQ(animation.Bytes(), one);
+    const lvx::Status missing = animation.Write(Path("missing/folder/a.gif"));
+    EXPECT_FALSE(missing.IsOk());
+    EXPECT_NE(missing.Error().find("missing/folder"), std::string::npos) << missing.Error();
+    EXPECT_TRUE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
 TEST_F(ImagingFiles, GifNeedsAPaletteImage) {
     Image image;
     ASSERT_TRUE(
@@ -545,6 +610,17 @@ TEST_F(ImagingFiles, AWriteTheDiskCannotHoldFailsAndKeepsTheOldFileWhole) {
          [&](const QString& p) {
              return lvx::imaging::WriteGifFrame(p, PaletteImage(small, palette),
                                                 AnimationFrame::Append);
+         }},
+        {"animation in memory",
+         [&](const QString& p) {
+             GifAnimation animation;
+             for (int i = 0; i < 3; ++i) {
+                 const lvx::Status added = animation.Append(PaletteImage(small, palette));
+                 if (!added) {
+                     return added;
+                 }
+             }
+             return animation.Write(p);
          }},
         {"jpeg", [&](const QString& p) { return lvx::imaging::WriteJpeg(p, smallJpeg); }},
         {"large jpeg", [&](const QString& p) { return lvx::imaging::WriteJpeg(p, largeJpeg); }},

@@ -9,6 +9,7 @@
 #include "tutorial/windows.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -63,7 +64,13 @@ struct Windows {
     lvx::testing::RecordingDialogs dialogs;
     int ends = 0;
     Quarvel quarvel{dialogs, [this] { ++ends; }};
-    Windows() { quarvel.Start(); }
+    // A print button the actions reach prints to a file of the test's own,
+    // never to the machine's printer or the folder its queue writes to.
+    QTemporaryDir prints;
+    Windows() {
+        quarvel.PrintTo.pdfPath = prints.filePath("print.pdf");
+        quarvel.Start();
+    }
     QV_main& main() { return quarvel.Main(); }
     std::vector<lvx::forms::FormWindow*> all() {
         return {&quarvel.Main(), quarvel.Front.get(), &quarvel.Contents(), &quarvel.Author()};

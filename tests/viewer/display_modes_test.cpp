@@ -550,6 +550,39 @@ TEST(Measurements, AngleAndTorsionWriteTheirReadouts) {
     EXPECT_TRUE(f.ui.P_Dst_Show->Caption().contains(" > "));
 }
 
+// A choice from any of the four lists clears the picks of the molecule
+// before: a distance then asks for its two picks.
+TEST(Measurements, EveryListClearsThePicksOfTheMoleculeBefore) {
+    const struct {
+        const char* name;
+        MainControl<forms::ComboBox> list;
+        int index;
+    } cases[] = {
+        {"amino acids: alanine", &MainControls::AA_Lst, 2},
+        {"proteins: the alpha helix", &MainControls::Pro_Lst, 1},
+        {"proteins: the dipeptide", &MainControls::Pro_Lst, 0},
+        {"nucleotides: adenine", &MainControls::Nuc_Lst, 3},
+        {"DNA: double stranded", &MainControls::DNA_Lst, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ViewerFixture f;
+        f.EnterMainWindow();
+        f.Choose(f.ui.AA_Lst, 1);
+        f.PickAtoms({2});
+        ASSERT_EQ(f.Model().Pick.PickCount, 1);
+        ASSERT_EQ(f.Model().Pick.PickAtom1, 2);
+        f.Choose(f.ui.*c.list, c.index);
+        const auto& p = f.Model().Pick;
+        EXPECT_EQ(p.PickCount, 0);
+        EXPECT_EQ(p.PickAtom1, 0);
+        EXPECT_EQ(p.PickAtom2, 0);
+        f.ClickCommand(f.ui.Bt3_Dts);
+        EXPECT_EQ(f.ui.P_Dst_Show->Caption().toStdString(),
+                  "A distance needs 2 picked atoms (0 so far)");
+    }
+}
+
 // Picks belong to the molecule they were made on; a measurement reads only the
 // shown molecule's atoms and says how many it needs when fewer are picked.
 TEST(Measurements, OnlyPicksOfTheShownMoleculeAreMeasured) {

@@ -20,8 +20,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace lvx::viewer::testing {
 namespace {
@@ -169,6 +171,8 @@ TEST(ExportNames, TheNameBoxTitlesAndTheMessage) {
     EXPECT_EQ(SavedElsewhereMessage("/home/u/Pictures/b.gif").toStdString(),
               "The program's folder cannot be written.\n"
               "The picture was saved as '/home/u/Pictures/b.gif'");
+    EXPECT_EQ(NotFinishedMessage("/a/anim.gif").toStdString(),
+              "The animation was stopped before its last frame: '/a/anim.gif' was not written");
 }
 
 struct FileCase {
@@ -243,31 +247,58 @@ QByteArray Bytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The test owns every path it looks at: the output folder lies two levels
+// inside a folder of its own, so a name that leaves it lands there; a file
+// the system's temporary folder may hold is only checked to be as it was.
 TEST(ExportFailure, ANameThatLeavesTheFolderGivesTheMessage) {
+    QTemporaryDir own;
+    const QString up = QDir(own.path()).filePath("up");
+    const QString output = QDir(up).filePath("output");
+    ASSERT_TRUE(QDir().mkpath(output));
+    const QString absolute = QDir(own.path()).filePath("escape");
     const struct {
-        const char* typed;
-        const char* name; // as the message quotes it
+        QString typed;
+        QString name; // as the message quotes it
+        // Where the file would go, in the test's own folder; empty: elsewhere.
+        QString outside;
     } names[] = {
-        {"../escape", "../escape"},
+        {"../escape", "../escape", QDir(up).filePath("escape")},
         // The ending rule once took this one for "x" with an ending and saved
         // nothing without a word.
-        {"../x", "../x"},
-        {"/tmp/escape", "/tmp/escape"},
-        {"sub/../../escape.gif", "sub/../../escape"},
+        {"../x", "../x", QDir(up).filePath("x")},
+        {"sub/../../escape.gif", "sub/../../escape", QDir(up).filePath("escape")},
+        {"../../escape", "../../escape", absolute},
+        {absolute, absolute, absolute},
+        {"/tmp/escape", "/tmp/escape", QString()},
     };
     for (const auto& n : names) {
         for (const MenuEntry command : kFileCommands) {
             ExportFixture f;
-            SCOPED_TRACE(f.EntryName(command) + " " + n.typed);
+            SCOPED_TRACE(f.EntryName(command) + " " + n.typed.toStdString());
+            f.main.Exports().SetOutputFolder(output);
             f.Load();
+            // Another program may keep a file of that name there: it stays
+            // as it was.
+            const QString system = n.outside.isEmpty() ? n.name + EndingOf(command) : QString();
+            const bool systemExisted = !system.isEmpty() && QFileInfo::exists(system);
+            const QByteArray systemBytes = system.isEmpty() ? QByteArray() : Bytes(system);
             f.dialogs.inputs.push_back(n.typed);
             f.Trigger(command);
             ExpectOneBox(f, NotAcceptedMessage(n.name), forms::MsgIcon::None);
-            EXPECT_TRUE(f.Files().isEmpty());
-            const QString outside = QDir::cleanPath(
-                QDir(f.outputs.path())
-                    .filePath(ApplyNameRule(n.typed, ExportFormat::Gif) + EndingOf(command)));
-            EXPECT_FALSE(QFileInfo::exists(outside)) << outside.toStdString();
+            EXPECT_TRUE(
+                QDir(output).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+            if (n.outside.isEmpty()) {
+                EXPECT_EQ(QFileInfo::exists(system), systemExisted);
+                EXPECT_EQ(Bytes(system), systemBytes);
+            } else {
+                const QString file = n.outside + EndingOf(command);
+                EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString();
+            }
+            EXPECT_EQ(QDir(up).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                      QStringList{"output"});
+            EXPECT_EQ(
+                QDir(own.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                QStringList{"up"});
             EXPECT_EQ(f.main.Pointer(), forms::MousePointer::Default);
         }
     }
@@ -537,6 +568,44 @@ TEST(ExportSource, AnOpenPlotIsSavedByEveryExportEvenWithAPairShown) {
     EXPECT_GT(yellow, 0);
 }
 
+// A minimised plot is not what the student sees: the exports once saved its
+// 401 x 441 window all the same.
+TEST(ExportSource, AMinimisedPlotIsNotSavedButThePictureOrThePairIs) {
+    for (const MenuEntry command : kFileCommands) {
+        ExportFixture f;
+        SCOPED_TRACE(f.EntryName(command));
+        Ramachandran& plot = f.OpenPlot();
+        const QSize plotSize = plot.Client().size();
+        ASSERT_NE(plotSize, QSize(kPictureSide, kPictureSide));
+        plot.setWindowState(Qt::WindowMinimized);
+        QApplication::processEvents();
+        ASSERT_TRUE(plot.isMinimized());
+        EXPECT_EQ(f.main.Exports().Source(false), PictureSource::Picture1);
+        const QImage picture = f.Picture();
+        f.dialogs.inputs.push_back("shown");
+        f.Trigger(command);
+        const QString file = f.File("shown") + EndingOf(command);
+        const QImage saved = ReadBack(file);
+        ASSERT_EQ(saved.size(), QSize(kPictureSide, kPictureSide));
+        if (command != &MainMenu::S_JPG) {
+            EXPECT_TRUE(
+                SamePixels(saved, command == &MainMenu::S_Gif ? f.Reduced(picture) : picture));
+        }
+        // The export leaves the plot where the student put it.
+        EXPECT_TRUE(plot.isMinimized());
+        // With the stereo pair on, the pair is what is shown.
+        f.ClickCommand(f.ui.Bt3_Sterio);
+        EXPECT_EQ(f.main.Exports().Source(false), PictureSource::PairPanel);
+        // Chosen again, the plot is shown and saved again.
+        f.Trigger(&MainMenu::RCDP);
+        EXPECT_EQ(f.main.Exports().Source(false), PictureSource::Ramachandran);
+        f.dialogs.inputs.push_back("plot");
+        f.Trigger(command);
+        EXPECT_EQ(QImage(f.File("plot") + EndingOf(command)).size(), plotSize);
+        EXPECT_TRUE(f.dialogs.boxes.empty());
+    }
+}
+
 // --- JPEG and BMP ---------------------------------------------------------------------------
 
 // The capture of the plot waits while events run; the user may close the plot
@@ -625,8 +694,9 @@ TEST(ExportFiles, AnEmptyNameSavesAndSaysNothing) {
 // --- The animated GIF ----------------------------------------------------------------------
 
 struct RecordingFixture : ExportFixture {
-    void StartRecording(const char* name) {
-        Load();
+    void StartRecording(const char* name) { StartRecordingOn(ui.AA_Lst, 1, name); }
+    void StartRecordingOn(forms::ComboBox* list, int index, const char* name) {
+        Choose(list, index);
         dialogs.inputs.push_back(QString::fromLatin1(name));
         Trigger(&MainMenu::S_AnGif);
         // The test drives the ticks itself.
@@ -637,7 +707,31 @@ struct RecordingFixture : ExportFixture {
             main.Timer1_Timer();
         }
     }
+    // One tick, and the picture it saves as a frame when it saves one.
+    void TickKeepingFrame(std::vector<QImage>& frames) {
+        const auto& a = Model().Animation;
+        if (a.Recording == RecordingState::On && a.FrameCount % 2 == 0 &&
+            a.FrameCount < kRecordingEndTick) {
+            frames.push_back(Reduced(Picture()));
+        }
+        main.Timer1_Timer();
+    }
+    // Everything in the test's folder, hidden entries included.
+    QStringList Entries() const {
+        return QDir(outputs.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
 };
+
+// Every frame of an animation, read back.
+std::vector<QImage> Frames(const QString& path) {
+    QImageReader reader(path);
+    std::vector<QImage> frames;
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        frames.push_back(reader.read().convertToFormat(QImage::Format_RGB32));
+    }
+    return frames;
+}
 
 TEST(ExportAnimation, EighteenFramesOfOneTurnAndTheRotationStops) {
     RecordingFixture f;
@@ -672,7 +766,8 @@ TEST(ExportAnimation, TheLastFrameIsThePictureOfItsTick) {
     f.StartRecording("last");
     f.Ticks(34);
     const QImage picture = f.Picture();
-    f.Ticks(1);
+    // Tick 34 takes the last frame, tick 35 writes the file.
+    f.Ticks(2);
     QImageReader reader(f.File("last.gif"));
     ASSERT_EQ(reader.imageCount(), 18);
     QImage last;
@@ -682,23 +777,32 @@ TEST(ExportAnimation, TheLastFrameIsThePictureOfItsTick) {
     EXPECT_TRUE(SamePixels(last, f.Reduced(picture)));
 }
 
-TEST(ExportAnimation, ARecordingStoppedAfterFiveFramesLeavesAValidFile) {
+// A recording ended before its last frame writes no file: an older one of
+// its name stays as it was, and the user is told once.
+TEST(ExportAnimation, JpegDuringTheRecordingEndsItAndKeepsTheOldFile) {
     RecordingFixture f;
+    const QString file = f.File("five.gif");
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the animation saved before");
+    }
     f.StartRecording("five");
     f.Ticks(9); // frames on ticks 0, 2, 4, 6 and 8
-    EXPECT_EQ(QImageReader(f.File("five.gif")).imageCount(), 5);
+    EXPECT_EQ(Bytes(file), QByteArray("the animation saved before"));
     // "&JPEG" ends the recording; the rotation goes on.
+    f.dialogs.inputs.push_back("still");
     f.Trigger(&MainMenu::S_JPG);
     EXPECT_EQ(f.Model().Animation.Recording, RecordingState::Off);
     EXPECT_EQ(f.Model().View.AutoRotate, 1);
+    ExpectOneBox(f, NotFinishedMessage(file), forms::MsgIcon::None);
+    EXPECT_TRUE(QFileInfo::exists(f.File("still.jpg")));
     f.Ticks(30);
-    QImageReader reader(f.File("five.gif"));
-    EXPECT_EQ(reader.imageCount(), 5);
-    EXPECT_EQ(reader.loopCount(), -1);
-    for (int i = 0; i < 5; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_FALSE(reader.read().isNull());
-    }
+    EXPECT_EQ(f.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(f.dialogs.prompts.size(), 2u);
+    EXPECT_EQ(Bytes(file), QByteArray("the animation saved before"));
+    EXPECT_EQ(QDir(f.outputs.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"five.gif", "still.jpg"}));
 }
 
 TEST(ExportAnimation, CancellingTheNameAtFrameZeroStopsTheRotation) {
@@ -774,40 +878,196 @@ TEST(ExportAnimation, ARefusalOrAFailureEndsTheRecordingAfterOneMessage) {
         const char* name;
         const char* typed;
         std::function<void(RecordingFixture&)> before;
-        // Ticks before the file cannot take another frame (the disk then full).
-        int framesTicks;
+        // Ticks before the message: at frame 0, or when the file is written.
+        int ticks;
         std::function<QString(RecordingFixture&)> message;
+        // The files of the test's folder afterwards.
+        QStringList files;
     } cases[] = {
-        {"a name leaving the folder", "../abc", [](RecordingFixture&) {}, 0,
-         [](RecordingFixture&) { return NotAcceptedMessage("../abc"); }},
-        {"no folder to write in", "turn", [](RecordingFixture& f) { NoFolderCanBeWritten(f); }, 0,
+        {"a name leaving the folder",
+         "../abc",
+         [](RecordingFixture&) {},
+         1,
+         [](RecordingFixture&) { return NotAcceptedMessage("../abc"); },
+         {"full.gif"}},
+        {"no folder to write in",
+         "turn",
+         [](RecordingFixture& f) { NoFolderCanBeWritten(f); },
+         1,
          [](RecordingFixture& f) {
              return NotWrittenMessage(f.outputs.filePath("missing/deeper/turn.gif"));
-         }},
-        {"a disk full after three frames", "full", [](RecordingFixture&) {}, 5,
-         [](RecordingFixture& f) { return NotWrittenMessage(f.File("full.gif")); }},
+         },
+         {"full.gif", "plain"}},
+        {"a disk full when the turn is recorded",
+         "full",
+         [](RecordingFixture&) {},
+         36,
+         [](RecordingFixture& f) { return NotWrittenMessage(f.File("full.gif")); },
+         {"full.gif"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingFixture f;
         c.before(f);
-        f.StartRecording(c.typed);
-        f.Ticks(c.framesTicks);
-        const QByteArray written = Bytes(f.File("full.gif"));
+        // A complete animation of that name from before.
+        const QString file = f.File("full.gif");
         {
-            const lvx::testing::FileSizeLimit full(static_cast<rlim_t>(written.size()) + 100);
+            RecordingFixture earlier;
+            earlier.main.Exports().SetOutputFolder(f.outputs.path());
+            earlier.StartRecording("full");
+            earlier.Ticks(36);
+        }
+        ASSERT_EQ(QImageReader(file).imageCount(), 18);
+        const QByteArray old = Bytes(file);
+        f.StartRecording(c.typed);
+        {
+            // Room for half an animation.
+            const lvx::testing::FileSizeLimit full(static_cast<rlim_t>(old.size() / 2));
+            f.Ticks(c.ticks);
+            EXPECT_EQ(f.dialogs.boxes.size(), 1u);
             f.Ticks(36);
         }
         ExpectOneBox(f, c.message(f), forms::MsgIcon::None);
         EXPECT_EQ(f.Model().Animation.Recording, RecordingState::Off);
         EXPECT_EQ(f.Model().View.AutoRotate, 0);
         EXPECT_EQ(f.dialogs.prompts.size(), 1u);
-        // The frames written before the disk was full stay readable.
-        EXPECT_EQ(Bytes(f.File("full.gif")), written);
-        if (c.framesTicks > 0) {
-            EXPECT_EQ(QImageReader(f.File("full.gif")).imageCount(), 3);
-        }
+        // The old animation stays whole, and nothing is left beside it.
+        EXPECT_EQ(Bytes(file), old);
+        EXPECT_EQ(QDir(f.outputs.path()).entryList(QDir::Files | QDir::Hidden), c.files);
     }
+}
+
+// A recording of the helix interrupted by another molecule (or by Reset) once
+// had the new molecule's frames follow in the same file when the rotation was
+// started again. It ends at the choice: the file of its name is not written,
+// the user is told once, and a later rotation records nothing.
+TEST(ExportAnimation, AMoleculeChoiceOrResetEndsTheRecordingAndKeepsTheOldFile) {
+    const struct {
+        const char* name;
+        std::function<void(RecordingFixture&)> step;
+    } cases[] = {
+        {"phenylalanine from the amino acids",
+         [](RecordingFixture& f) { f.Choose(f.ui.AA_Lst, 8); }},
+        {"the beta strand from the proteins",
+         [](RecordingFixture& f) { f.Choose(f.ui.Pro_Lst, 3); }},
+        {"the helix again from the proteins",
+         [](RecordingFixture& f) { f.Choose(f.ui.Pro_Lst, 1); }},
+        {"adenine from the nucleotides", [](RecordingFixture& f) { f.Choose(f.ui.Nuc_Lst, 3); }},
+        {"double-stranded DNA", [](RecordingFixture& f) { f.Choose(f.ui.DNA_Lst, 2); }},
+        {"Reset", [](RecordingFixture& f) { f.ClickCommand(f.ui.Bt3_Reset); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingFixture f;
+        const QString file = f.File("anim.gif");
+        {
+            QFile old(file);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("the animation saved before");
+        }
+        f.StartRecordingOn(f.ui.Pro_Lst, 1, "anim");
+        f.Ticks(7); // frames on ticks 0, 2, 4 and 6
+        ASSERT_TRUE(f.dialogs.boxes.empty());
+        c.step(f);
+        EXPECT_EQ(f.Model().Animation.Recording, RecordingState::Off);
+        EXPECT_EQ(f.Model().View.AutoRotate, 0);
+        ExpectOneBox(f, NotFinishedMessage(file), forms::MsgIcon::None);
+        // The rotation started again turns without recording and goes on.
+        f.ClickPanel(f.ui.P_Auto_Rotate);
+        f.main.Timer1().stop();
+        f.Ticks(40);
+        EXPECT_EQ(f.Model().View.AutoRotate, 1);
+        EXPECT_EQ(f.Model().Animation.Recording, RecordingState::Off);
+        // Another choice has no recording to end.
+        f.Choose(f.ui.AA_Lst, 2);
+        EXPECT_EQ(f.dialogs.boxes.size(), 1u);
+        EXPECT_EQ(f.dialogs.prompts.size(), 1u);
+        EXPECT_EQ(Bytes(file), QByteArray("the animation saved before"));
+        EXPECT_EQ(f.Entries(), QStringList{"anim.gif"});
+    }
+}
+
+// A recording armed but without a frame yet (started while the rotation ran)
+// has recorded nothing to mix: it records the molecule chosen meanwhile.
+TEST(ExportAnimation, AChoiceBeforeTheFirstFrameIsRecordedWhole) {
+    RecordingFixture f;
+    f.Choose(f.ui.Pro_Lst, 1);
+    f.ClickPanel(f.ui.P_Auto_Rotate);
+    f.main.Timer1().stop();
+    f.Trigger(&MainMenu::S_AnGif);
+    ASSERT_EQ(f.Model().View.AutoRotate, 0);
+    f.Choose(f.ui.AA_Lst, 8);
+    EXPECT_EQ(f.Model().Animation.Recording, RecordingState::On);
+    EXPECT_TRUE(f.dialogs.boxes.empty());
+    f.dialogs.inputs.push_back("phe");
+    f.ClickPanel(f.ui.P_Auto_Rotate);
+    f.main.Timer1().stop();
+    std::vector<QImage> frames;
+    for (int i = 0; i < 36; ++i) {
+        f.TickKeepingFrame(frames);
+    }
+    ASSERT_EQ(frames.size(), 18u);
+    EXPECT_EQ(Frames(f.File("phe.gif")), frames);
+    EXPECT_TRUE(f.dialogs.boxes.empty());
+}
+
+// A recording killed or stopped half-way once left a short animation in place
+// of the old one: nothing is written under the name before the last frame.
+TEST(ExportAnimation, NothingIsWrittenUnderTheNameBeforeTheLastFrame) {
+    RecordingFixture f;
+    const QString file = f.File("turn.gif");
+    {
+        RecordingFixture earlier;
+        earlier.main.Exports().SetOutputFolder(f.outputs.path());
+        earlier.StartRecordingOn(earlier.ui.DNA_Lst, 2, "turn");
+        earlier.Ticks(36);
+    }
+    const QByteArray old = Bytes(file);
+    ASSERT_EQ(QImageReader(file).imageCount(), 18);
+    f.StartRecording("turn");
+    std::vector<QImage> frames;
+    for (int tick = 0; tick < kRecordingEndTick; ++tick) {
+        SCOPED_TRACE("after tick " + std::to_string(tick));
+        f.TickKeepingFrame(frames);
+        ASSERT_EQ(f.Entries(), QStringList{"turn.gif"});
+        ASSERT_EQ(Bytes(file), old);
+    }
+    f.Ticks(1);
+    EXPECT_EQ(f.Entries(), QStringList{"turn.gif"});
+    EXPECT_EQ(Frames(file), frames);
+    EXPECT_TRUE(f.dialogs.boxes.empty());
+}
+
+// Two viewers recording one name at once once made one mixed file of both
+// molecules: each recording writes its own whole animation, the last to
+// finish stays.
+TEST(ExportAnimation, TwoRecordingsOfOneNameEachLeaveTheirOwnWholeAnimation) {
+    RecordingFixture first;
+    RecordingFixture second;
+    second.main.Exports().SetOutputFolder(first.outputs.path());
+    const QString file = first.File("same.gif");
+    first.StartRecordingOn(first.ui.Pro_Lst, 1, "same");
+    std::vector<QImage> firstFrames;
+    std::vector<QImage> secondFrames;
+    for (int i = 0; i < 7; ++i) {
+        first.TickKeepingFrame(firstFrames);
+    }
+    second.StartRecordingOn(second.ui.AA_Lst, 8, "same");
+    while (first.Model().Animation.Recording == RecordingState::On) {
+        first.TickKeepingFrame(firstFrames);
+        second.TickKeepingFrame(secondFrames);
+    }
+    ASSERT_EQ(firstFrames.size(), 18u);
+    EXPECT_EQ(Frames(file), firstFrames);
+    while (second.Model().Animation.Recording == RecordingState::On) {
+        second.TickKeepingFrame(secondFrames);
+    }
+    ASSERT_EQ(secondFrames.size(), 18u);
+    EXPECT_EQ(Frames(file), secondFrames);
+    EXPECT_NE(firstFrames.front(), secondFrames.front());
+    EXPECT_EQ(first.Entries(), QStringList{"same.gif"});
+    EXPECT_TRUE(first.dialogs.boxes.empty());
+    EXPECT_TRUE(second.dialogs.boxes.empty());
 }
 
 TEST(ExportAnimation, AnAnimationInThePicturesFolderIsAnnouncedOnce) {

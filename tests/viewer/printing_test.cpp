@@ -180,6 +180,28 @@ TEST(Printing, ThePlotPrintsWhileItsWindowIsShownAndThenWhatTheMainWindowShows) 
         {"nothing: the plot", [](PrintFixture&) {}, PrintedPage::Plot},
         {"the window closed: the picture",
          [](PrintFixture& f) { f.main.RcdpCommand().Window()->close(); }, PrintedPage::Picture},
+        {"the window minimised: the picture",
+         [](PrintFixture& f) {
+             f.main.RcdpCommand().Window()->setWindowState(Qt::WindowMinimized);
+             QApplication::processEvents();
+             ASSERT_TRUE(f.main.RcdpCommand().Window()->isMinimized());
+         },
+         PrintedPage::Picture},
+        {"the stereo pair on, then the window minimised: the pair",
+         [](PrintFixture& f) {
+             f.ClickCommand(f.ui.Bt3_Sterio);
+             f.menu.RCDP->trigger();
+             f.main.RcdpCommand().Window()->setWindowState(Qt::WindowMinimized);
+             QApplication::processEvents();
+         },
+         PrintedPage::Pair},
+        {"the window minimised, then the command again: the plot",
+         [](PrintFixture& f) {
+             f.main.RcdpCommand().Window()->setWindowState(Qt::WindowMinimized);
+             QApplication::processEvents();
+             f.menu.RCDP->trigger();
+         },
+         PrintedPage::Plot},
         {"a new molecule chosen: its picture", [](PrintFixture& f) { f.Choose(f.ui.Pro_Lst, 3); },
          PrintedPage::Picture},
         {"the stereo pair on, then the window closed: the pair",

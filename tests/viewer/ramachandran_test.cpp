@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -230,6 +231,41 @@ TEST(RamachandranWindow, EveryTemplateChoiceHidesIt) {
         ASSERT_TRUE(f.main.RcdpCommand().Shown());
         f.Choose(f.ui.*c.list, c.index);
         EXPECT_FALSE(f.main.RcdpCommand().Shown());
+        EXPECT_EQ(f.Model().Display.ViewMode, ShownView::Ramachandran);
+    }
+}
+
+// A minimised plot once stayed minimised when the command was chosen again,
+// which on a desktop without a taskbar left the student no way back to it.
+TEST(RamachandranWindow, AMinimisedWindowComesBackNormalWhenChosenAgain) {
+    const struct {
+        const char* name;
+        std::function<void(PlotFixture&)> before; // between the minimising and the command
+        const char* title;
+    } cases[] = {
+        {"the command again", [](PlotFixture&) {}, "Ramachandran Plot: Right Handed A-Helix"},
+        {"the helix again, then the command", [](PlotFixture& f) { f.Choose(f.ui.Pro_Lst, 1); },
+         "Ramachandran Plot: Right Handed A-Helix"},
+        {"the beta strand, then the command", [](PlotFixture& f) { f.Choose(f.ui.Pro_Lst, 3); },
+         "Ramachandran Plot: B-Strand"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlotFixture f;
+        Ramachandran& w = f.Plot(1);
+        w.setWindowState(Qt::WindowMinimized);
+        QApplication::processEvents();
+        ASSERT_TRUE(w.isMinimized());
+        EXPECT_FALSE(f.main.RcdpCommand().Shown());
+        c.before(f);
+        f.menu.RCDP->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(f.main.RcdpCommand().Window(), &w);
+        EXPECT_FALSE(w.windowState().testFlag(Qt::WindowMinimized));
+        EXPECT_FALSE(w.isMinimized());
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(f.main.RcdpCommand().Shown());
+        EXPECT_EQ(w.PlotTitle().toStdString(), c.title);
         EXPECT_EQ(f.Model().Display.ViewMode, ShownView::Ramachandran);
     }
 }

@@ -105,6 +105,11 @@ QString SavedElsewhereMessage(const QString& path) {
            QDir::toNativeSeparators(path) + "'";
 }
 
+QString NotFinishedMessage(const QString& path) {
+    return "The animation was stopped before its last frame: '" + QDir::toNativeSeparators(path) +
+           "' was not written";
+}
+
 std::vector<OleColour> KeptPictureColours() {
     std::vector<OleColour> kept;
     auto keep = [&kept](OleColour colour) {
@@ -253,8 +258,12 @@ void ExportCommands::failed(const QString& message) {
                           QString::fromLatin1(kProgramTitle));
 }
 
-Status ExportCommands::write(const QImage& picture, const QString& path, Kind kind,
-                             imaging::AnimationFrame frame) {
+void ExportCommands::sayWhere(const QString& path) {
+    parts_.dialogs.MsgBox(&parts_.window, SavedElsewhereMessage(path), forms::MsgButtons::Ok,
+                          forms::MsgIcon::Information, QString::fromLatin1(kProgramTitle));
+}
+
+Status ExportCommands::write(const QImage& picture, const QString& path, Kind kind) {
     if (kind == Kind::Bmp) {
         return imaging::WriteBmp(path, picture);
     }
@@ -265,49 +274,123 @@ Status ExportCommands::write(const QImage& picture, const QString& path, Kind ki
     if (!status) {
         return status;
     }
-    switch (kind) {
-    case Kind::Gif:
-        return imaging::WriteGif(path, image);
-    case Kind::AnimationFrame:
-        return imaging::WriteGifFrame(path, image, frame);
-    case Kind::Jpeg:
-        return imaging::WriteJpeg(path, image, imaging::kJpegQuality);
-    case Kind::Bmp:
-        break;
-    }
-    return status;
+    return kind == Kind::Jpeg ? imaging::WriteJpeg(path, image, imaging::kJpegQuality)
+                              : imaging::WriteGif(path, image);
 }
 
-bool ExportCommands::save(const QImage& picture, const QString& name, Kind kind,
-                          imaging::AnimationFrame frame) {
-    const ExportFormat format = kind == Kind::Jpeg  ? ExportFormat::Jpeg
-                                : kind == Kind::Bmp ? ExportFormat::Bmp
-                                                    : ExportFormat::Gif;
+std::optional<ExportCommands::Target> ExportCommands::target(const QString& name,
+                                                             ExportFormat format) {
     const Destination to = destination();
     const std::optional<QString> path = FileInFolder(to.folder, name + FileEnding(format));
     if (!path) {
         failed(NotAcceptedMessage(name));
+        return std::nullopt;
+    }
+    return Target{*path, to.elsewhere};
+}
+
+bool ExportCommands::save(const QImage& picture, const QString& name, Kind kind) {
+    const ExportFormat format = kind == Kind::Jpeg  ? ExportFormat::Jpeg
+                                : kind == Kind::Bmp ? ExportFormat::Bmp
+                                                    : ExportFormat::Gif;
+    const std::optional<Target> to = target(name, format);
+    if (!to) {
         return false;
     }
-    if (!write(picture, *path, kind, frame)) {
-        failed(NotWrittenMessage(*path));
+    if (!write(picture, to->path, kind)) {
+        failed(NotWrittenMessage(to->path));
         return false;
     }
-    // Said once: the later frames of an animation go to the same file.
-    if (to.elsewhere &&
-        !(kind == Kind::AnimationFrame && frame == imaging::AnimationFrame::Append)) {
-        parts_.dialogs.MsgBox(&parts_.window, SavedElsewhereMessage(*path), forms::MsgButtons::Ok,
-                              forms::MsgIcon::Information, QString::fromLatin1(kProgramTitle));
+    if (to->elsewhere) {
+        sayWhere(to->path);
     }
     return true;
 }
 
+// --- The recording ------------------------------------------------------------------------
+
+bool ExportCommands::recordFrame(const QImage& picture, const QString& name, bool firstFrame) {
+    if (firstFrame || !recorded_) {
+        recorded_.reset();
+        const std::optional<Target> to = target(name, ExportFormat::Gif);
+        if (!to) {
+            return false;
+        }
+        // Nothing is written before the last frame: a folder that cannot take
+        // the file is said now, not after the whole turn.
+        const QFileInfo folder(QFileInfo(to->path).absolutePath());
+        if (!folder.isDir() || !folder.isWritable()) {
+            failed(NotWrittenMessage(to->path));
+            return false;
+        }
+        recorded_ = RecordedAnimation{{}, name, to->path};
+    }
+    imaging::Image image;
+    Status status = imaging::MakeImage(picture, imaging::Depth::Palette8, Palette(), image);
+    if (status) {
+        status = recorded_->frames.Append(image);
+    }
+    if (!status) {
+        failed(NotWrittenMessage(recorded_->path));
+        return false;
+    }
+    return true;
+}
+
+void ExportCommands::finishRecording() {
+    if (!recorded_) {
+        return;
+    }
+    const RecordedAnimation recorded = std::move(*recorded_);
+    recorded_.reset();
+    beginBusy();
+    // Decided again as it is written: the folder may have changed meanwhile.
+    const std::optional<Target> to = target(recorded.name, ExportFormat::Gif);
+    if (!to) {
+        busy_ = 0;
+        return;
+    }
+    if (!recorded.frames.Write(to->path)) {
+        busy_ = 0;
+        failed(NotWrittenMessage(to->path));
+        return;
+    }
+    if (to->elsewhere) {
+        sayWhere(to->path);
+    }
+    endBusy();
+}
+
 void ExportCommands::endRecording() {
     parts_.model.Animation.Recording = RecordingState::Off;
+    recorded_.reset();
     // A recording still waiting for the rotation must not start it instead.
     if (parts_.model.View.AutoRotate == 1) {
         parts_.autoRotateClick();
     }
+}
+
+void ExportCommands::endRecordingEarly() {
+    parts_.model.Animation.Recording = RecordingState::Off;
+    if (!recorded_) {
+        return;
+    }
+    const QString path = recorded_->path;
+    recorded_.reset();
+    parts_.dialogs.MsgBox(&parts_.window, NotFinishedMessage(path), forms::MsgButtons::Ok,
+                          forms::MsgIcon::None, QString::fromLatin1(kProgramTitle));
+}
+
+void ExportCommands::EndRecordingForNewView() {
+    if (parts_.model.Animation.Recording != RecordingState::On || !recorded_) {
+        return;
+    }
+    // The rotation the recording turned stops first: the message is read over
+    // a still picture.
+    if (parts_.model.View.AutoRotate == 1) {
+        parts_.autoRotateClick();
+    }
+    endRecordingEarly();
 }
 
 // --- The Export menu ----------------------------------------------------------------------
@@ -333,10 +416,8 @@ void ExportCommands::S_Gif_Click() {
     const QString name = ApplyNameRule(typed, ExportFormat::Gif);
     if (!name.isEmpty()) {
         const QImage picture = SourcePicture(Source(recording));
-        const bool ok = recording ? save(picture, name, Kind::AnimationFrame,
-                                         firstFrame ? imaging::AnimationFrame::Start
-                                                    : imaging::AnimationFrame::Append)
-                                  : save(picture, name, Kind::Gif);
+        const bool ok =
+            recording ? recordFrame(picture, name, firstFrame) : save(picture, name, Kind::Gif);
         if (!ok) {
             busy_ = 0;
             // Every later frame would fail the same way: one message is enough.
@@ -351,6 +432,8 @@ void ExportCommands::S_Gif_Click() {
 
 void ExportCommands::S_AnGif_Click() {
     auto& a = parts_.model.Animation;
+    // A recording under way gives way to the new one.
+    endRecordingEarly();
     a.FrameCount = 0;
     a.Recording = RecordingState::On;
     parts_.autoRotateClick();
@@ -358,7 +441,7 @@ void ExportCommands::S_AnGif_Click() {
 
 void ExportCommands::S_JPG_Click() {
     beginBusy();
-    parts_.model.Animation.Recording = RecordingState::Off;
+    endRecordingEarly();
     const QString typed =
         parts_.dialogs.InputBox(&parts_.window, QString::fromLatin1(kFileNamePrompt),
                                 NameBoxTitle(ExportFormat::Jpeg), QString());
@@ -393,7 +476,7 @@ void ExportCommands::SaveStereoPanelTest() {
     static_cast<void>(save(pairPanelPicture(), QString::fromLatin1(kPanelTestName), Kind::Gif));
 }
 
-// --- The recording ------------------------------------------------------------------------
+// --- The auto-rotation tick ---------------------------------------------------------------
 
 void ExportCommands::RecordingTick() {
     auto& a = parts_.model.Animation;
@@ -404,6 +487,7 @@ void ExportCommands::RecordingTick() {
         parts_.autoRotateClick();
         a.FrameCount = 0;
         a.Recording = RecordingState::Off;
+        finishRecording();
         return;
     }
     if (a.FrameCount % 2 == 0) {

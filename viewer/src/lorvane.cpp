@@ -44,8 +44,7 @@ Lorvane::Lorvane(ViewerProgram& program)
     printing_ = std::make_unique<PrintCommand>(PrintCommand::Parts{
         *model_, program_.Dialogs(), *this, *ui_.P_Clr_Holder, [this] { return moleculeName(); },
         [this] { return canvas_->Image().copy(); }, [this] { return ui_.L_Img->Picture(); },
-        [this] { return ui_.R_Img->Picture(); },
-        [this]() -> QWidget* { return ramachandran_->Window(); }});
+        [this] { return ui_.R_Img->Picture(); }, shownPlot});
     timer1_.setInterval(200);
     placementWait_ = [](std::chrono::milliseconds pace) { std::this_thread::sleep_for(pace); };
     HoldAt(kMainLeftTwips, kMainTopTwips);

@@ -5,6 +5,7 @@
 #include "lorvane/parse.h"
 #include "lorvane/render.h"
 #include "lorvane/templates.h"
+#include "viewer/export.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -172,6 +173,7 @@ void Lorvane::redrawShownPair() {
 }
 
 void Lorvane::AA_Lst_Click() {
+    exports_->EndRecordingForNewView();
     auto& m = *model_;
     const QString item = ui_.AA_Lst->Text();
     ui_.Bt3_Isomers->setEnabled(true);
@@ -203,6 +205,7 @@ void Lorvane::AA_Lst_Click() {
 }
 
 void Lorvane::DNA_Lst_Click() {
+    exports_->EndRecordingForNewView();
     auto& m = *model_;
     const QString item = ui_.DNA_Lst->Text();
     ui_.Bt3_Isomers->setEnabled(false);
@@ -230,6 +233,7 @@ void Lorvane::DNA_Lst_Click() {
 }
 
 void Lorvane::Nuc_Lst_Click() {
+    exports_->EndRecordingForNewView();
     auto& m = *model_;
     const QString item = ui_.Nuc_Lst->Text();
     ui_.Bt3_Isomers->setEnabled(false);
@@ -268,6 +272,7 @@ void Lorvane::Nuc_Lst_Click() {
 }
 
 void Lorvane::Pro_Lst_Click() {
+    exports_->EndRecordingForNewView();
     auto& m = *model_;
     const QString item = ui_.Pro_Lst->Text();
     ui_.Bt3_Isomers->setEnabled(false);

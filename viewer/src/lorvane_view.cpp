@@ -244,6 +244,7 @@ void Lorvane::Sz_Balls_MouseDown(int index, int button) {
 }
 
 void Lorvane::Bt3_Reset_Click() {
+    exports_->EndRecordingForNewView();
     auto& m = *model_;
     if (m.Flags.MolReady != 1) {
         Beep();

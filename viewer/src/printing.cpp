@@ -205,11 +205,10 @@ PrintedPage PrintCommand::ShownPage() const {
     case ShownView::Ramachandran:
         break;
     }
-    // The plot while its window is on screen. Closed, or hidden by a molecule
-    // choice, it is no longer what the viewer shows: the main window's
-    // picture or pair is.
-    QWidget* plot = parts_.ramachandranWindow ? parts_.ramachandranWindow() : nullptr;
-    if (plot != nullptr && plot->isVisible()) {
+    // The plot while its window is on screen. Closed, minimised, or hidden by
+    // a molecule choice, it is no longer what the viewer shows: the main
+    // window's picture or pair is.
+    if (parts_.ramachandranWindow && parts_.ramachandranWindow() != nullptr) {
         return PrintedPage::Plot;
     }
     switch (m.Display.Pair()) {

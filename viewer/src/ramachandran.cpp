@@ -487,7 +487,7 @@ Ramachandran* RamachandranCommand::Window() const {
 
 bool RamachandranCommand::Shown() const {
     const Ramachandran* w = Window();
-    return w != nullptr && w->isVisible();
+    return w != nullptr && w->isVisible() && !w->isMinimized();
 }
 
 void RamachandranCommand::Hide() {
@@ -507,6 +507,9 @@ void RamachandranCommand::RCDP_Click() {
             w.SetPlotTitle(QString::fromLatin1(row.Title));
         }
     }
+    // Never left minimised: on a desktop without a taskbar a minimised window
+    // could not be found again, and the command would seem to do nothing.
+    w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
     w.show();
     w.raise();
     w.RestorePictures();

@@ -5,6 +5,7 @@
 
 #include "lvxplatform/status.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -111,6 +112,28 @@ enum class AnimationFrame {
 // moment and a recording that stops early leaves the frames written so far.
 Status WriteGifFrame(const QString& path, const Image& image, AnimationFrame frame,
                      int delayCentiseconds = kFrameDelayCentiseconds);
+
+// A looping animated GIF (NETSCAPE2.0, endless) built in memory one frame at a
+// time and written once, whole: no file holds part of it, so a recording that
+// fails or ends early leaves an older file of its name as it was, and two
+// recordings of one name each leave their own animation.
+class GifAnimation {
+public:
+    // Adds the image as the next frame, at the top-left corner after the
+    // frames already added; a larger frame widens the logical screen. A
+    // failure leaves the frames before it.
+    Status Append(const Image& image, int delayCentiseconds = kFrameDelayCentiseconds);
+    int FrameCount() const { return frameCount_; }
+    // The file the frames make; empty before the first one.
+    const QByteArray& Bytes() const { return bytes_; }
+    // Replaces a file of that name only once every byte has reached the disk;
+    // a failure leaves the old file whole and nothing beside it.
+    Status Write(const QString& path) const;
+
+private:
+    QByteArray bytes_;
+    int frameCount_ = 0;
+};
 
 // A JPEG picture at a quality from 0 to 100. Replaces a file of that name.
 Status WriteJpeg(const QString& path, const Image& image, int quality = kJpegQuality);

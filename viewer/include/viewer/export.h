@@ -52,6 +52,8 @@ QString NotAcceptedMessage(const QString& name);
 QString NotWrittenMessage(const QString& path);
 // Where a picture went when the program's folder cannot be written.
 QString SavedElsewhereMessage(const QString& path);
+// A recording ended before its last frame, and the file it did not write.
+QString NotFinishedMessage(const QString& path);
 
 // The colours the GIF palette keeps exactly: the element colours, the 33
 // swatches, the default label, plane and trace colours, black and white,
@@ -75,7 +77,8 @@ public:
         forms::ThreedPanel& P_Sterio;
         // Picture1's current image.
         std::function<QImage()> picture1;
-        // The Ramachandran window while it is visible, else null.
+        // The Ramachandran window while it is on the screen (shown and not
+        // minimised), else null.
         std::function<QWidget*()> ramachandranWindow;
         // P_Auto_Rotate.Click: starts or stops the auto-rotation.
         std::function<void()> autoRotateClick;
@@ -94,8 +97,14 @@ public:
     void SaveStereoPanelTest();
 
     // The recording step of one auto-rotation tick, before the turn: a frame
-    // on the even ticks, the end of the recording at tick 35.
+    // on the even ticks, the end of the recording at tick 35, when its file is
+    // written.
     void RecordingTick();
+    // A molecule choice or a Reset: a recording that has frames ends there,
+    // since its next frames would show another molecule or jump to the reset
+    // view. Its rotation stops, its file is not written and the user is told
+    // once. One armed without a frame yet records what is shown when it starts.
+    void EndRecordingForNewView();
 
     // The folder the files go to: the program's folder unless a test chose another.
     QString OutputFolder() const;
@@ -116,28 +125,54 @@ public:
     const imaging::Palette& Palette() const;
 
 private:
-    enum class Kind { Gif, AnimationFrame, Jpeg, Bmp };
+    enum class Kind { Gif, Jpeg, Bmp };
 
     // A folder files are written to, and whether it is not the program's.
     struct Destination {
         QString folder;
         bool elsewhere = false;
     };
+    // The file a name gives now, and whether it is not in the program's folder.
+    struct Target {
+        QString path;
+        bool elsewhere = false;
+    };
+
+    // The animation being recorded: its frames, kept until the last one so
+    // that its file is written once, whole, the name typed and the file that
+    // name gave at frame 0.
+    struct RecordedAnimation {
+        imaging::GifAnimation frames;
+        QString name;
+        QString path;
+    };
 
     bool pairShown() const;
     QImage pairPanelPicture();
     QImage ramachandranPicture(QWidget& window);
     Destination destination() const;
+    // The file name + ending gives now; none after the message that refuses
+    // the name.
+    std::optional<Target> target(const QString& name, ExportFormat format);
     // Writes the picture under name + ending; false after the one message that
     // says why not: the name refused, or the file not written.
-    bool save(const QImage& picture, const QString& name, Kind kind,
-              imaging::AnimationFrame frame = imaging::AnimationFrame::Start);
-    Status write(const QImage& picture, const QString& path, Kind kind,
-                 imaging::AnimationFrame frame);
+    bool save(const QImage& picture, const QString& name, Kind kind);
+    Status write(const QImage& picture, const QString& path, Kind kind);
     void failed(const QString& message);
-    // The end of a recording before its last frame: no more frames, and the
-    // rotation it started stops.
+    // A file saved in the pictures folder, said where.
+    void sayWhere(const QString& path);
+    // Frame 0 of a recording: where its file will go and the first frame; a
+    // later frame: one more. False after the one message that says why not.
+    bool recordFrame(const QImage& picture, const QString& name, bool firstFrame);
+    // The last frame is in: the file written, under the name as it is decided
+    // now.
+    void finishRecording();
+    // The end of a recording before its last frame, after a message that said
+    // why: no more frames, none kept, and the rotation it started stops.
     void endRecording();
+    // A recording ended by another command: its frames are dropped, and when
+    // there were any the user is told that its file was not written.
+    void endRecordingEarly();
     void beginBusy();
     void endBusy();
 
@@ -146,6 +181,7 @@ private:
     QString outputFolder_;
     QString picturesFolder_;
     std::function<void(int)> wait_;
+    std::optional<RecordedAnimation> recorded_;
     // Exports under way (one can run inside another while a wait lets events
     // run); the hourglass shows while any is.
     int busy_ = 0;

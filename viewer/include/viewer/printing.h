@@ -84,8 +84,8 @@ public:
         // The pictures of the main window's pair images.
         std::function<QImage()> leftImage;
         std::function<QImage()> rightImage;
-        // The Ramachandran window while it is loaded (shown or hidden), else
-        // null.
+        // The Ramachandran window while it is on the screen (shown and not
+        // minimised), else null.
         std::function<QWidget*()> ramachandranWindow;
     };
 
@@ -96,7 +96,7 @@ public:
 
     void PrImg_Click();
     // The view mode's page, but the main window's picture or pair in place of
-    // a plot whose window is no longer shown.
+    // a plot whose window is no longer on the screen.
     PrintedPage ShownPage() const;
 
     // Loaded by the first print, else null.

@@ -148,6 +148,7 @@ public:
 
     // The window while it is loaded (shown or hidden), else null.
     Ramachandran* Window() const;
+    // On the screen: shown and not minimised.
     bool Shown() const;
     bool MapsMade() const { return maps_.has_value(); }
     // The values of the last plot.
