@@ -1,24 +1,33 @@
 #!/usr/bin/env bash
-# Start-up time of lorvane and quarvel against a bare Qt Widgets window: from
-# exec to the first MapNotify of a top-level window, each program run
-# $LVX_STARTUP_RUNS times (5) on a private Xvfb display. Prints the medians
-# and the ratios; a timing never fails the run. A bare window that shows one
-# line of text, when built, is measured too and the programs' ratios to it are
-# printed on lines of their own: any window with text loads the font
-# database, which the bare window never does.
+# Start-up time of lorvane and quarvel against bare Qt Widgets programs, on a
+# private Xvfb display. Every figure is taken in $LVX_STARTUP_RUNS rounds (5);
+# each round runs every program once, reference and programs alternating, so
+# that a change in the machine's load falls on all of them alike. Printed:
+# min, median and max in ms, and each program's ratio to its reference as the
+# median of the rounds' ratios (with their min and max). A timing never fails
+# the run.
 #
-# Then the way in, as a user clicks it: the front window's arrow, as soon as
-# the window maps, then the entry of the window that follows (the what's-new
-# window's arrow, the contents' first page), as soon as that one maps; two
-# arrows in one place are clicked a few pixels apart, as two clicks on one
-# spot make a double click. Printed per program: exec to the main window's
-# map ("main window"), the second click to that map ("click to main"), both
-# also against the bare window with one line of text. Last, how long a click on the front window
-# waits while the other windows are built: the front window's arrow is
-# clicked at moments from its map on ($LVX_STARTUP_CLICK_DELAYS, ms), and the
-# time from the click to the next window's map is taken at each; the longest
-# median is the longest wait, beside the wait of a click on the program at
-# rest (the click's own way through the window system and the window shown).
+# bench/startup_driver (built beside this with libxtst-dev) starts a program,
+# stamps each top-level window as it maps and sends the clicks itself through
+# the X test extension, so a click is timed from the moment it is sent.
+#
+# - Start-up: exec to the first map, against a bare window and a bare window
+#   with one line of text (any window with text loads the font database,
+#   which the bare window never does).
+# - The way in, as a user clicks it: the front window's arrow as soon as the
+#   window maps, then the entry of the window that follows (the what's-new
+#   window's arrow, the contents' first page) as soon as that one maps; two
+#   arrows in one place are clicked a few pixels apart, as two clicks on one
+#   spot make a double click. Printed: exec to the main window's map ("main
+#   window") and the second click to that map ("click to main"), against
+#   bench/bare_walk, a bare program of three windows opened by two clicks
+#   (the floor for that walk), and against the window with one line of text.
+# - How long a click on the front window waits while the other windows are
+#   built: the front window is clicked at moments from its map on
+#   ($LVX_STARTUP_CLICK_DELAYS, ms) and the time from the click to the next
+#   window's map is taken at each; the longest median is the longest wait,
+#   beside the wait of a click on the program at rest, 1.5 s after the map
+#   (the click's own way through the window system and the window shown).
 # Usage: bench/startup_bench.sh [build-dir]   (default build/release)
 set -uo pipefail
 
@@ -26,21 +35,27 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$root/build/release}"
 runs="${LVX_STARTUP_RUNS:-5}"
 read -r -a click_delays <<<"${LVX_STARTUP_CLICK_DELAYS:-0 10 20 30 40 60 80 100 150 200}"
+rest_delay=1500
 
-for tool in Xvfb xev; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "startup bench: $tool missing (scripts/install-deps.sh test installs it), skipped"
-        exit 0
-    fi
-done
+if ! command -v Xvfb >/dev/null; then
+    echo "startup bench: Xvfb missing (scripts/install-deps.sh test installs it), skipped"
+    exit 0
+fi
+driver="$build/bench/startup_driver"
 declare -A programs=(
     [bare]="$build/bench/bare_window"
+    [bare_label]="$build/bench/bare_label_window"
+    [bare_walk]="$build/bench/bare_walk"
     [lorvane]="$build/viewer/lorvane"
     [quarvel]="$build/tutorial/quarvel"
 )
-for name in "${!programs[@]}"; do
-    if [[ ! -x "${programs[$name]}" ]]; then
-        echo "startup bench: ${programs[$name]} not built, skipped"
+if [[ ! -x "$driver" ]]; then
+    echo "startup bench: $driver not built (it needs libxtst-dev), skipped"
+    exit 0
+fi
+for exe in "${programs[@]}"; do
+    if [[ ! -x "$exe" ]]; then
+        echo "startup bench: $exe not built, skipped"
         exit 0
     fi
 done
@@ -58,18 +73,20 @@ if [[ -z "$display" ]]; then
     exit 0
 fi
 
+# Everything the programs write (their home, their runtime folder) is in here,
+# and goes with it.
 scratch="$(mktemp -d)"
 xvfb_pid=""
-xev_pid=""
-stamp_pid=""
 cleanup() {
-    [[ -n "$stamp_pid" ]] && kill "$stamp_pid" 2>/dev/null
-    [[ -n "$xev_pid" ]] && kill "$xev_pid" 2>/dev/null
-    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
+    if [[ -n "$xvfb_pid" ]]; then
+        kill "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+    fi
     rm -rf "$scratch"
 }
 trap cleanup EXIT
+mkdir -p "$scratch/home"
+mkdir -m 700 "$scratch/runtime"
 
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
@@ -78,190 +95,169 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 sleep 0.1
+export DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$scratch/runtime"
 
-# Every top-level window mapped on the display shows as a MapNotify on the
-# root window's substructure. Each line of xev is stamped (microseconds) as it
-# comes, by a reader of its own, so the stamps hold while this script is busy
-# clicking.
-mkfifo "$scratch/xev"
-stdbuf -oL xev -display "$display" -root -event substructure >"$scratch/xev" 2>/dev/null &
-xev_pid=$!
-coproc XEV {
-    while IFS= read -r line; do
-        printf '%s %s\n' "${EPOCHREALTIME/./}" "$line"
-    done <"$scratch/xev"
-}
-stamp_pid=$XEV_PID
-sleep 0.2
-
-export DISPLAY="$display" QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
-home="$(mktemp -d)"
-
-now() { echo "${EPOCHREALTIME/./}"; }
-
-drain() {
-    local line
-    while read -r -t 0.05 line <&"${XEV[0]}"; do :; done
-}
-
-# The next top-level window mapped: sets mapped_at (its stamp) and
-# mapped_window; false when none came in 10 s.
-next_map() {
-    local line stamp rest deadline=$((SECONDS + 10))
-    while ((SECONDS < deadline)); do
-        read -r -t 1 stamp rest <&"${XEV[0]}" || continue
-        # xev writes a map as two lines; the second names the window.
-        if [[ "$rest" == event*window*"override NO"* ]]; then
-            mapped_at=$stamp
-            mapped_window=${rest#*window }
-            mapped_window=${mapped_window%%,*}
-            return 0
-        fi
+# drive <program> [<x> <y> <delay ms>]...: one run with those clicks; prints
+# the driver's figures (exec to the first map, then per click the click to
+# the next map and exec to that map), nothing when a window did not come.
+drive() {
+    local name="$1" args=()
+    shift
+    while (($# >= 3)); do
+        args+=(--click "$1" "$2" "$3")
+        shift 3
     done
-    return 1
+    HOME="$scratch/home" "$driver" "${args[@]}" -- "${programs[$name]}" </dev/null 2>/dev/null
 }
 
-# Milliseconds from exec to the first map, or empty when none came in 10 s.
-measure() {
-    local program="$1" start pid
-    drain
-    start=$(now)
-    HOME="$home" "$program" >/dev/null 2>&1 &
-    pid=$!
-    if next_map; then
-        echo $(((mapped_at - start) / 1000))
+# spread <unit> <values...>: "min M  median M  max M", or "?" with no values.
+spread() {
+    local unit="$1"
+    shift
+    if (($# == 0)); then
+        echo "?"
+        return
     fi
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
+    printf '%s\n' "$@" | sort -g | awk -v unit="$unit" '
+        {v[NR] = $1}
+        END {
+            m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+            f = unit == "x" ? "%5.2fx" : "%6.1f ms"
+            printf "min " f "  median " f "  max " f, v[1], m, v[NR]
+        }'
 }
 
+# median <values...>: the median alone, empty with no values.
 median() {
-    printf '%s\n' "$@" | sort -n | awk '{v[NR] = $1} END {if (NR) print v[int((NR + 1) / 2)]}'
+    (($#)) || return 0
+    printf '%s\n' "$@" | sort -g | awk '{v[NR] = $1}
+        END {printf "%.1f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
 }
 
-label="$build/bench/bare_label_window"
-names=(bare lorvane quarvel)
-if [[ -x "$label" ]]; then
-    programs[bare_label]="$label"
-    names+=(bare_label)
-fi
-
-declare -A medians
-for name in "${names[@]}"; do
-    times=()
-    for _ in $(seq "$runs"); do
-        t="$(measure "${programs[$name]}")"
-        [[ -n "$t" ]] && times+=("$t")
-    done
-    medians[$name]="$(median "${times[@]}")"
-    printf 'startup %-10s median %4s ms  (runs: %s)\n' "$name" "${medians[$name]:-?}" "${times[*]}"
-done
-
-# ratio <name> <milliseconds> <yardstick> <words after "x">
-ratio() {
-    local base="${medians[$3]:-}"
-    if [[ -n "$base" && "$base" -gt 0 && -n "$2" ]]; then
-        awk -v n="$1" -v p="$2" -v b="$base" -v w="$4" \
-            'BEGIN {printf "startup %-10s %.2fx %s\n", n, p / b, w}'
+# Samples, one list per figure, filled round by round.
+declare -A samples
+# add <figure> <value>: one sample, when the run gave one.
+add() {
+    [[ -n "$2" ]] && samples[$1]+=" $2"
+}
+# pair <ratio figure> <value> <reference value>: the round's ratio, when both came.
+pair() {
+    if [[ -n "$2" && -n "$3" ]]; then
+        samples[$1]+=" $(awk -v p="$2" -v b="$3" 'BEGIN {if (b > 0) printf "%.3f", p / b}')"
     fi
 }
-# ratios <yardstick> <words after "x">: each program against one yardstick.
-ratios() {
-    local name
-    for name in lorvane quarvel; do
-        ratio "$name" "${medians[$name]:-}" "$1" "$2"
+# show <label> <figure>: the figure's spread in ms.
+show() {
+    # shellcheck disable=SC2086 # the samples are a list of numbers
+    printf '%-32s %s  (%d runs)\n' "$1" "$(spread ms ${samples[$2]:-})" \
+        "$(wc -w <<<"${samples[$2]:-}")"
+}
+# show_ratio <label> <figure> <words>: the rounds' ratios.
+show_ratio() {
+    # shellcheck disable=SC2086 # the samples are a list of numbers
+    printf '%-32s %s  %s\n' "$1" "$(spread x ${samples[$2]:-})" "$3"
+}
+
+# rotate <round> <names...>: the names, starting at a different one each
+# round, so that none is always the first after another.
+rotate() {
+    local round="$1"
+    shift
+    local names=("$@") k
+    for ((k = 0; k < ${#names[@]}; k++)); do
+        printf '%s\n' "${names[(k + round) % ${#names[@]}]}"
     done
 }
-ratios bare "the bare window (goal 1.30x)"
-ratios bare_label "the bare window with one line of text"
+
+# Start-up: exec to the first map.
+for ((round = 0; round < runs; round++)); do
+    declare -A first=()
+    while read -r name; do
+        read -r "first[$name]" _ <<<"$(drive "$name")"
+    done < <(rotate "$round" bare bare_label lorvane quarvel)
+    for name in bare bare_label lorvane quarvel; do
+        add "start $name" "${first[$name]:-}"
+    done
+    for name in lorvane quarvel; do
+        pair "start $name/bare" "${first[$name]:-}" "${first[bare]:-}"
+        pair "start $name/bare_label" "${first[$name]:-}" "${first[bare_label]:-}"
+    done
+done
+for name in bare bare_label lorvane quarvel; do
+    show "startup $name" "start $name"
+done
+for name in lorvane quarvel; do
+    show_ratio "startup $name" "start $name/bare" "the bare window (goal 1.30x)"
+    show_ratio "startup $name" "start $name/bare_label" "the bare window with one line of text"
+done
 
 # Where each program is clicked on its way in: the front window's arrow, then
 # the next window's entry, in pixels of those windows.
 declare -A way_in=(
+    [bare_walk]="200 150 212 162"
     [lorvane]="501 429 513 441"
     [quarvel]="506 434 112 224"
 )
+walkers=(bare_walk lorvane quarvel)
 
-# click <window> <x> <y>: a left click there; sets clicked_at to the moment
-# just before it is sent, so a wait counts the click's way to the window too.
-click() {
-    xdotool mousemove --window "$1" "$2" "$3"
-    clicked_at=$(now)
-    xdotool mousedown 1 mouseup 1
-}
-
-# walk <program> <delay ms>: the way in, the front window clicked delay ms
-# after it maps. Prints "<front wait> <click to main> <main window>" in ms,
-# or nothing when a window did not come.
-walk() {
-    local name="$1" delay="$2" start pid front_click front_wait main_at fx fy nx ny
-    read -r fx fy nx ny <<<"${way_in[$name]}"
-    drain
-    start=$(now)
-    HOME="$home" "${programs[$name]}" >/dev/null 2>&1 &
-    pid=$!
-    if next_map; then
-        ((delay > 0)) && sleep "$(awk -v d="$delay" 'BEGIN {print d / 1000}')"
-        click "$mapped_window" "$fx" "$fy"
-        front_click=$clicked_at
-        if next_map; then
-            front_wait=$(((mapped_at - front_click) / 1000))
-            click "$mapped_window" "$nx" "$ny"
-            if next_map; then
-                main_at=$mapped_at
-                echo "$front_wait $(((main_at - clicked_at) / 1000)) $(((main_at - start) / 1000))"
-            fi
-        fi
-    fi
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-}
-
-if ! command -v xdotool >/dev/null; then
-    echo "startup bench: xdotool missing, the way in skipped"
-    exit 0
-fi
-for name in lorvane quarvel; do
-    to_main=()
-    usable=()
-    for _ in $(seq "$runs"); do
-        read -r _ c u <<<"$(walk "$name" 0)"
-        [[ -n "${u:-}" ]] && to_main+=("$c") && usable+=("$u")
+# The way in, both clicks as soon as their windows map.
+for ((round = 0; round < runs; round++)); do
+    declare -A main=() to_main=()
+    read -r label _ <<<"$(drive bare_label)"
+    while read -r name; do
+        read -r fx fy nx ny <<<"${way_in[$name]}"
+        read -r _ _ _ "to_main[$name]" "main[$name]" \
+            <<<"$(drive "$name" "$fx" "$fy" 0 "$nx" "$ny" 0)"
+    done < <(rotate "$round" "${walkers[@]}")
+    for name in "${walkers[@]}"; do
+        add "main $name" "${main[$name]:-}"
+        add "to_main $name" "${to_main[$name]:-}"
     done
-    medians[${name}_main]="$(median "${usable[@]}")"
-    medians[${name}_click]="$(median "${to_main[@]}")"
-    printf 'way in  %-10s main window %4s ms  (runs: %s)\n' "$name" \
-        "${medians[${name}_main]:-?}" "${usable[*]}"
-    printf 'way in  %-10s click to main %4s ms  (runs: %s)\n' "$name" \
-        "${medians[${name}_click]:-?}" "${to_main[*]}"
-    ratio "$name" "${medians[${name}_main]}" bare_label \
-        "the bare window with one line of text: exec to the main window (goal 1.50x)"
-    ratio "$name" "${medians[${name}_click]}" bare_label \
-        "the bare window with one line of text: the click that opens the main window to its map"
+    for name in lorvane quarvel; do
+        pair "main $name/bare_walk" "${main[$name]:-}" "${main[bare_walk]:-}"
+        pair "to_main $name/bare_walk" "${to_main[$name]:-}" "${to_main[bare_walk]:-}"
+        pair "main $name/bare_label" "${main[$name]:-}" "${label:-}"
+    done
+done
+for name in "${walkers[@]}"; do
+    show "way in  $name main window" "main $name"
+    show "way in  $name click to main" "to_main $name"
+done
+for name in lorvane quarvel; do
+    show_ratio "way in  $name main window" "main $name/bare_walk" \
+        "the bare walk of three windows and two clicks"
+    show_ratio "way in  $name click to main" "to_main $name/bare_walk" \
+        "the bare walk: the click that opens the main window to its map"
+    show_ratio "way in  $name main window" "main $name/bare_label" \
+        "the bare window with one line of text (goal 1.50x)"
+done
 
+# The front window clicked at moments from its map on, and at rest.
+for delay in "${click_delays[@]}" "$rest_delay"; do
+    for ((round = 0; round < runs; round++)); do
+        while read -r name; do
+            read -r fx fy _ <<<"${way_in[$name]}"
+            read -r _ waited _ <<<"$(drive "$name" "$fx" "$fy" "$delay")"
+            add "wait $name $delay" "${waited:-}"
+        done < <(rotate "$round" "${walkers[@]}")
+    done
+done
+for name in "${walkers[@]}"; do
     longest=0
     longest_at=0
     waits=()
     for delay in "${click_delays[@]}"; do
-        times=()
-        for _ in $(seq "$runs"); do
-            read -r w _ <<<"$(walk "$name" "$delay")"
-            [[ -n "${w:-}" ]] && times+=("$w")
-        done
-        m="$(median "${times[@]}")"
+        # shellcheck disable=SC2086 # the samples are a list of numbers
+        m="$(median ${samples[wait $name $delay]:-})"
         waits+=("$delay:${m:-?}")
-        if [[ -n "$m" ]] && ((m > longest)); then
+        if [[ -n "$m" ]] && awk -v m="$m" -v l="$longest" 'BEGIN {exit !(m > l)}'; then
             longest=$m
             longest_at=$delay
         fi
     done
-    times=()
-    for _ in $(seq "$runs"); do
-        read -r w _ <<<"$(walk "$name" 1500)"
-        [[ -n "${w:-}" ]] && times+=("$w")
-    done
-    printf 'way in  %-10s front click waits at most %s ms (at %s ms; goal 50), at rest %s ms  (ms after the map:median wait %s)\n' \
-        "$name" "$longest" "$longest_at" "$(median "${times[@]}")" "${waits[*]}"
+    printf 'way in  %-10s front click waits at most %s ms' "$name" "$longest"
+    printf ' (median, at %s ms after the map; goal 50)\n' "$longest_at"
+    printf 'way in  %-10s   median waits (ms after the map:ms) %s\n' "$name" "${waits[*]}"
+    show "way in  $name at rest" "wait $name $rest_delay"
 done
 exit 0

@@ -15,9 +15,14 @@ build_pkgs=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-liberation2 fonts-urw-base35 libgif-dev
 )
+# libxtst-dev: the start-up benchmark's driver (bench/startup_driver.cpp)
+# sends its clicks through the X test extension from inside its own process
+# and times each from the moment it is sent; a click by a tool started for it
+# would count that tool's own start.
 test_pkgs=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format
     xvfb xauth xdotool x11-utils imagemagick poppler-utils sox locales-all desktop-file-utils
+    libxtst-dev
 )
 
 printer_pkgs=(cups printer-driver-cups-pdf)

@@ -35,13 +35,23 @@ echo "== release build"
 run_ctest build/release
 
 echo "== random actions with more seeds"
+# seeded_run <test program> <test> <seed> <log>: one run of the test with that
+# seed, its output in the log. It fails unless that one test ran and passed:
+# GoogleTest passes a filter that selects no test ("0 tests ran"), so a test
+# renamed or skipped would pass unseen.
+seeded_run() {
+    LVX_EXERCISER_SEED="$3" "$1" --gtest_filter="$2" --gtest_brief=1 >"$4" 2>&1 &&
+        grep -qx '\[  PASSED  \] 1 test\.' "$4"
+}
+export -f seeded_run
 # Each run prints its seed on a failure; LVX_EXERCISER_SEEDS overrides the list.
 seeds="${LVX_EXERCISER_SEEDS:-3 39 46 66 94 113 120 152 219 221 231 232}"
 exerciser() {
-    if ! LVX_EXERCISER_SEED="$1" build/release/tests/viewer/viewer_tests \
-        --gtest_filter='Exerciser.*' --gtest_brief=1 >"build/release/exerciser_$1.log" 2>&1; then
-        cat "build/release/exerciser_$1.log"
-        echo "exerciser failed: LVX_EXERCISER_SEED=$1 LVX_EXERCISER_ACTIONS=${LVX_EXERCISER_ACTIONS:-1500}"
+    local log="build/release/exerciser_$1.log"
+    if ! seeded_run build/release/tests/viewer/viewer_tests \
+        Exerciser.RandomActionsNeverEndTheProgram "$1" "$log"; then
+        cat "$log"
+        echo "exerciser failed or did not run: LVX_EXERCISER_SEED=$1 LVX_EXERCISER_ACTIONS=${LVX_EXERCISER_ACTIONS:-1500}"
         return 1
     fi
 }
@@ -58,10 +68,11 @@ if [[ -z "${LVX_TUTORIAL_EXERCISER_SEEDS:-}" ]]; then
     tutorial_seeds="$tutorial_seeds $fresh_seeds"
 fi
 tutorial_exerciser() {
-    if ! LVX_EXERCISER_SEED="$1" build/release/tests/tutorial/tutorial_tests \
-        --gtest_filter='Exerciser.*' --gtest_brief=1 >"build/release/tutorial_exerciser_$1.log" 2>&1; then
-        cat "build/release/tutorial_exerciser_$1.log"
-        echo "tutorial exerciser failed: LVX_EXERCISER_SEED=$1 LVX_EXERCISER_ACTIONS=${LVX_EXERCISER_ACTIONS:-500}"
+    local log="build/release/tutorial_exerciser_$1.log"
+    if ! seeded_run build/release/tests/tutorial/tutorial_tests \
+        Exerciser.RandomActionsKeepTheTutorialWhole "$1" "$log"; then
+        cat "$log"
+        echo "tutorial exerciser failed or did not run: LVX_EXERCISER_SEED=$1 LVX_EXERCISER_ACTIONS=${LVX_EXERCISER_ACTIONS:-500}"
         return 1
     fi
 }

@@ -1,7 +1,11 @@
 # Installs the build into a fresh prefix and checks what a desktop gets: the
 # two programs and what they read beside them in bin/, the sound module,
-# their entries and their icons, and nothing else; the entries pass desktop-file-validate; and each
-# installed program starts headless.
+# their entries and their icons, and the prefix's list of what was installed,
+# and nothing else; the list names every installed file once, also after a
+# second install into the prefix; the install writes no list of CMake's into
+# the build folder (written by root through sudo, it would fail a later
+# install by the user); the entries pass desktop-file-validate without a hint;
+# and each installed program starts headless.
 # Run with: cmake -DBUILD_DIR=<build> -DPREFIX=<scratch folder> -DVALIDATE=<desktop-file-validate>
 #   -DQUARVEL_DIR=<folder of the built quarvel> -DICON_SIZES=<sizes, comma-separated>
 #   -DMEDIA_BACKEND=<the sound backend module, relative to the prefix>
@@ -17,10 +21,20 @@ endif()
 string(REPLACE "," ";" ICON_SIZES "${ICON_SIZES}")
 
 file(REMOVE_RECURSE ${PREFIX})
+# Lists an older install left in the build folder are CMake's own; gone, any
+# found after the install was written by it.
+file(GLOB build_lists ${BUILD_DIR}/install_manifest*.txt)
+if(build_lists)
+    file(REMOVE ${build_lists})
+endif()
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 RESULT_VARIABLE result OUTPUT_QUIET)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+file(GLOB build_lists ${BUILD_DIR}/install_manifest*.txt)
+if(build_lists)
+    message(FATAL_ERROR "the install wrote into the build folder: ${build_lists}")
 endif()
 
 set(expected
@@ -30,7 +44,8 @@ set(expected
     bin/pp0c.bmp
     ${MEDIA_BACKEND}
     share/applications/lorvane.desktop
-    share/applications/quarvel.desktop)
+    share/applications/quarvel.desktop
+    share/lorvane/install_manifest.txt)
 foreach(size IN LISTS ICON_SIZES)
     foreach(program lorvane quarvel)
         list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${program}.png)
@@ -46,13 +61,37 @@ if(NOT installed STREQUAL expected)
     message(FATAL_ERROR "installed:\n  ${shown}\nexpected:\n  ${wanted}")
 endif()
 
+# The prefix's list: every installed file by its full path, one a line, each
+# once; a second install into the same prefix leaves the same list.
+set(listed_expected)
+foreach(file IN LISTS expected)
+    list(APPEND listed_expected ${PREFIX}/${file})
+endforeach()
+foreach(install first second)
+    if(install STREQUAL "second")
+        execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+                        RESULT_VARIABLE result OUTPUT_QUIET)
+        if(NOT result EQUAL 0)
+            message(FATAL_ERROR "the second cmake --install failed: ${result}")
+        endif()
+    endif()
+    file(STRINGS ${PREFIX}/share/lorvane/install_manifest.txt listed)
+    list(SORT listed)
+    if(NOT listed STREQUAL listed_expected)
+        string(REPLACE ";" "\n  " shown "${listed}")
+        string(REPLACE ";" "\n  " wanted "${listed_expected}")
+        message(FATAL_ERROR
+                "the list after the ${install} install:\n  ${shown}\nexpected:\n  ${wanted}")
+    endif()
+endforeach()
+
 foreach(program lorvane quarvel)
     set(entry ${PREFIX}/share/applications/${program}.desktop)
     execute_process(COMMAND ${VALIDATE} ${entry} RESULT_VARIABLE result
                     OUTPUT_VARIABLE said ERROR_VARIABLE said)
-    # Hints pass: one is that Education and Science are both main categories,
-    # which the entries want so that they show in either menu.
-    if(NOT result EQUAL 0 OR said MATCHES "(error|warning):")
+    # A hint fails too: one is an entry with two main categories, which a menu
+    # shows twice.
+    if(NOT result EQUAL 0 OR said MATCHES "(error|warning|hint):")
         message(FATAL_ERROR "desktop-file-validate ${program}.desktop:\n${said}")
     endif()
     file(READ ${entry} text)
