@@ -34,13 +34,12 @@ constexpr double kCaSpacing = 3.8;
 constexpr double kTraceClearance = 4.0;
 constexpr double kLoopTurnMinDegrees = 20.0;
 constexpr double kLoopTurnMaxDegrees = 100.0;
-// The traces of two subunits in contact: side chains fill the space between
-// them, so their closest C-alpha atoms stand about 5 A apart.
-constexpr double kSubunitContact = 5.0;
-// Where the packing of a tetramer starts, and its first and last steps.
-constexpr double kTetramerStart = 40.0;
-constexpr double kPackingStepFirst = 4.0;
-constexpr double kPackingStepLast = 0.125;
+// Where alpha 1's centre stands, in angstrom, so that the subunits rest
+// against each other: side chains fill the space between two traces in
+// contact, so their closest C-alpha atoms stand about 5 A apart. Found once
+// by moving alpha 1 in from (40, 40, 40) along x, y and z in turn, in steps
+// halved from 4 A to 1/8 A, as far as 5 A between subunits allowed.
+constexpr Point3 kAlphaOneCentre{18.125, 14.75, 9.625};
 // The spins of the hemoglobin subunits about their outward axes, chosen once
 // for these folds: each alpha then meets both betas along several helices,
 // and the two betas stay apart across the central cavity.
@@ -104,16 +103,6 @@ std::vector<Point3> caPositions(const PeptideChain& chain) {
         out.push_back(r.CA);
     }
     return out;
-}
-
-double closest(const std::vector<Point3>& a, const std::vector<Point3>& b) {
-    double best = std::numeric_limits<double>::max();
-    for (const Point3& p : a) {
-        for (const Point3& q : b) {
-            best = std::min(best, geom::distance(p, q));
-        }
-    }
-    return best;
 }
 
 // The axis of an ideal helix from the cross products of consecutive bisectors,
@@ -729,32 +718,7 @@ SchematicModel HemoglobinModel() {
         }
         return out;
     };
-    // The two-fold axis makes alpha 2-beta 2 the copy of alpha 1-beta 1 and
-    // alpha 2-beta 1 that of alpha 1-beta 2.
-    auto gap = [&tetramer](Point3 shift) {
-        const auto u = tetramer(shift);
-        return std::min(
-            {closest(u[0], u[1]), closest(u[0], u[3]), closest(u[0], u[2]), closest(u[1], u[3])});
-    };
-    // From well apart, alpha 1 moves in along x, y and z in turn, in ever finer
-    // steps, as far as the others let it, its centre never crossing an axis:
-    // the subunits come to rest against each other.
-    Point3 shift{kTetramerStart, kTetramerStart, kTetramerStart};
-    for (double step = kPackingStepFirst; step >= kPackingStepLast; step /= 2.0) {
-        bool moved = true;
-        while (moved) {
-            moved = false;
-            for (double Point3::*axis : {&Point3::X, &Point3::Y, &Point3::Z}) {
-                Point3 closer = shift;
-                closer.*axis -= step;
-                if (closer.*axis >= 0.0 && gap(closer) >= kSubunitContact) {
-                    shift = closer;
-                    moved = true;
-                }
-            }
-        }
-    }
-    const auto subunits = tetramer(shift);
+    const auto subunits = tetramer(kAlphaOneCentre);
     constexpr std::array<char, 4> kChains{'A', 'B', 'C', 'D'};
     ModelBuilder builder;
     for (std::size_t s = 0; s < subunits.size(); ++s) {
