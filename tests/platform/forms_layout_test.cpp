@@ -5,13 +5,16 @@
 #include <QFontInfo>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlatformSurfaceEvent>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 namespace lvx::forms {
 namespace {
@@ -298,6 +301,94 @@ TEST(FormWindow, CentresOnTheScreen) {
     const int expectedY =
         screen.top() + TwipsToPixels((screen.height() * 15.0 - w.height() * 15.0) / 2);
     EXPECT_EQ(w.pos(), QPoint(expectedX, expectedY));
+}
+
+// The centre of the screen for a window's client area, as CentreOnScreen
+// reckons it.
+QPoint centredClient(const QWidget& w) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return {screen.left() + TwipsToPixels((screen.width() * 15.0 - w.width() * 15.0) / 2),
+            screen.top() + TwipsToPixels((screen.height() * 15.0 - w.height() * 15.0) / 2)};
+}
+
+// A window centred again each time it is shown keeps one place, frame and
+// client area alike, whether its frame was known when it was first centred or
+// only later.
+TEST(FormWindow, CentredAgainAfterHidingItComesBackToTheSamePlace) {
+    FormWindow w(kWindow);
+    w.MenuBar().addMenu("&Options");
+    w.show();
+    w.CentreOnScreen();
+    QApplication::processEvents();
+    // The offscreen platform frames a window with a title bar: a place taken
+    // by the frame would differ from one taken by the client area.
+    ASSERT_NE(w.frameGeometry().topLeft(), w.geometry().topLeft());
+    const QPoint client = w.geometry().topLeft();
+    const QPoint frame = w.frameGeometry().topLeft();
+    EXPECT_EQ(client, centredClient(w));
+    for (int trip = 1; trip <= 3; ++trip) {
+        SCOPED_TRACE(trip);
+        w.hide();
+        w.CentreOnScreen();
+        w.show();
+        QApplication::processEvents();
+        EXPECT_EQ(w.geometry().topLeft(), client);
+        EXPECT_EQ(w.frameGeometry().topLeft(), frame);
+    }
+}
+
+// Where a window's native window is made, and at what size.
+class SurfaceMade : public QObject {
+public:
+    explicit SurfaceMade(const QWidget& window) : window_(window) {
+        QApplication::instance()->installEventFilter(this);
+    }
+    ~SurfaceMade() override { QApplication::instance()->removeEventFilter(this); }
+    SurfaceMade(const SurfaceMade&) = delete;
+    SurfaceMade& operator=(const SurfaceMade&) = delete;
+    const std::vector<QSize>& Sizes() const { return sizes_; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::PlatformSurface && watched == window_.windowHandle() &&
+            static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+                QPlatformSurfaceEvent::SurfaceCreated) {
+            sizes_.push_back(window_.windowHandle()->size());
+        }
+        return false;
+    }
+
+private:
+    const QWidget& window_;
+    std::vector<QSize> sizes_;
+};
+
+// A window system told a smaller first size reports it back once the window
+// is on screen, and a held window takes that for a resize: the native window
+// is made at the size the window keeps, menus added after the bar included.
+TEST(FormWindow, ComesOnScreenAtItsSizeWithTheMenusAddedToItsBar) {
+    struct Case {
+        const char* name;
+        bool hiddenFirst;
+    };
+    const Case cases[] = {{"shown at once", false}, {"hidden before its first show", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FormWindow w(kWindow);
+        w.HoldAt(525, 15);
+        QMenuBar& bar = w.MenuBar();
+        bar.addMenu("&Options");
+        bar.addMenu("&Export");
+        if (c.hiddenFirst) {
+            w.hide();
+        }
+        const SurfaceMade made(w);
+        w.show();
+        QApplication::processEvents();
+        const QSize full(559, 431 + bar.sizeHint().height());
+        EXPECT_GT(bar.sizeHint().height(), 0);
+        EXPECT_EQ(w.size(), full);
+        EXPECT_EQ(made.Sizes(), std::vector<QSize>{full});
+    }
 }
 
 TEST(FormWindow, HeldWindowReturnsToItsPlaceAfterAResize) {
