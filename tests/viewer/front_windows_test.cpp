@@ -2,12 +2,15 @@
 
 #include "viewer/artwork.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -231,6 +234,54 @@ TEST(AuthorWindow, TheMainWindowComesBackWhereItWas) {
             EXPECT_EQ(f.main.frameGeometry().topLeft(), frame);
         }
     }
+}
+
+// The rows of an image that hold ink: a pixel well away from the background.
+int inkRows(const QImage& image, const QColor& back) {
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - back.red()) + std::abs(c.green() - back.green()) +
+                    std::abs(c.blue() - back.blue()) >
+                96) {
+                ++rows;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+// The two blue lines at the foot of the page show their letters whole: the
+// line on screen holds as many rows of ink as its text drawn unclipped in the
+// same font, descenders ("angles", "regions", the psi) included.
+TEST(WhatsNew, TheBlueLinesShowTheirDescendersWhole) {
+    ViewerFixture f;
+    f.program.Front().Get_in_Click();
+    const ContentControls& ui = f.program.WhatsNew().Ui();
+    forms::ThreedPanel* const lines[] = {ui.Panel3D10, ui.Panel3D11};
+    for (forms::ThreedPanel* line : lines) {
+        SCOPED_TRACE(line->Caption().toStdString());
+        const QImage shown = line->grab().toImage();
+        const QColor back = shown.pixelColor(0, 0);
+        const QFontMetrics metrics(line->font());
+        const int baseline = 2 * metrics.height();
+        QImage whole(2 * shown.width(), 4 * metrics.height(), QImage::Format_RGB32);
+        whole.fill(back);
+        {
+            QPainter painter(&whole);
+            painter.setFont(line->font());
+            painter.setPen(QColor(0, 0, 128));
+            painter.drawText(QPoint(4, baseline), line->Caption());
+        }
+        // The text has ink below its baseline to lose.
+        EXPECT_GT(inkRows(whole.copy(0, baseline + 1, whole.width(), metrics.descent()), back), 0);
+        EXPECT_EQ(inkRows(shown, back), inkRows(whole, back));
+        // Each line stays inside the paragraph's box, clear of the other.
+        EXPECT_TRUE(ui.Panel3D9->rect().adjusted(1, 1, -1, -1).contains(line->geometry()));
+    }
+    EXPECT_LE(ui.Panel3D10->geometry().bottom(), ui.Panel3D11->geometry().top());
 }
 
 struct AuthorCase {
