@@ -3,10 +3,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlatformSurfaceEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -474,6 +478,97 @@ TEST(QtDialogs, InputBoxGivesTheTextOrNothingWhenCancelled) {
         QMetaObject::invokeMethod(dialog, "reject");
     });
     EXPECT_EQ(dialogs.InputBox(nullptr, "Type in file name", "Save", "x"), QString());
+}
+
+// A refused name that leads out of the folder is one long word: the box shows
+// all of it, inside its label, whatever the word's letters.
+TEST(QtDialogs, MessageBoxShowsALongWordWhole) {
+    const QString tail = " not accepted as a file name, try again";
+    const struct {
+        const char* name;
+        QString text;
+    } cases[] = {
+        {"short words", "'picture' not accepted as a file name, try again"},
+        {"80 narrow letters", "'../../../" + QString("abcdefghij").repeated(8) + "'" + tail},
+        {"80 wide letters", "'../../../" + QString("MW").repeated(40) + "'" + tail},
+        {"200 wide letters", "'../../../" + QString("MW").repeated(100) + "'" + tail},
+        {"lines of long words",
+         "'../../../" + QString("W").repeated(120) + "'\n" + QString("m").repeated(150) + tail},
+        {"letters with accents", "'" + (QString("e") + QChar(0x0301)).repeated(150) + "'" + tail},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QtDialogs dialogs;
+        QString shown;
+        QRect label;
+        QRect box;
+        QRect needed;
+        QTimer::singleShot(0, [&] {
+            auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(open, nullptr);
+            auto* text = open->findChild<QLabel*>("qt_msgbox_label");
+            ASSERT_NE(text, nullptr);
+            shown = text->text();
+            label = text->geometry();
+            box = open->rect();
+            const QRect inside = text->contentsRect();
+            needed = text->fontMetrics().boundingRect(QRect(0, 0, inside.width(), 100000),
+                                                      Qt::TextWordWrap | Qt::AlignLeft, shown);
+            label.setSize(inside.size());
+            open->accept();
+        });
+        dialogs.MsgBox(nullptr, c.text, MsgButtons::Ok, MsgIcon::None, "Lorvane");
+        // The same letters, with nothing more than invisible break points.
+        EXPECT_EQ(QString(shown).remove(QChar(0x200B)), c.text);
+        // An accent is not parted from its letter.
+        EXPECT_FALSE(shown.contains(QString(QChar(0x200B)) + QChar(0x0301)));
+        EXPECT_LE(needed.width(), label.width());
+        EXPECT_LE(needed.height(), label.height());
+        EXPECT_TRUE(box.contains(label));
+        EXPECT_LE(box.width(), QGuiApplication::primaryScreen()->availableGeometry().width());
+    }
+}
+
+TEST(QtDialogs, MessageBoxLeavesWordsThatFitAsTheyAre) {
+    QtDialogs dialogs;
+    const QString text = "The program's folder cannot be written.\nThe picture was saved as "
+                         "'/home/student/Pictures/helix.gif'";
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(open, nullptr);
+        shown = open->text();
+        open->accept();
+    });
+    dialogs.MsgBox(nullptr, text, MsgButtons::Ok, MsgIcon::Information, "Lorvane");
+    EXPECT_EQ(shown, text);
+}
+
+// The name box is wide enough for its title as a window manager draws it: the
+// title in bold beside an icon and three buttons as wide as the bar is high.
+TEST(QtDialogs, InputBoxIsWideEnoughForItsTitle) {
+    const char* const titles[] = {"Output GIF format", "Output JPEG format", "Output BMP format",
+                                  "Save"};
+    for (const char* title : titles) {
+        SCOPED_TRACE(title);
+        QtDialogs dialogs;
+        int width = 0;
+        int needed = 0;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            width = dialog->width();
+            QFont bold = dialog->font();
+            bold.setBold(true);
+            const int bar =
+                dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, dialog);
+            needed = QFontMetrics(bold).horizontalAdvance(QString::fromLatin1(title)) + 4 * bar;
+            QMetaObject::invokeMethod(dialog, "reject");
+        });
+        dialogs.InputBox(nullptr, "Type in file name", QString::fromLatin1(title), "");
+        EXPECT_GT(needed, 0);
+        EXPECT_GE(width, needed);
+    }
 }
 
 } // namespace
