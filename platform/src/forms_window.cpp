@@ -52,6 +52,9 @@ QMenuBar& FormWindow::MenuBar() {
         // Menus take the system's menu face, not the window's font.
         menuBar_->setFont(MakeFont({"MS Sans Serif", 8.25}));
         static_cast<QVBoxLayout*>(layout())->setMenuBar(menuBar_);
+        // A layout counts a menu bar that is not hidden; shown now, it is in
+        // the window's size before the window first comes on screen.
+        menuBar_->show();
         fixSize();
     }
     return *menuBar_;
@@ -72,14 +75,36 @@ void FormWindow::CentreOnScreen() {
     const double screenH = area.height() * kTwipsPerPixel;
     const double w = width() * kTwipsPerPixel;
     const double h = height() * kTwipsPerPixel;
-    move(area.left() + TwipsToPixels((screenW - w) / 2),
-         area.top() + TwipsToPixels((screenH - h) / 2));
+    placeClientAt(QPoint(area.left() + TwipsToPixels((screenW - w) / 2),
+                         area.top() + TwipsToPixels((screenH - h) / 2)));
+}
+
+// The centre is reckoned from the client area, so the client area is what is
+// placed there. move() would place the frame, whose size a window manager
+// tells only after the window first mapped: the first place and every later
+// one would differ by the title bar.
+void FormWindow::placeClientAt(QPoint topLeft) {
+    setGeometry(QRect(topLeft, size()));
 }
 
 void FormWindow::HoldAt(int leftTwips, int topTwips) {
     hold_ = true;
     holdPixels_ = QPoint(TwipsToPixels(leftTwips), TwipsToPixels(topTwips));
     move(holdPixels_);
+}
+
+void FormWindow::setVisible(bool visible) {
+    // Qt makes the native window before it lays the window out for the show,
+    // and menus added since the last layout grow the window only then. A
+    // window manager can then report the first, smaller size after the window
+    // was placed, and that late resize put a held window back at its held
+    // place instead of where it had just been centred.
+    if (visible && !testAttribute(Qt::WA_WState_Created)) {
+        ensurePolished();
+        layout()->invalidate();
+        fixSize();
+    }
+    QWidget::setVisible(visible);
 }
 
 void FormWindow::showEvent(QShowEvent* event) {

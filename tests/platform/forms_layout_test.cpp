@@ -3,15 +3,22 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlatformSurfaceEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 namespace lvx::forms {
 namespace {
@@ -300,6 +307,94 @@ TEST(FormWindow, CentresOnTheScreen) {
     EXPECT_EQ(w.pos(), QPoint(expectedX, expectedY));
 }
 
+// The centre of the screen for a window's client area, as CentreOnScreen
+// reckons it.
+QPoint centredClient(const QWidget& w) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return {screen.left() + TwipsToPixels((screen.width() * 15.0 - w.width() * 15.0) / 2),
+            screen.top() + TwipsToPixels((screen.height() * 15.0 - w.height() * 15.0) / 2)};
+}
+
+// A window centred again each time it is shown keeps one place, frame and
+// client area alike, whether its frame was known when it was first centred or
+// only later.
+TEST(FormWindow, CentredAgainAfterHidingItComesBackToTheSamePlace) {
+    FormWindow w(kWindow);
+    w.MenuBar().addMenu("&Options");
+    w.show();
+    w.CentreOnScreen();
+    QApplication::processEvents();
+    // The offscreen platform frames a window with a title bar: a place taken
+    // by the frame would differ from one taken by the client area.
+    ASSERT_NE(w.frameGeometry().topLeft(), w.geometry().topLeft());
+    const QPoint client = w.geometry().topLeft();
+    const QPoint frame = w.frameGeometry().topLeft();
+    EXPECT_EQ(client, centredClient(w));
+    for (int trip = 1; trip <= 3; ++trip) {
+        SCOPED_TRACE(trip);
+        w.hide();
+        w.CentreOnScreen();
+        w.show();
+        QApplication::processEvents();
+        EXPECT_EQ(w.geometry().topLeft(), client);
+        EXPECT_EQ(w.frameGeometry().topLeft(), frame);
+    }
+}
+
+// Where a window's native window is made, and at what size.
+class SurfaceMade : public QObject {
+public:
+    explicit SurfaceMade(const QWidget& window) : window_(window) {
+        QApplication::instance()->installEventFilter(this);
+    }
+    ~SurfaceMade() override { QApplication::instance()->removeEventFilter(this); }
+    SurfaceMade(const SurfaceMade&) = delete;
+    SurfaceMade& operator=(const SurfaceMade&) = delete;
+    const std::vector<QSize>& Sizes() const { return sizes_; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::PlatformSurface && watched == window_.windowHandle() &&
+            static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+                QPlatformSurfaceEvent::SurfaceCreated) {
+            sizes_.push_back(window_.windowHandle()->size());
+        }
+        return false;
+    }
+
+private:
+    const QWidget& window_;
+    std::vector<QSize> sizes_;
+};
+
+// A window system told a smaller first size reports it back once the window
+// is on screen, and a held window takes that for a resize: the native window
+// is made at the size the window keeps, menus added after the bar included.
+TEST(FormWindow, ComesOnScreenAtItsSizeWithTheMenusAddedToItsBar) {
+    struct Case {
+        const char* name;
+        bool hiddenFirst;
+    };
+    const Case cases[] = {{"shown at once", false}, {"hidden before its first show", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FormWindow w(kWindow);
+        w.HoldAt(525, 15);
+        QMenuBar& bar = w.MenuBar();
+        bar.addMenu("&Options");
+        bar.addMenu("&Export");
+        if (c.hiddenFirst) {
+            w.hide();
+        }
+        const SurfaceMade made(w);
+        w.show();
+        QApplication::processEvents();
+        const QSize full(559, 431 + bar.sizeHint().height());
+        EXPECT_GT(bar.sizeHint().height(), 0);
+        EXPECT_EQ(w.size(), full);
+        EXPECT_EQ(made.Sizes(), std::vector<QSize>{full});
+    }
+}
+
 TEST(FormWindow, HeldWindowReturnsToItsPlaceAfterAResize) {
     FormWindow w(kWindow);
     w.HoldAt(525, 15);
@@ -383,6 +478,97 @@ TEST(QtDialogs, InputBoxGivesTheTextOrNothingWhenCancelled) {
         QMetaObject::invokeMethod(dialog, "reject");
     });
     EXPECT_EQ(dialogs.InputBox(nullptr, "Type in file name", "Save", "x"), QString());
+}
+
+// A refused name that leads out of the folder is one long word: the box shows
+// all of it, inside its label, whatever the word's letters.
+TEST(QtDialogs, MessageBoxShowsALongWordWhole) {
+    const QString tail = " not accepted as a file name, try again";
+    const struct {
+        const char* name;
+        QString text;
+    } cases[] = {
+        {"short words", "'picture' not accepted as a file name, try again"},
+        {"80 narrow letters", "'../../../" + QString("abcdefghij").repeated(8) + "'" + tail},
+        {"80 wide letters", "'../../../" + QString("MW").repeated(40) + "'" + tail},
+        {"200 wide letters", "'../../../" + QString("MW").repeated(100) + "'" + tail},
+        {"lines of long words",
+         "'../../../" + QString("W").repeated(120) + "'\n" + QString("m").repeated(150) + tail},
+        {"letters with accents", "'" + (QString("e") + QChar(0x0301)).repeated(150) + "'" + tail},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QtDialogs dialogs;
+        QString shown;
+        QRect label;
+        QRect box;
+        QRect needed;
+        QTimer::singleShot(0, [&] {
+            auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(open, nullptr);
+            auto* text = open->findChild<QLabel*>("qt_msgbox_label");
+            ASSERT_NE(text, nullptr);
+            shown = text->text();
+            label = text->geometry();
+            box = open->rect();
+            const QRect inside = text->contentsRect();
+            needed = text->fontMetrics().boundingRect(QRect(0, 0, inside.width(), 100000),
+                                                      Qt::TextWordWrap | Qt::AlignLeft, shown);
+            label.setSize(inside.size());
+            open->accept();
+        });
+        dialogs.MsgBox(nullptr, c.text, MsgButtons::Ok, MsgIcon::None, "Lorvane");
+        // The same letters, with nothing more than invisible break points.
+        EXPECT_EQ(QString(shown).remove(QChar(0x200B)), c.text);
+        // An accent is not parted from its letter.
+        EXPECT_FALSE(shown.contains(QString(QChar(0x200B)) + QChar(0x0301)));
+        EXPECT_LE(needed.width(), label.width());
+        EXPECT_LE(needed.height(), label.height());
+        EXPECT_TRUE(box.contains(label));
+        EXPECT_LE(box.width(), QGuiApplication::primaryScreen()->availableGeometry().width());
+    }
+}
+
+TEST(QtDialogs, MessageBoxLeavesWordsThatFitAsTheyAre) {
+    QtDialogs dialogs;
+    const QString text = "The program's folder cannot be written.\nThe picture was saved as "
+                         "'/home/student/Pictures/helix.gif'";
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(open, nullptr);
+        shown = open->text();
+        open->accept();
+    });
+    dialogs.MsgBox(nullptr, text, MsgButtons::Ok, MsgIcon::Information, "Lorvane");
+    EXPECT_EQ(shown, text);
+}
+
+// The name box is wide enough for its title as a window manager draws it: the
+// title in bold beside an icon and three buttons as wide as the bar is high.
+TEST(QtDialogs, InputBoxIsWideEnoughForItsTitle) {
+    const char* const titles[] = {"Output GIF format", "Output JPEG format", "Output BMP format",
+                                  "Save"};
+    for (const char* title : titles) {
+        SCOPED_TRACE(title);
+        QtDialogs dialogs;
+        int width = 0;
+        int needed = 0;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            width = dialog->width();
+            QFont bold = dialog->font();
+            bold.setBold(true);
+            const int bar =
+                dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, dialog);
+            needed = QFontMetrics(bold).horizontalAdvance(QString::fromLatin1(title)) + 4 * bar;
+            QMetaObject::invokeMethod(dialog, "reject");
+        });
+        dialogs.InputBox(nullptr, "Type in file name", QString::fromLatin1(title), "");
+        EXPECT_GT(needed, 0);
+        EXPECT_GE(width, needed);
+    }
 }
 
 } // namespace

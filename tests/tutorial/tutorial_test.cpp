@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetricsF>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -794,6 +795,44 @@ TEST(ContentsCommand, ReturnsToContentsOrBeepsWhileAViewerIsOpen) {
     EXPECT_FALSE(p.main().isVisible());
     EXPECT_TRUE(p.contents().isVisible());
     EXPECT_EQ(p.shownPage(), -1);
+}
+
+// Where a centred window's client area stands: the centre is reckoned from
+// the client area, without a window manager's frame.
+QPoint centredClient(const QWidget& w) {
+    const QRect s = QGuiApplication::primaryScreen()->geometry();
+    return {s.left() + TwipsToPixels((s.width() * 15.0 - w.width() * 15.0) / 2),
+            s.top() + TwipsToPixels((s.height() * 15.0 - w.height() * 15.0) / 2)};
+}
+
+// Both windows have title bars, so the offscreen platform frames them: a place
+// taken by the frame would differ from the client area's.
+TEST(ContentsCommand, RoundTripsLeaveTheContentsAndTheMainWindowWhereTheyWereCentred) {
+    Program p;
+    p.openFromContents(&ContentControls::Panel3D3);
+    QApplication::processEvents();
+    QV_main& main = p.main();
+    Content& contents = p.contents();
+    ASSERT_NE(main.frameGeometry().topLeft(), main.geometry().topLeft());
+    ASSERT_NE(contents.frameGeometry().topLeft(), contents.geometry().topLeft());
+    EXPECT_EQ(main.geometry().topLeft(), centredClient(main));
+    EXPECT_EQ(contents.geometry().topLeft(), centredClient(contents));
+    const QRect mainFrame = main.frameGeometry();
+    const QRect contentsFrame = contents.frameGeometry();
+    for (int trip = 1; trip <= 3; ++trip) {
+        SCOPED_TRACE(trip);
+        QTest::mouseMove(&main.Client(), QPoint(400, 20));
+        QTest::mouseClick(p.c().P_content, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(contents.isVisible());
+        EXPECT_EQ(contents.geometry().topLeft(), centredClient(contents));
+        EXPECT_EQ(contents.frameGeometry(), contentsFrame);
+        QTest::mouseClick(contents.Controls().Panel3D3.caption, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(main.isVisible());
+        EXPECT_EQ(main.geometry().topLeft(), centredClient(main));
+        EXPECT_EQ(main.frameGeometry(), mainFrame);
+    }
 }
 
 TEST(ProgramEnd, ExitAndClosingEndTheProgramOnce) {

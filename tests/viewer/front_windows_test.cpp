@@ -2,22 +2,31 @@
 
 #include "viewer/artwork.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
 namespace lvx::viewer::testing {
 namespace {
 
+// Where the client area of a centred window stands: the centre is reckoned
+// from the client area, menu bar included, without a window manager's frame.
 QPoint centred(const QWidget& w) {
     const QRect s = QGuiApplication::primaryScreen()->geometry();
     return {s.left() + forms::TwipsToPixels((s.width() * 15.0 - w.width() * 15.0) / 2),
             s.top() + forms::TwipsToPixels((s.height() * 15.0 - w.height() * 15.0) / 2)};
+}
+
+QPoint clientAt(const QWidget& w) {
+    return w.geometry().topLeft();
 }
 
 TEST(FrontWindow, LoadsCentredWithTheProgramIconAndItsSlides) {
@@ -104,10 +113,10 @@ TEST(FrontWindow, GetInStopsTheSlidesAndLeadsThroughWhatsNewToTheMainWindow) {
     QTest::mouseClick(&next, Qt::LeftButton, {}, next.rect().center());
     EXPECT_FALSE(content.isVisible());
     EXPECT_TRUE(f.main.isVisible());
-    EXPECT_EQ(f.main.pos(), centred(f.main));
+    EXPECT_EQ(clientAt(f.main), centred(f.main));
 }
 
-// Where a window stands when it comes on screen.
+// Where a window's client area stands when it comes on screen.
 class ShownAt : public QObject {
 public:
     explicit ShownAt(const QWidget& window) : window_(window) {
@@ -120,7 +129,7 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show && watched == window_.windowHandle()) {
-            places_.push_back(window_.windowHandle()->framePosition());
+            places_.push_back(window_.windowHandle()->position());
         }
         return false;
     }
@@ -158,7 +167,7 @@ TEST(WhatsNew, ADoubleClickOnTheArrowLeadsIntoTheMainWindowCentredBeforeItShows)
         c.click(*f.program.WhatsNew().Ui().Get_in);
         EXPECT_FALSE(f.program.WhatsNew().isVisible());
         ASSERT_TRUE(f.main.isVisible());
-        EXPECT_EQ(f.main.pos(), centred(f.main));
+        EXPECT_EQ(clientAt(f.main), centred(f.main));
         // It comes on screen where it stays.
         EXPECT_EQ(shown.Places(), std::vector<QPoint>{centred(f.main)});
     }
@@ -175,7 +184,104 @@ TEST(WhatsNew, FromTheMainWindowAndBackCentredAgain) {
     EXPECT_TRUE(f.program.WhatsNew().isVisible());
     f.program.WhatsNew().Get_in_Click();
     EXPECT_TRUE(f.main.isVisible());
-    EXPECT_EQ(f.main.pos(), centred(f.main));
+    EXPECT_EQ(clientAt(f.main), centred(f.main));
+}
+
+// The main window has a title bar, so the offscreen platform gives it a frame:
+// the place of the frame and that of the client area differ, and a round trip
+// that mixed them moved the window by the frame each time.
+TEST(WhatsNew, EveryRoundTripBringsTheMainWindowBackToThePlaceItFirstHad) {
+    ViewerFixture f;
+    f.EnterMainWindow();
+    ASSERT_NE(f.main.frameGeometry().topLeft(), clientAt(f.main));
+    const QPoint client = clientAt(f.main);
+    const QPoint frame = f.main.frameGeometry().topLeft();
+    EXPECT_EQ(client, centred(f.main));
+    for (int trip = 1; trip <= 3; ++trip) {
+        SCOPED_TRACE(trip);
+        f.menu.WatN->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(f.program.WhatsNew().isVisible());
+        auto& arrow = *f.program.WhatsNew().Ui().Get_in;
+        QTest::mouseDClick(&arrow, Qt::LeftButton, {}, arrow.rect().center());
+        QApplication::processEvents();
+        ASSERT_TRUE(f.main.isVisible());
+        EXPECT_EQ(clientAt(f.main), client);
+        EXPECT_EQ(f.main.frameGeometry().topLeft(), frame);
+    }
+}
+
+// The author window leads back to the main window where it was, moved or not.
+TEST(AuthorWindow, TheMainWindowComesBackWhereItWas) {
+    ViewerFixture f;
+    f.EnterMainWindow();
+    const QPoint places[] = {clientAt(f.main), clientAt(f.main) + QPoint(-60, -40)};
+    for (const QPoint& place : places) {
+        SCOPED_TRACE(place.x());
+        f.main.setGeometry(QRect(place, f.main.size()));
+        QApplication::processEvents();
+        ASSERT_EQ(clientAt(f.main), place);
+        const QPoint frame = f.main.frameGeometry().topLeft();
+        for (int trip = 1; trip <= 2; ++trip) {
+            SCOPED_TRACE(trip);
+            f.menu.Cprt->trigger();
+            ASSERT_TRUE(f.program.Author().isVisible());
+            auto& getIn = *f.program.Author().Ui().Get_in;
+            QTest::mouseClick(&getIn, Qt::LeftButton, {}, getIn.rect().center());
+            QApplication::processEvents();
+            ASSERT_TRUE(f.main.isVisible());
+            EXPECT_EQ(clientAt(f.main), place);
+            EXPECT_EQ(f.main.frameGeometry().topLeft(), frame);
+        }
+    }
+}
+
+// The rows of an image that hold ink: a pixel well away from the background.
+int inkRows(const QImage& image, const QColor& back) {
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - back.red()) + std::abs(c.green() - back.green()) +
+                    std::abs(c.blue() - back.blue()) >
+                96) {
+                ++rows;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+// The two blue lines at the foot of the page show their letters whole: the
+// line on screen holds as many rows of ink as its text drawn unclipped in the
+// same font, descenders ("angles", "regions", the psi) included.
+TEST(WhatsNew, TheBlueLinesShowTheirDescendersWhole) {
+    ViewerFixture f;
+    f.program.Front().Get_in_Click();
+    const ContentControls& ui = f.program.WhatsNew().Ui();
+    forms::ThreedPanel* const lines[] = {ui.Panel3D10, ui.Panel3D11};
+    for (forms::ThreedPanel* line : lines) {
+        SCOPED_TRACE(line->Caption().toStdString());
+        const QImage shown = line->grab().toImage();
+        const QColor back = shown.pixelColor(0, 0);
+        const QFontMetrics metrics(line->font());
+        const int baseline = 2 * metrics.height();
+        QImage whole(2 * shown.width(), 4 * metrics.height(), QImage::Format_RGB32);
+        whole.fill(back);
+        {
+            QPainter painter(&whole);
+            painter.setFont(line->font());
+            painter.setPen(QColor(0, 0, 128));
+            painter.drawText(QPoint(4, baseline), line->Caption());
+        }
+        // The text has ink below its baseline to lose.
+        EXPECT_GT(inkRows(whole.copy(0, baseline + 1, whole.width(), metrics.descent()), back), 0);
+        EXPECT_EQ(inkRows(shown, back), inkRows(whole, back));
+        // Each line stays inside the paragraph's box, clear of the other.
+        EXPECT_TRUE(ui.Panel3D9->rect().adjusted(1, 1, -1, -1).contains(line->geometry()));
+    }
+    EXPECT_LE(ui.Panel3D10->geometry().bottom(), ui.Panel3D11->geometry().top());
 }
 
 struct AuthorCase {

@@ -744,13 +744,17 @@ public:
     QMenuBar& MenuBar();
 
     // Centre on the primary screen: ((screen - window) / 2) in twips, turned
-    // into pixels.
+    // into pixels, for the client area with its menu bar; a window manager's
+    // frame stands round it.
     void CentreOnScreen();
     // Keep the window at this place (twips): every resize in the normal state
     // puts it back there at its fixed size.
     void HoldAt(int leftTwips, int topTwips);
     QString Caption() const { return windowTitle(); }
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    // A first show lays the window out, menu bar included, before its native
+    // window is made.
+    void setVisible(bool visible) override;
 
 signals:
     void MouseMove(int button, int shift, float x, float y);
@@ -768,6 +772,7 @@ protected:
 
 private:
     void fixSize();
+    void placeClientAt(QPoint topLeft);
 
     QWidget* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
