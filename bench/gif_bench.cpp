@@ -1,7 +1,7 @@
 // Recording one full auto-rotation of DNA3 as an animated GIF: 18 frames of
-// the 360 x 360 picture, each matched to the fixed palette, encoded and added
-// to the file, which is rewritten whole after every frame. A frame has to stay
-// well under the auto-rotation timer's interval.
+// the 360 x 360 picture, each matched to the fixed palette and encoded in
+// memory, then the file written once. A frame has to stay well under the
+// auto-rotation timer's interval.
 #include "lorvane/host.h"
 #include "lorvane/model.h"
 #include "lorvane/parse.h"
@@ -89,7 +89,9 @@ void WriteAnimation(benchmark::State& state, const std::vector<QImage>& frames) 
     const lvx::imaging::Palette palette = ViewerLikePalette();
     QTemporaryDir dir;
     const QString path = dir.filePath("turn.gif");
+    // As a recording makes it: the frames kept in memory, the file written once.
     for (auto _ : state) {
+        lvx::imaging::GifAnimation animation;
         for (int i = 0; i < kFrames; ++i) {
             lvx::imaging::Image image;
             if (!lvx::imaging::MakeImage(frames[static_cast<std::size_t>(i)],
@@ -97,12 +99,14 @@ void WriteAnimation(benchmark::State& state, const std::vector<QImage>& frames) 
                 state.SkipWithError("image");
                 return;
             }
-            const auto frame =
-                i == 0 ? lvx::imaging::AnimationFrame::Start : lvx::imaging::AnimationFrame::Append;
-            if (!lvx::imaging::WriteGifFrame(path, image, frame)) {
-                state.SkipWithError("write");
+            if (!animation.Append(image)) {
+                state.SkipWithError("frame");
                 return;
             }
+        }
+        if (!animation.Write(path)) {
+            state.SkipWithError("write");
+            return;
         }
     }
     SetFrameRate(state);

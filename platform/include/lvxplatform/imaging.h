@@ -107,9 +107,10 @@ enum class AnimationFrame {
     Append,
 };
 
-// One frame of a looping animated GIF (NETSCAPE2.0, endless). The file is
-// replaced as a whole after each frame, so it is a complete animation at any
-// moment and a recording that stops early leaves the frames written so far.
+// One frame of a looping animated GIF (NETSCAPE2.0, endless) added to a file:
+// the file is replaced as a whole after each frame, so it is a complete
+// animation at any moment. A recording uses GifAnimation instead, which
+// touches no file before its last frame.
 Status WriteGifFrame(const QString& path, const Image& image, AnimationFrame frame,
                      int delayCentiseconds = kFrameDelayCentiseconds);
 
